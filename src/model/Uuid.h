@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QUuid>
+#include <optional>
+#include <string_view>
+
+namespace nimbral {
+
+// The stored form of an identifier: 36 characters, upper-case hexadecimal in 8-4-4-4-12 groups.
+QString uuidString(const QUuid& id);
+void appendUuid(QByteArray& out, const QUuid& id);
+
+// Reads the canonical form in either case; anything else (braces, missing hyphens) is refused.
+std::optional<QUuid> parseUuid(std::string_view text);
+std::optional<QUuid> parseUuid(const QString& text);
+
+} // namespace nimbral

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace nimbral::AtomicFile {
+
+// Writes the bytes to a temporary file in the same folder, flushes it to disk and renames it over
+// `path`, so a reader sees either the old file or the new one, never a part. Returns the error text
+// on failure, when the old file is left untouched.
+std::optional<QString> write(const QString& path, const QByteArray& bytes);
+
+// Reads a whole file; nothing when it does not exist or cannot be read. The buffer keeps spare
+// capacity behind the data for parsers that read a few bytes past the end.
+std::optional<QByteArray> read(const QString& path);
+
+inline constexpr qsizetype readPadding = 64;
+
+} // namespace nimbral::AtomicFile
