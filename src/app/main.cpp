@@ -1,11 +1,57 @@
+#include "app/AppIcon.h"
+#include "app/LaunchOptions.h"
+#include "app/selftest/SelfTest.h"
+#include "store/NoteStore.h"
+
 #include <QApplication>
+#include <QGuiApplication>
 #include <QWidget>
 
-int main(int argc, char** argv) {
+using namespace nimbral;
+
+namespace {
+
+// The icon export and the self-test draw and lay out text but show no window.
+int runWithoutWindows(int argc, char** argv, const std::function<int()>& work) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    return work();
+}
+
+int startApplication(int argc, char** argv) {
+    // The notes file is read and decoded while the windowing system starts.
+    NoteStore::startPreload();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Nimbral"));
+    NoteStore store;
+
     QWidget window;
     window.setWindowTitle(QStringLiteral("Nimbral"));
     window.resize(920, 620);
     window.show();
+
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &store, &NoteStore::saveNow);
     return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const LaunchOptions options = LaunchOptions::parse(arguments);
+
+    switch (options.mode) {
+    case LaunchOptions::Mode::exportIcon:
+        return runWithoutWindows(argc, argv, [&] {
+            AppIcon::writePNG(options.iconPath, 1024);
+            return 0;
+        });
+    case LaunchOptions::Mode::selfTest:
+        return runWithoutWindows(argc, argv, SelfTest::run);
+    case LaunchOptions::Mode::normal:
+        return startApplication(argc, argv);
+    }
+    return 0;
 }

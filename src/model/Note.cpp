@@ -1,0 +1,179 @@
+#include "model/Note.h"
+
+#include "text/TextBody.h"
+
+#include <QTextBoundaryFinder>
+
+namespace nimbral {
+namespace {
+
+const QString newNoteTitle = QStringLiteral("New Note");
+constexpr int titleLength = 80;
+
+bool isLineBreak(QChar c) {
+    switch (c.unicode()) {
+    case u'\n':
+    case u'\v':
+    case u'\f':
+    case u'\r':
+    case 0x0085:
+    case 0x2028:
+    case 0x2029:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QStringView trimSpacesAndTabs(QStringView text) {
+    auto isBlank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
+// The first line with at least one character, without scanning past it.
+QStringView firstNonEmptyLine(QStringView text) {
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && !isLineBreak(text[end]))
+            ++end;
+        if (end > start) return text.sliced(start, end - start);
+        start = end + 1;
+    }
+    return {};
+}
+
+// The first `count` user-perceived characters.
+QString leadingCharacters(QStringView text, int count) {
+    if (text.size() <= count) return text.toString();
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text.constData(), text.size());
+    qsizetype end = 0;
+    for (int n = 0; n < count && end >= 0; ++n)
+        end = graphemes.toNextBoundary();
+    return text.first(end < 0 ? text.size() : end).toString();
+}
+
+const Block* firstTextBlock(const QList<Block>& blocks) {
+    for (const Block& block : blocks)
+        if (block.kind == BlockKind::text) return &block;
+    return nullptr;
+}
+
+} // namespace
+
+Note::Note(NoteKind kind)
+    : id(QUuid::createUuid())
+    , kind(kind)
+    , created(Dates::now())
+    , updated(created) {
+    switch (kind) {
+    case NoteKind::text:
+        title = newNoteTitle;
+        blocks = {Block(BlockKind::text)};
+        titleMigrated = true;
+        break;
+    case NoteKind::checklist:
+        title = QStringLiteral("Checklist");
+        break;
+    case NoteKind::board:
+        title = QStringLiteral("Board");
+        columns = defaultBoardColumns();
+        break;
+    case NoteKind::mindmap:
+        title = QStringLiteral("Mind Map");
+        nodes = {centralIdea()};
+        break;
+    case NoteKind::drawing:
+        title = QStringLiteral("Sketch");
+        break;
+    }
+}
+
+QString Note::derivedTitle() const {
+    const Block* block = firstTextBlock(blocks);
+    if (!block) return newNoteTitle;
+    const QStringView line = trimSpacesAndTabs(firstNonEmptyLine(block->preview));
+    if (line.isEmpty()) return newNoteTitle;
+    return leadingCharacters(line, titleLength);
+}
+
+QString Note::documentText() const {
+    QStringList parts;
+    for (const Block& block : blocks)
+        if (QString text = block.plainText(); !text.isEmpty()) parts.append(std::move(text));
+    return parts.join(u'\n');
+}
+
+QString Note::plainText() const {
+    switch (kind) {
+    case NoteKind::text:
+        return blocks.isEmpty() ? preview : documentText();
+    case NoteKind::checklist:
+        return checklistPlainText(checklist);
+    case NoteKind::board: {
+        QStringList parts;
+        for (const BoardColumn& column : columns)
+            parts.append(boardColumnLines(column).join(u'\n'));
+        return parts.join(QStringLiteral("\n\n"));
+    }
+    case NoteKind::mindmap:
+        return mindMapPlainText(nodes);
+    case NoteKind::drawing:
+        return strokes.isEmpty() ? QStringLiteral("Empty drawing")
+                                 : QStringLiteral("Drawing with %1 strokes").arg(strokes.size());
+    }
+    return {};
+}
+
+void Note::ensureBlocks() {
+    if (kind != NoteKind::text || !blocks.isEmpty()) return;
+    Block block(BlockKind::text);
+    block.rtfd = rtfd;
+    block.preview = preview;
+    blocks = {std::move(block)};
+}
+
+bool Note::migrateTitleIntoBody() {
+    if (kind != NoteKind::text || titleMigrated) return false;
+    titleMigrated = true;
+    ensureBlocks();
+    const QString trimmed = title.trimmed();
+    if (trimmed.isEmpty() || trimmed == QLatin1String("Untitled Note") || trimmed == newNoteTitle)
+        return true;
+    auto block =
+        std::find_if(blocks.begin(), blocks.end(), [](const Block& b) { return b.kind == BlockKind::text; });
+    if (block == blocks.end()) return true;
+    if (trimSpacesAndTabs(firstNonEmptyLine(block->preview)) == trimmed) return true;
+    const TextBody body = TextBody{block->rtfd, block->preview}.withFirstLine(trimmed);
+    block->rtfd = body.rtfd;
+    block->preview = body.preview;
+    return true;
+}
+
+void Note::insertBlock(BlockKind newKind, std::optional<QUuid> after, const std::optional<QString>& tail) {
+    ensureBlocks();
+    qsizetype position = blocks.size();
+    if (after) {
+        const auto found =
+            std::find_if(blocks.cbegin(), blocks.cend(), [&](const Block& b) { return b.id == *after; });
+        if (found != blocks.cend()) position = found - blocks.cbegin() + 1;
+    }
+    blocks.insert(position, Block(newKind));
+    const qsizetype next = position + 1;
+    if (tail && !tail->isEmpty()) {
+        const TextBody body = TextBody::fromPlainText(*tail);
+        Block tailBlock(BlockKind::text);
+        tailBlock.rtfd = body.rtfd;
+        tailBlock.preview = body.preview;
+        blocks.insert(next, std::move(tailBlock));
+        return;
+    }
+    if (next < blocks.size() && blocks[next].kind == BlockKind::text) return;
+    blocks.insert(next, Block(BlockKind::text));
+}
+
+} // namespace nimbral

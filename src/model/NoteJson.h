@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/Folder.h"
+#include "model/Note.h"
+
+#include <QByteArray>
+
+namespace nimbral {
+
+template <class T> struct Decoded {
+    std::optional<T> value;
+    QString error; // what made the decoding fail, when value is absent
+};
+
+// The JSON form of the two data files: compact, UTF-8, every field written, absent optionals left
+// out. Decoding is all-or-nothing: one bad note fails the whole file.
+namespace NoteJson {
+
+// `bytes` is parsed in place when it has spare capacity behind its data (AtomicFile::read leaves
+// some); otherwise it is copied once.
+Decoded<QList<Note>> decodeNotes(const QByteArray& bytes);
+Decoded<QList<Folder>> decodeFolders(const QByteArray& bytes);
+
+// One note as a JSON object, the piece a notes file is made of.
+QByteArray encodeNote(const Note& note);
+QByteArray encodeNotes(const QList<Note>& notes);
+QByteArray encodeFolders(const QList<Folder>& folders);
+
+} // namespace NoteJson
+} // namespace nimbral

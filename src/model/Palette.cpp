@@ -1,0 +1,47 @@
+#include "model/Palette.h"
+
+namespace nimbral::Palette {
+namespace {
+
+PaletteColor named(const char* name) {
+    return {QString::fromLatin1(name), {}};
+}
+PaletteColor custom(double r, double g, double b) {
+    return {{}, {r, g, b, 1}};
+}
+
+} // namespace
+
+const QList<PaletteColor>& folders() {
+    static const QList<PaletteColor> list = {
+        named("controlAccentColor"), named("systemRed"),   named("systemOrange"),
+        named("systemYellow"),       named("systemGreen"), named("systemPurple"),
+        named("systemPink"),         named("systemGray"),  custom(0.25, 0.56, 1.0)};
+    return list;
+}
+
+const QList<PaletteColor>& cards() {
+    static const QList<PaletteColor> list = {
+        named("systemGray"),  named("systemRed"),  named("systemOrange"), named("systemYellow"),
+        named("systemGreen"), named("systemBlue"), named("systemPurple"), named("systemPink")};
+    return list;
+}
+
+const QList<PaletteColor>& mind() {
+    static const QList<PaletteColor> list = {
+        custom(0.38, 0.36, 0.92), named("systemBlue"),   named("systemGreen"), named("systemOrange"),
+        named("systemPink"),      named("systemPurple"), named("systemTeal"),  named("systemRed")};
+    return list;
+}
+
+qsizetype wrappedIndex(qint64 index, qsizetype count) {
+    // Through the unsigned magnitude, so the most negative integer does not overflow.
+    const quint64 magnitude = index < 0 ? quint64(0) - quint64(index) : quint64(index);
+    return qsizetype(magnitude % quint64(count));
+}
+
+const PaletteColor& entry(const QList<PaletteColor>& palette, qint64 index) {
+    return palette[wrappedIndex(index, palette.size())];
+}
+
+} // namespace nimbral::Palette

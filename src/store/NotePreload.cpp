@@ -1,0 +1,68 @@
+#include "store/NotePreload.h"
+
+#include "platform/AtomicFile.h"
+
+#include <QMutex>
+#include <QSemaphore>
+#include <thread>
+
+namespace nimbral::NotePreload {
+namespace {
+
+struct State {
+    QMutex mutex;
+    bool started = false;
+    bool taken = false;
+    QString path;
+    Result result;
+    QSemaphore done;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+} // namespace
+
+void start(const QString& notesPath) {
+    State& s = state();
+    {
+        QMutexLocker lock(&s.mutex);
+        if (s.started) return;
+        s.started = true;
+        s.path = notesPath;
+    }
+    std::thread([notesPath] {
+        Result result;
+        result.bytes = AtomicFile::read(notesPath);
+        if (result.bytes) result.decoded = NoteJson::decodeNotes(*result.bytes);
+        State& s = state();
+        {
+            QMutexLocker lock(&s.mutex);
+            s.result = std::move(result);
+        }
+        s.done.release();
+    }).detach();
+}
+
+bool started() {
+    QMutexLocker lock(&state().mutex);
+    return state().started;
+}
+
+std::optional<Result> take(const QString& notesPath) {
+    State& s = state();
+    {
+        QMutexLocker lock(&s.mutex);
+        // Taken once: a second wait on the finished read would never return.
+        if (!s.started || s.taken) return std::nullopt;
+        s.taken = true;
+    }
+    s.done.acquire();
+    QMutexLocker lock(&s.mutex);
+    if (s.path != notesPath) return std::nullopt;
+    return std::exchange(s.result, {});
+}
+
+} // namespace nimbral::NotePreload

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "model/Folder.h"
+#include "model/Note.h"
+#include "store/FolderFilter.h"
+#include "store/NoteBinding.h"
+#include "store/NotesEncoder.h"
+
+#include <QObject>
+#include <QTimer>
+
+namespace nimbral {
+
+// The one owner of the user's notes and folders while the program runs: loads the two data files,
+// offers the operations the views call, and writes everything back at once or 0.8 s after the last
+// change. Every published value has a change signal. Lives on the main thread.
+class NoteStore : public QObject {
+    Q_OBJECT
+
+public:
+    // A store on `folder`, or on the data folder when none is given (then using the preload).
+    explicit NoteStore(const std::optional<QString>& folder = std::nullopt, QObject* parent = nullptr);
+    ~NoteStore() override;
+
+    // Starts reading the data folder's notes file in the background, once per process.
+    static void startPreload();
+
+    // Published values.
+    const QList<Note>& notes() const { return m_notes; }
+    void setNotes(QList<Note> notes);
+    std::optional<QUuid> selectedID() const { return m_selectedID; }
+    void setSelectedID(const std::optional<QUuid>& id);
+    const QList<Folder>& folders() const { return m_folders; }
+    void setFolders(QList<Folder> folders);
+    std::optional<QUuid> editingFolder() const { return m_editingFolder; }
+    void setEditingFolder(const std::optional<QUuid>& id);
+    const QString& searchQuery() const { return m_searchQuery; }
+    void setSearchQuery(const QString& query);
+    const std::optional<QString>& activity() const { return m_activity; }
+    void setActivity(const std::optional<QString>& activity);
+    bool showOrganize() const { return m_showOrganize; }
+    void setShowOrganize(bool show);
+    Pane focusedPane() const { return m_focusedPane; }
+    const FolderFilter& folderFilter() const { return m_folderFilter; }
+    void setFolderFilter(const FolderFilter& filter);
+    int reloadToken() const { return m_reloadToken; }
+
+    const QString& folderPath() const { return m_folder; }
+    const QString& fileURL() const { return m_fileURL; }
+    const QString& folderURL() const { return m_folderURL; }
+    // Only a store whose files are outside the local data folder merges with the files on disk.
+    bool isSynced() const;
+
+    void saveNow();
+    void scheduleSave();
+    bool hasPendingSave() const { return m_pendingSave.isActive(); }
+
+    QUuid add(NoteKind kind);
+    void deleteNote(const QUuid& id);
+    void duplicate(const QUuid& id);
+    void togglePin(const QUuid& id);
+    std::optional<Note> selectedNote() const;
+    // Pinned first, then the latest `updated` first; ties keep their order in `notes`.
+    QList<Note> sortedNotes() const;
+    NoteBinding binding(const QUuid& id) { return NoteBinding(this, id); }
+    // Which column has the keyboard focus; views give up text focus when it is not the editor.
+    void focus(Pane pane);
+
+    // Sync with the files on disk; these do nothing until syncing is built.
+    void markSynced();
+    void startSyncWatch();
+    void pullFromDisk();
+
+Q_SIGNALS:
+    void notesChanged();
+    void selectedIDChanged();
+    void foldersChanged();
+    void editingFolderChanged();
+    void searchQueryChanged();
+    void activityChanged();
+    void showOrganizeChanged();
+    void focusedPaneChanged();
+    void folderFilterChanged();
+    void reloadTokenChanged();
+
+private:
+    friend class NoteBinding;
+
+    void loadNotes(bool usePreload);
+    void applyLoaded(QList<Note> notes);
+    void backUpUnreadable(const QString& error);
+    void loadFolders();
+    void saveSoon();
+    // The notes the list shows for the current filter, in display order.
+    QList<Note> listedNotes() const;
+    qsizetype indexOf(const QUuid& id) const;
+    void storeEdited(Note note);
+
+    QList<Note> m_notes;
+    std::optional<QUuid> m_selectedID;
+    QList<Folder> m_folders;
+    std::optional<QUuid> m_editingFolder;
+    QString m_searchQuery;
+    std::optional<QString> m_activity;
+    bool m_showOrganize = false;
+    Pane m_focusedPane = Pane::list;
+    FolderFilter m_folderFilter = FolderFilter::all();
+    int m_reloadToken = 0;
+
+    QString m_folder;
+    QString m_fileURL;
+    QString m_folderURL;
+    QTimer m_pendingSave;
+    NotesEncoder m_encoder;
+};
+
+} // namespace nimbral
