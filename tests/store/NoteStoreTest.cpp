@@ -1,0 +1,404 @@
+#include "store/NoteStore.h"
+
+#include "model/NoteJson.h"
+#include "model/Uuid.h"
+#include "platform/AtomicFile.h"
+#include "platform/SystemLog.h"
+#include "platform/UserDefaults.h"
+#include "store/DataFolders.h"
+#include "store/NotePreload.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
+
+using namespace nimbral;
+
+namespace {
+
+// Every test starts from an empty local data folder and no stored selection or filter.
+class NoteStoreTest : public testing::Test {
+protected:
+    void SetUp() override {
+        QDir(folder()).removeRecursively();
+        QDir().mkpath(folder());
+        UserDefaults::standard().remove(QStringLiteral("selectedNoteID"));
+        UserDefaults::standard().remove(QStringLiteral("folderFilter"));
+        SystemLog::setHandler([this](const QString& line) { logLines.append(line); });
+    }
+    void TearDown() override { SystemLog::setHandler({}); }
+
+    static QString folder() { return DataFolders::localFolder(); }
+    static QString notesPath() { return folder() + QStringLiteral("/notes.json"); }
+
+    static void writeFile(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    static void writeNotes(const QList<Note>& notes) { writeFile(notesPath(), NoteJson::encodeNotes(notes)); }
+
+    static QList<Note> notesOnDisk() {
+        const auto bytes = AtomicFile::read(notesPath());
+        if (!bytes) return {};
+        auto decoded = NoteJson::decodeNotes(*bytes);
+        EXPECT_TRUE(decoded.value) << decoded.error.toStdString();
+        return decoded.value.value_or(QList<Note>{});
+    }
+
+    static Note textNote(const QString& text, Date updated) {
+        Note note(NoteKind::text);
+        note.blocks.first().preview = text;
+        note.title = note.derivedTitle();
+        note.updated = updated;
+        return note;
+    }
+
+    QStringList logLines;
+};
+
+} // namespace
+
+TEST_F(NoteStoreTest, freshFolderStartsWithOneSelectedNewNote) {
+    NoteStore store;
+    ASSERT_EQ(store.notes().size(), 1);
+    EXPECT_EQ(store.notes().first().kind, NoteKind::text);
+    EXPECT_EQ(store.notes().first().title, QStringLiteral("New Note"));
+    EXPECT_EQ(store.selectedID(), store.notes().first().id);
+    EXPECT_EQ(notesOnDisk(), store.notes());
+    QFile folders(folder() + QStringLiteral("/folders.json"));
+    ASSERT_TRUE(folders.open(QIODevice::ReadOnly));
+    EXPECT_EQ(folders.readAll(), QByteArray("[]"));
+    EXPECT_FALSE(store.isSynced());
+}
+
+TEST_F(NoteStoreTest, emptyNotesFileStaysEmpty) {
+    writeFile(notesPath(), "[]");
+    NoteStore store;
+    EXPECT_TRUE(store.notes().isEmpty());
+    EXPECT_EQ(store.selectedID(), std::nullopt);
+}
+
+// Damaged files: backup with the same bytes, one log line, an empty store; the next save writes
+// a valid file and the backup keeps the old bytes.
+TEST_F(NoteStoreTest, unreadableNotesFileIsBackedUpAndLeftForTheNextSave) {
+    const char* id = "0F8FAD5B-D9CB-469F-A165-70867728950E";
+    const QList<QByteArray> damaged = {
+        "not json at all",
+        QByteArray(R"([{"id":")") + id + R"(","kind":"text"},{"id":")",
+        R"([{"kind":"text"}])",
+        QByteArray(R"([{"id":")") + id + R"("}])",
+        QByteArray(R"([{"id":")") + id + R"(","kind":"poem"}])",
+        QByteArray(R"([{"id":")") + id + R"(","kind":"text","title":42}])",
+        R"([{"id":"not-a-uuid","kind":"text"}])",
+        QByteArray(R"([{"id":")") + id + R"(","kind":"text","updated":"yesterday"}])",
+        QByteArray(R"([{"id":")") + id + R"(","kind":"text","rtfd":"%%%="}])",
+    };
+    for (const QByteArray& bytes : damaged) {
+        SetUp();
+        writeFile(notesPath(), bytes);
+        NoteStore store;
+        EXPECT_TRUE(store.notes().isEmpty()) << bytes.constData();
+        const QStringList backups = QDir(folder()).entryList({QStringLiteral("notes-unreadable-*.json")});
+        ASSERT_EQ(backups.size(), 1) << bytes.constData();
+        const QString backup = folder() + u'/' + backups.first();
+        EXPECT_EQ(AtomicFile::read(backup), bytes);
+        ASSERT_EQ(logLines.size(), 1);
+        EXPECT_TRUE(logLines.first().startsWith(QStringLiteral("Nimbral: could not read notes (")));
+        EXPECT_TRUE(logLines.first().endsWith(QStringLiteral("); backup saved to ") + backup));
+
+        store.add(NoteKind::checklist);
+        store.saveNow();
+        EXPECT_EQ(notesOnDisk(), store.notes());
+        EXPECT_EQ(AtomicFile::read(backup), bytes);
+        logLines.clear();
+    }
+}
+
+TEST_F(NoteStoreTest, unreadableFoldersFileGivesNoFoldersSilently) {
+    writeNotes({textNote(QStringLiteral("a"), 1)});
+    writeFile(folder() + QStringLiteral("/folders.json"),
+              R"([{"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"no expanded","colorIndex":0}])");
+    NoteStore store;
+    EXPECT_TRUE(store.folders().isEmpty());
+    EXPECT_EQ(store.notes().size(), 1);
+    EXPECT_TRUE(logLines.isEmpty());
+}
+
+TEST_F(NoteStoreTest, loadingMigratesOldNotesAndDropsWelcomeNotesThenSaves) {
+    Note welcome = textNote(QStringLiteral("Welcome to Nimbral"), 1);
+    Note typedTitle = textNote(QStringLiteral("Packing list"), 2);
+    typedTitle.title = QStringLiteral("Trip");
+    typedTitle.titleMigrated = false;
+    Note legacy;
+    legacy.id = QUuid::createUuid();
+    legacy.kind = NoteKind::text;
+    legacy.preview = QStringLiteral("old body");
+    legacy.titleMigrated = true;
+    writeNotes({welcome, typedTitle, legacy});
+
+    NoteStore store;
+    ASSERT_EQ(store.notes().size(), 2);
+    EXPECT_EQ(store.notes()[0].blocks.first().preview, QStringLiteral("Trip\nPacking list"));
+    EXPECT_TRUE(store.notes()[0].titleMigrated);
+    ASSERT_EQ(store.notes()[1].blocks.size(), 1);
+    EXPECT_EQ(store.notes()[1].blocks.first().preview, QStringLiteral("old body"));
+    EXPECT_EQ(store.notes()[1].blocks.first().height, 320);
+
+    // The rewrite is queued, not done during loading.
+    EXPECT_EQ(notesOnDisk().size(), 3);
+    QTRY_COMPARE(notesOnDisk().size(), 2);
+    EXPECT_EQ(notesOnDisk(), store.notes());
+}
+
+TEST_F(NoteStoreTest, deletingTheSelectedNoteSelectsTheNextInDisplayOrder) {
+    const Note a = textNote(QStringLiteral("A"), 30), b = textNote(QStringLiteral("B"), 20),
+               c = textNote(QStringLiteral("C"), 10);
+    writeNotes({c, a, b});
+    NoteStore store;
+    ASSERT_EQ(store.selectedID(), a.id);
+
+    store.setSelectedID(b.id);
+    store.deleteNote(b.id);
+    EXPECT_EQ(store.selectedID(), c.id);
+    store.deleteNote(c.id);
+    EXPECT_EQ(store.selectedID(), a.id);
+
+    // A note that is not selected goes without moving the selection.
+    store.add(NoteKind::text);
+    const auto added = store.selectedID();
+    store.deleteNote(a.id);
+    EXPECT_EQ(store.selectedID(), added);
+
+    store.deleteNote(*added);
+    EXPECT_EQ(store.selectedID(), std::nullopt);
+    EXPECT_TRUE(store.notes().isEmpty());
+}
+
+TEST_F(NoteStoreTest, duplicatePinAndDisplayOrder) {
+    Note pinned = textNote(QStringLiteral("Pinned"), 5);
+    pinned.pinned = true;
+    const Note older = textNote(QStringLiteral("Older"), 10), newer = textNote(QStringLiteral("Newer"), 20);
+    const Note sameDate = textNote(QStringLiteral("Same"), 10);
+    writeNotes({older, pinned, sameDate, newer});
+    NoteStore store;
+
+    QStringList order;
+    for (const Note& note : store.sortedNotes())
+        order.append(note.title);
+    EXPECT_EQ(order, (QStringList{"Pinned", "Newer", "Older", "Same"}));
+
+    store.duplicate(pinned.id);
+    const Note copy = store.notes().last();
+    EXPECT_EQ(store.selectedID(), copy.id);
+    EXPECT_EQ(copy.title, QStringLiteral("Pinned copy"));
+    EXPECT_FALSE(copy.pinned);
+    EXPECT_NE(copy.id, pinned.id);
+    EXPECT_EQ(copy.blocks, pinned.blocks);
+    EXPECT_EQ(store.sortedNotes()[1].id, copy.id);
+
+    store.togglePin(older.id);
+    EXPECT_TRUE(store.notes().first().pinned);
+    EXPECT_EQ(store.notes().first().updated, 10);
+
+    const auto before = store.notes();
+    store.duplicate(QUuid::createUuid());
+    store.togglePin(QUuid::createUuid());
+    EXPECT_EQ(store.notes(), before);
+}
+
+TEST_F(NoteStoreTest, filterChangesFollowTheListAndPersist) {
+    const QUuid work = QUuid::createUuid(), empty = QUuid::createUuid();
+    writeFile(folder() + QStringLiteral("/folders.json"),
+              NoteJson::encodeFolders({{work, QStringLiteral("Work"), {}, 0, true},
+                                       {empty, QStringLiteral("Empty"), {}, 1, false}}));
+    Note inWork = textNote(QStringLiteral("In work"), 5);
+    inWork.folderID = work;
+    const Note loose = textNote(QStringLiteral("Loose"), 10);
+    writeNotes({inWork, loose});
+
+    NoteStore store;
+    EXPECT_EQ(store.selectedID(), loose.id);
+    store.setSearchQuery(QStringLiteral("x"));
+    store.setFolderFilter(FolderFilter::folder(work));
+    EXPECT_EQ(store.selectedID(), inWork.id);
+    EXPECT_EQ(store.searchQuery(), QString());
+    store.setFolderFilter(FolderFilter::folder(empty));
+    EXPECT_EQ(store.selectedID(), std::nullopt);
+
+    store.setSearchQuery(QStringLiteral("x"));
+    const QUuid added = store.add(NoteKind::text);
+    EXPECT_EQ(store.notes().last().folderID, empty);
+    EXPECT_EQ(store.searchQuery(), QString());
+    EXPECT_EQ(store.selectedID(), added);
+    EXPECT_EQ(store.focusedPane(), Pane::editor);
+
+    // A new store reads the filter and the selection back.
+    store.saveNow();
+    NoteStore reopened;
+    EXPECT_EQ(reopened.folderFilter(), FolderFilter::folder(empty));
+    EXPECT_EQ(reopened.selectedID(), added);
+}
+
+TEST_F(NoteStoreTest, storedFilterNamingAMissingFolderFallsBackToAll) {
+    writeNotes({textNote(QStringLiteral("a"), 1)});
+    UserDefaults::standard().set(QStringLiteral("folderFilter"), uuidString(QUuid::createUuid()));
+    NoteStore store;
+    EXPECT_EQ(store.folderFilter(), FolderFilter::all());
+    EXPECT_EQ(UserDefaults::standard().get<QString>(QStringLiteral("folderFilter")), QStringLiteral("all"));
+}
+
+TEST_F(NoteStoreTest, bindingWritesOnlyRealChanges) {
+    const Note note = textNote(QStringLiteral("Hello"), 100);
+    writeNotes({note});
+    NoteStore store;
+    NoteBinding binding = store.binding(note.id);
+
+    binding.set(binding.get());
+    EXPECT_FALSE(store.hasPendingSave());
+    EXPECT_EQ(store.notes().first().updated, 100);
+
+    Note edited = binding.get();
+    edited.blocks.first().preview = QStringLiteral("  Renamed \nbody");
+    binding.set(edited);
+    EXPECT_TRUE(store.hasPendingSave());
+    EXPECT_EQ(store.notes().first().title, QStringLiteral("Renamed"));
+    EXPECT_GT(store.notes().first().updated, 100);
+
+    // A note of another kind keeps the title the user typed.
+    const QUuid board = store.add(NoteKind::board);
+    Note typed = store.binding(board).get();
+    typed.title = QStringLiteral("Sprint");
+    store.binding(board).set(typed);
+    EXPECT_EQ(store.binding(board).get().title, QStringLiteral("Sprint"));
+
+    // Unknown ids read a fresh note and write nothing.
+    const auto before = store.notes();
+    NoteBinding missing = store.binding(QUuid::createUuid());
+    EXPECT_EQ(missing.get().title, QStringLiteral("New Note"));
+    missing.set(edited);
+    EXPECT_EQ(store.notes(), before);
+}
+
+TEST_F(NoteStoreTest, bindingOutlivingItsStoreDoesNothing) {
+    std::optional<NoteBinding> binding;
+    {
+        NoteStore store;
+        binding.emplace(store.binding(store.notes().first().id));
+    }
+    EXPECT_EQ(binding->get().title, QStringLiteral("New Note"));
+    binding->set(Note(NoteKind::board));
+}
+
+// Ten changes within half a second are written once, 0.8 s after the last of them. Each save
+// renames a new file into place, so every write shows as a new inode.
+TEST_F(NoteStoreTest, burstOfChangesIsWrittenOnce) {
+    NoteStore store;
+    const QUuid id = store.notes().first().id;
+    auto inode = [] {
+        struct stat info {};
+        return ::stat(QFile::encodeName(notesPath()).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+    };
+    QSet<ino_t> inodes{inode()};
+    QElapsedTimer sinceLastChange;
+    for (int i = 0; i < 10; ++i) {
+        Note note = store.binding(id).get();
+        note.blocks.first().preview = QStringLiteral("edit %1").arg(i);
+        store.binding(id).set(note);
+        sinceLastChange.start();
+        QTest::qWait(50);
+        inodes.insert(inode());
+    }
+    EXPECT_EQ(inodes.size(), 1) << "written during the burst";
+    QElapsedTimer waited;
+    waited.start();
+    while (inodes.size() == 1 && waited.elapsed() < 5000) {
+        QTest::qWait(10);
+        inodes.insert(inode());
+    }
+    ASSERT_EQ(inodes.size(), 2);
+    EXPECT_GE(sinceLastChange.elapsed(), 790);
+    EXPECT_EQ(notesOnDisk().first().blocks.first().preview, QStringLiteral("edit 9"));
+    QTest::qWait(1000);
+    inodes.insert(inode());
+    EXPECT_EQ(inodes.size(), 2) << "written again without a change";
+}
+
+// A reader polling the file while the store saves again and again sees whole files only.
+TEST_F(NoteStoreTest, readersNeverSeeAHalfWrittenFile) {
+    NoteStore store;
+    QList<Note> notes;
+    for (int i = 0; i < 300; ++i)
+        notes.append(textNote(QString(2000, QChar(u'a' + i % 26)), i));
+    store.setNotes(notes);
+    store.saveNow();
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> reads{0}, broken{0};
+    std::thread reader([&] {
+        while (!stop) {
+            if (const auto bytes = AtomicFile::read(notesPath())) {
+                if (!NoteJson::decodeNotes(*bytes).value) ++broken;
+                ++reads;
+            }
+        }
+    });
+    for (int i = 0; i < 40; ++i) {
+        notes[i].title = QStringLiteral("changed %1").arg(i);
+        store.setNotes(notes);
+        store.saveNow();
+    }
+    stop = true;
+    reader.join();
+    EXPECT_GT(reads, 0);
+    EXPECT_EQ(broken, 0);
+}
+
+TEST_F(NoteStoreTest, saveFailureIsLoggedAndTheNextSaveSucceeds) {
+    NoteStore store;
+    const QString blocked = store.fileURL();
+    QFile::remove(blocked);
+    QDir().mkdir(blocked); // a folder where the file should be makes the write fail
+    store.add(NoteKind::text);
+    store.saveNow();
+    ASSERT_EQ(logLines.size(), 1);
+    EXPECT_TRUE(logLines.first().startsWith(QStringLiteral("Nimbral: save failed: ")));
+    QDir().rmdir(blocked);
+    store.saveNow();
+    EXPECT_EQ(notesOnDisk(), store.notes());
+}
+
+TEST_F(NoteStoreTest, savingReencodesOnlyChangedNotesAndStaysExact) {
+    QList<Note> notes;
+    for (int i = 0; i < 50; ++i)
+        notes.append(textNote(QStringLiteral("note %1").arg(i), i));
+    writeNotes(notes);
+    NoteStore store;
+    store.saveNow();
+    Note edited = store.notes()[7];
+    edited.blocks.first().preview = QStringLiteral("edited");
+    store.binding(edited.id).set(edited);
+    store.deleteNote(store.notes()[3].id);
+    store.add(NoteKind::mindmap);
+    store.saveNow();
+    EXPECT_EQ(notesOnDisk(), store.notes());
+}
+
+TEST_F(NoteStoreTest, preloadIsUsedOnceAndLaterStoresReadTheFile) {
+    writeNotes({textNote(QStringLiteral("preloaded"), 1)});
+    NoteStore::startPreload();
+    EXPECT_TRUE(NotePreload::started());
+    NoteStore first;
+    ASSERT_EQ(first.notes().size(), 1);
+    EXPECT_EQ(first.notes().first().title, QStringLiteral("preloaded"));
+    // The preload is spent: a second store reads the file itself instead of waiting for it.
+    NoteStore second;
+    EXPECT_EQ(second.notes(), first.notes());
+}
