@@ -2,14 +2,56 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <sys/uio.h>
+#include <vector>
 
 namespace nimbral::AtomicFile {
+namespace {
+
+// Writes every piece with as few system calls as the kernel allows; false on an error.
+bool writePieces(int fd, const QByteArrayList& pieces) {
+    std::vector<iovec> vectors;
+    vectors.reserve(size_t(pieces.size()));
+    for (const QByteArray& piece : pieces)
+        if (!piece.isEmpty()) vectors.push_back({const_cast<char*>(piece.constData()), size_t(piece.size())});
+    size_t next = 0;
+    while (next < vectors.size()) {
+        const int count = int(std::min<size_t>(vectors.size() - next, IOV_MAX));
+        ssize_t written = ::writev(fd, vectors.data() + next, count);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        // Skip what was written, which may end inside a piece.
+        while (written > 0) {
+            iovec& current = vectors[next];
+            if (size_t(written) >= current.iov_len) {
+                written -= ssize_t(current.iov_len);
+                ++next;
+            } else {
+                current.iov_base = static_cast<char*>(current.iov_base) + written;
+                current.iov_len -= size_t(written);
+                written = 0;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 std::optional<QString> write(const QString& path, const QByteArray& bytes) {
+    return write(path, QByteArrayList{bytes});
+}
+
+std::optional<QString> write(const QString& path, const QByteArrayList& pieces) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString error = file.errorString();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
+    if (!writePieces(file.handle(), pieces)) {
+        const QString error = QString::fromLocal8Bit(std::strerror(errno));
         file.cancelWriting();
         return error;
     }

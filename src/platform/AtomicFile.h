@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 #include <optional>
 
@@ -10,6 +11,8 @@ namespace nimbral::AtomicFile {
 // `path`, so a reader sees either the old file or the new one, never a part. Returns the error text
 // on failure, when the old file is left untouched.
 std::optional<QString> write(const QString& path, const QByteArray& bytes);
+// The same for a file made of consecutive pieces, written as they are without joining them first.
+std::optional<QString> write(const QString& path, const QByteArrayList& pieces);
 
 // Reads a whole file; nothing when it does not exist or cannot be read. The buffer keeps spare
 // capacity behind the data for parsers that read a few bytes past the end.

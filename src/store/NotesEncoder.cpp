@@ -4,32 +4,26 @@
 
 namespace nimbral {
 
-QByteArray NotesEncoder::encode(const QList<Note>& notes) {
+QByteArrayList NotesEncoder::encode(const QList<Note>& notes) {
+    static const QByteArray open("["), comma(","), close("]");
     QHash<QUuid, Entry> next;
     next.reserve(notes.size());
-    qsizetype total = 2;
-    QList<QByteArray> pieces; // shared with the cache, not copied
-    pieces.reserve(notes.size());
+    QByteArrayList pieces;
+    pieces.reserve(notes.size() * 2 + 1);
+    pieces.append(open);
     for (const Note& note : notes) {
         auto cached = m_cache.find(note.id);
         Entry entry = cached != m_cache.end() && cached->note == note
                           ? *cached
                           : Entry{note, NoteJson::encodeNote(note)};
-        // Two notes with one id (possible in a file written elsewhere) each keep their own JSON.
-        total += entry.json.size() + 1;
+        if (pieces.size() > 1) pieces.append(comma);
         pieces.append(entry.json);
+        // Two notes with one id (possible in a file written elsewhere) each keep their own JSON.
         next.insert(next.contains(note.id) ? QUuid::createUuid() : note.id, std::move(entry));
     }
-    QByteArray out;
-    out.reserve(total);
-    out.append('[');
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        if (i > 0) out.append(',');
-        out.append(pieces[i]);
-    }
-    out.append(']');
+    pieces.append(close);
     m_cache = std::move(next);
-    return out;
+    return pieces;
 }
 
 } // namespace nimbral

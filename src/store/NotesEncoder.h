@@ -2,7 +2,7 @@
 
 #include "model/Note.h"
 
-#include <QByteArray>
+#include <QByteArrayList>
 #include <QHash>
 
 namespace nimbral {
@@ -12,7 +12,8 @@ namespace nimbral {
 // still shares its block list with that copy.
 class NotesEncoder {
 public:
-    QByteArray encode(const QList<Note>& notes);
+    // The file as consecutive pieces, most of them shared with the cache rather than copied.
+    QByteArrayList encode(const QList<Note>& notes);
 
 private:
     struct Entry {

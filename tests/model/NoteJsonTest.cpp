@@ -23,7 +23,7 @@ Note fullNote() {
     note.pinned = true;
     note.folderID = QUuid::createUuid();
     note.sourceID = QStringLiteral("x-coredata://note/p12");
-    note.rtfd = QByteArray("\x00\x01\xfe\xff???>>>", 10);
+    note.rtfd = QByteArray("\x00\x01\xfe\xff?>>>\x7f?", 10);
     note.preview = QStringLiteral("line\nnext\ttab \\ back \x01");
     note.blocks.append(Block(BlockKind::board));
     note.blocks.append(Block(BlockKind::mindmap));

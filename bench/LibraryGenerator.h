@@ -1,0 +1,23 @@
+#pragma once
+
+#include "model/Folder.h"
+#include "model/Note.h"
+
+#include <QString>
+
+namespace nimbral::bench {
+
+struct Library {
+    QList<Note> notes;
+    QList<Folder> folders;
+};
+
+// A library like a long-time user's, the same for a given seed: mostly text notes of 1 to 4 blocks
+// whose stored styled text is 0.5 to 20 KB (most of them small), with checklists, boards, mind maps
+// and drawings of hundreds of points per stroke, in folders nested up to six deep.
+Library generateLibrary(int noteCount, int folderCount, quint32 seed = 1);
+
+// Writes notes.json and folders.json into `folder`; returns the size of notes.json in bytes.
+qint64 writeLibrary(const Library& library, const QString& folder);
+
+} // namespace nimbral::bench

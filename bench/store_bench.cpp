@@ -1,0 +1,179 @@
+// Loading and saving the notes file, each beside a baseline measured in the same run on the same
+// file: a bare simdjson parse for loading, a raw write of the same bytes for saving.
+#include "LibraryGenerator.h"
+#include "model/NoteJson.h"
+#include "platform/AtomicFile.h"
+#include "store/DataFolders.h"
+#include "store/NoteStore.h"
+#include "store/NotesEncoder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <simdjson.h>
+
+using namespace nimbral;
+
+namespace {
+
+QTemporaryDir& workDir() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QString libraryFolder(int notes) {
+    return workDir().filePath(QStringLiteral("library-%1").arg(notes));
+}
+
+// Generated once per size; the store's own folder gets a copy before each benchmark.
+qint64 prepareLibrary(int notes) {
+    static QMap<int, qint64> sizes;
+    if (!sizes.contains(notes))
+        sizes[notes] = bench::writeLibrary(bench::generateLibrary(notes, 300), libraryFolder(notes));
+    const QString local = DataFolders::localFolder();
+    QDir(local).removeRecursively();
+    QDir().mkpath(local);
+    for (const char* name : {"/notes.json", "/folders.json"})
+        QFile::copy(libraryFolder(notes) + QLatin1String(name), local + QLatin1String(name));
+    return sizes[notes];
+}
+
+QString localNotes() {
+    return DataFolders::localFolder() + QStringLiteral("/notes.json");
+}
+
+qint64 residentBytes() {
+    QFile status(QStringLiteral("/proc/self/statm"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> fields = status.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * 4096 : 0;
+}
+
+void BM_ResidentMemoryAfterLoad(benchmark::State& state) {
+    const qint64 fileSize = prepareLibrary(int(state.range(0)));
+    for (auto _ : state) {
+        malloc_trim(0);
+        const qint64 before = residentBytes();
+        NoteStore store;
+        benchmark::DoNotOptimize(store.notes().size());
+        state.counters["file_MB"] = double(fileSize) / 1e6;
+        state.counters["resident_MB"] = double(residentBytes() - before) / 1e6;
+        state.counters["resident_per_file_byte"] = double(residentBytes() - before) / double(fileSize);
+    }
+}
+
+void BM_Load(benchmark::State& state) {
+    const qint64 fileSize = prepareLibrary(int(state.range(0)));
+    for (auto _ : state) {
+        NoteStore store;
+        benchmark::DoNotOptimize(store.notes().size());
+    }
+    state.SetBytesProcessed(state.iterations() * fileSize);
+}
+
+void BM_LoadBaseline_ReadAndParse(benchmark::State& state) {
+    const qint64 fileSize = prepareLibrary(int(state.range(0)));
+    for (auto _ : state) {
+        // A fresh parser, as a load in a new process has.
+        simdjson::dom::parser parser;
+        const QByteArray bytes = *AtomicFile::read(localNotes());
+        simdjson::dom::element root;
+        if (parser.parse(bytes.constData(), size_t(bytes.size()), false).get(root))
+            state.SkipWithError("parse failed");
+        benchmark::DoNotOptimize(root);
+    }
+    state.SetBytesProcessed(state.iterations() * fileSize);
+}
+
+void BM_LoadBaseline_ParseOnly(benchmark::State& state) {
+    const qint64 fileSize = prepareLibrary(int(state.range(0)));
+    const QByteArray bytes = *AtomicFile::read(localNotes());
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::dom::element root;
+        if (parser.parse(bytes.constData(), size_t(bytes.size()), false).get(root))
+            state.SkipWithError("parse failed");
+        benchmark::DoNotOptimize(root);
+    }
+    state.SetBytesProcessed(state.iterations() * fileSize);
+}
+
+// One note of the library is edited through its binding, then the store saves at once.
+void BM_SaveAfterOneEdit(benchmark::State& state) {
+    const qint64 fileSize = prepareLibrary(int(state.range(0)));
+    NoteStore store;
+    store.saveNow();
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const Note& target = store.notes()[round % store.notes().size()];
+        Note edited = target;
+        edited.title = QStringLiteral("edit %1").arg(++round);
+        edited.pinned = !edited.pinned;
+        store.binding(target.id).set(edited);
+        state.ResumeTiming();
+        store.saveNow();
+    }
+    state.SetBytesProcessed(state.iterations() * fileSize);
+}
+
+// Only the encoding part of a save: the notes file's pieces after one note changed.
+void BM_EncodeAfterOneEdit(benchmark::State& state) {
+    prepareLibrary(int(state.range(0)));
+    QList<Note> notes = *NoteJson::decodeNotes(*AtomicFile::read(localNotes())).value;
+    NotesEncoder encoder;
+    encoder.encode(notes);
+    int round = 0;
+    for (auto _ : state) {
+        notes[round % notes.size()].title = QStringLiteral("edit %1").arg(++round);
+        benchmark::DoNotOptimize(encoder.encode(notes));
+    }
+}
+
+// The same number of bytes, written atomically and flushed to disk like a save.
+void BM_SaveBaseline_AtomicWrite(benchmark::State& state) {
+    prepareLibrary(int(state.range(0)));
+    const QByteArray bytes = *AtomicFile::read(localNotes());
+    const QString path = workDir().filePath(QStringLiteral("baseline.json"));
+    for (auto _ : state)
+        AtomicFile::write(path, bytes);
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+// The same number of bytes, written to a file with no flush to disk.
+void BM_SaveBaseline_PlainWrite(benchmark::State& state) {
+    prepareLibrary(int(state.range(0)));
+    const QByteArray bytes = *AtomicFile::read(localNotes());
+    const QString path = workDir().filePath(QStringLiteral("baseline.json"));
+    for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(bytes);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+} // namespace
+
+BENCHMARK(BM_ResidentMemoryAfterLoad)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadBaseline_ReadAndParse)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadBaseline_ParseOnly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveAfterOneEdit)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EncodeAfterOneEdit)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveBaseline_AtomicWrite)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveBaseline_PlainWrite)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv) {
+    // Private folders, so the benchmark never touches the user's notes or preferences.
+    qputenv("NIMBRAL_DATA", workDir().filePath(QStringLiteral("data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", workDir().filePath(QStringLiteral("config")).toUtf8());
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
