@@ -1,5 +1,6 @@
 #include "platform/hotkeys/PortalHotKeyBackend.h"
 
+#include "platform/hotkeys/PortalNames.h"
 #include "platform/hotkeys/PortalRequest.h"
 #include "platform/hotkeys/PortalShortcut.h"
 
@@ -13,9 +14,6 @@
 namespace nimbral {
 namespace {
 
-const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString shortcutsInterface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
 const QString shortcutPrefix = QStringLiteral("shortcut-");
 
 QString pathText(const QVariant& value) {
@@ -31,7 +29,8 @@ PortalHotKeyBackend::PortalHotKeyBackend(QDBusConnection bus, Pressed pressed, Q
     , m_bus(std::move(bus))
     , m_pressed(std::move(pressed)) {
     PortalShortcut::registerMetaTypes();
-    m_bus.connect(portalService, portalPath, shortcutsInterface, QStringLiteral("Activated"), this,
+    m_bus.connect(PortalNames::service, PortalNames::path, PortalNames::shortcutsInterface,
+                  QStringLiteral("Activated"), this,
                   SLOT(activated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
 }
 

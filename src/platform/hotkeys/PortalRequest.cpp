@@ -1,5 +1,7 @@
 #include "platform/hotkeys/PortalRequest.h"
 
+#include "platform/hotkeys/PortalNames.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -7,10 +9,6 @@
 namespace nimbral {
 namespace {
 
-const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString shortcutsInterface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
-const QString requestInterface = QStringLiteral("org.freedesktop.portal.Request");
 constexpr uint responseFailed = 2;
 
 QString nextToken() {
@@ -26,12 +24,12 @@ void PortalRequest::call(QDBusConnection bus, const QString& method, QVariantLis
     const QString token = nextToken();
     QString sender = bus.baseService().mid(1);
     sender.replace(QLatin1Char('.'), QLatin1Char('_'));
-    auto* request = new PortalRequest(bus, QStringLiteral("%1/request/%2/%3").arg(portalPath, sender, token),
-                                      std::move(answer));
+    auto* request = new PortalRequest(
+        bus, QStringLiteral("%1/request/%2/%3").arg(PortalNames::path, sender, token), std::move(answer));
 
     options.insert(QStringLiteral("handle_token"), token);
-    QDBusMessage message =
-        QDBusMessage::createMethodCall(portalService, portalPath, shortcutsInterface, method);
+    QDBusMessage message = QDBusMessage::createMethodCall(PortalNames::service, PortalNames::path,
+                                                          PortalNames::shortcutsInterface, method);
     message.setArguments(arguments << options);
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(message), request);
     connect(watcher, &QDBusPendingCallWatcher::finished, request, [request](QDBusPendingCallWatcher* call) {
@@ -44,8 +42,8 @@ PortalRequest::PortalRequest(QDBusConnection bus, QString path, Answer answer)
     : m_bus(std::move(bus))
     , m_path(std::move(path))
     , m_answer(std::move(answer)) {
-    m_bus.connect(portalService, m_path, requestInterface, QStringLiteral("Response"), this,
-                  SLOT(respond(uint, QVariantMap)));
+    m_bus.connect(PortalNames::service, m_path, PortalNames::requestInterface, QStringLiteral("Response"),
+                  this, SLOT(respond(uint, QVariantMap)));
 }
 
 void PortalRequest::respond(uint response, const QVariantMap& results) {
@@ -53,8 +51,8 @@ void PortalRequest::respond(uint response, const QVariantMap& results) {
 }
 
 void PortalRequest::finish(uint response, const QVariantMap& results) {
-    m_bus.disconnect(portalService, m_path, requestInterface, QStringLiteral("Response"), this,
-                     SLOT(respond(uint, QVariantMap)));
+    m_bus.disconnect(PortalNames::service, m_path, PortalNames::requestInterface, QStringLiteral("Response"),
+                     this, SLOT(respond(uint, QVariantMap)));
     const Answer answer = std::move(m_answer);
     deleteLater();
     if (answer) answer(response, results);
