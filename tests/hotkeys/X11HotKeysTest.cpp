@@ -142,7 +142,7 @@ quint16 numLockMask() {
     return mask;
 }
 
-TEST_F(X11HotKeys, launchShortcutsRunOnceOnTheMainThreadWhateverTheNumLock) {
+TEST_F(X11HotKeys, launchShortcutsRunOnceOnTheMainThreadWhateverTheLocks) {
     const std::vector<quint32> ids = registerLaunchShortcuts(&m_delegate, *m_center, *m_prefs);
     EXPECT_EQ(ids, (std::vector<quint32>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
     for (quint32 id : ids)
@@ -151,14 +151,27 @@ TEST_F(X11HotKeys, launchShortcutsRunOnceOnTheMainThreadWhateverTheNumLock) {
     for (const KeyCase& key : launchKeys)
         expectActions(key);
 
+    // Num Lock, then both locks, then Caps Lock alone; the last toggle puts the server back.
     const quint16 numLock = numLockMask();
     ASSERT_NE(numLock, 0);
-    pressKeys("Num_Lock");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (pointerModifiers() & numLock) != 0; }, 5000));
-    for (const KeyCase& key : launchKeys)
-        expectActions(key);
-    pressKeys("Num_Lock");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (pointerModifiers() & numLock) == 0; }, 5000));
+    struct LockToggle {
+        const char* key;
+        quint16 mask;
+        bool on;
+    };
+    const std::vector<LockToggle> toggles{{"Num_Lock", numLock, true},
+                                          {"Caps_Lock", XCB_MOD_MASK_LOCK, true},
+                                          {"Num_Lock", numLock, false},
+                                          {"Caps_Lock", XCB_MOD_MASK_LOCK, false}};
+    for (const LockToggle& toggle : toggles) {
+        pressKeys(toggle.key);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return bool(pointerModifiers() & toggle.mask) == toggle.on; }, 5000))
+            << toggle.key;
+        if (pointerModifiers() & (numLock | XCB_MOD_MASK_LOCK))
+            for (const KeyCase& key : launchKeys)
+                expectActions(key);
+    }
 
     // Nothing ran twice after the last press.
     expectActions(launchKeys.front());
