@@ -1,5 +1,6 @@
 #include "app/AppIcon.h"
 #include "app/LaunchOptions.h"
+#include "app/LaunchShortcuts.h"
 #include "app/selftest/SelfTest.h"
 #include "store/NoteStore.h"
 
@@ -24,6 +25,7 @@ int startApplication(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nimbral"));
     NoteStore store;
+    registerLaunchShortcuts(nullptr);
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Nimbral"));

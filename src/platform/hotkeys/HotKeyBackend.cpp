@@ -1,0 +1,23 @@
+#include "platform/hotkeys/HotKeyBackend.h"
+
+#include "platform/hotkeys/PortalHotKeyBackend.h"
+#include "platform/hotkeys/X11HotKeyBackend.h"
+
+namespace nimbral {
+namespace {
+
+bool waylandSession() {
+    return qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
+std::unique_ptr<HotKeyBackend> HotKeyBackend::forSession(Pressed pressed) {
+    // Under Wayland an X11 grab through XWayland only sees keys while an X11 window has focus.
+    if (waylandSession())
+        return std::make_unique<PortalHotKeyBackend>(QDBusConnection::sessionBus(), std::move(pressed));
+    return X11HotKeyBackend::create(std::move(pressed));
+}
+
+} // namespace nimbral
