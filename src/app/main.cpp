@@ -2,6 +2,7 @@
 #include "app/LaunchOptions.h"
 #include "app/LaunchShortcuts.h"
 #include "app/selftest/SelfTest.h"
+#include "platform/TerminationSignals.h"
 #include "store/NoteStore.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ int startApplication(int argc, char** argv) {
     NoteStore::startPreload();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nimbral"));
+    TerminationSignals::quitApplicationOnSignals();
     NoteStore store;
     registerLaunchShortcuts(nullptr);
 

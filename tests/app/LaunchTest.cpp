@@ -1,10 +1,12 @@
 #include "app/LaunchOptions.h"
 #include "platform/UserDefaults.h"
+#include "support/Wait.h"
 
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace nimbral;
@@ -82,4 +84,23 @@ TEST(Launch, iconExportWritesAPngAndAMissingFolderStillExitsZero) {
     const QString missing = dir.filePath(QStringLiteral("no/such/folder/icon.png"));
     EXPECT_EQ(runNimbral({QStringLiteral("--export-icon"), missing}, dir.path()).exitCode, 0);
     EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+// A session ending sends SIGTERM: the program leaves its event loop normally, saving on the way.
+TEST(Launch, terminationSignalQuitsNormally) {
+    QTemporaryDir dir;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("NIMBRAL_DATA"), dir.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(NIMBRAL_BINARY), {});
+    ASSERT_TRUE(process.waitForStarted());
+    const QString notes = dir.filePath(QStringLiteral("data/notes.json"));
+    ASSERT_TRUE(test::waitUntil([&] { return QFileInfo::exists(notes); }, 20000));
+    process.terminate();
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
 }

@@ -7,6 +7,7 @@
 #include "platform/UserDefaults.h"
 #include "store/DataFolders.h"
 #include "store/NotePreload.h"
+#include "support/Wait.h"
 
 #include <QDir>
 #include <QFile>
@@ -154,7 +155,7 @@ TEST_F(NoteStoreTest, loadingMigratesOldNotesAndDropsWelcomeNotesThenSaves) {
 
     // The rewrite is queued, not done during loading.
     EXPECT_EQ(notesOnDisk().size(), 3);
-    QTRY_COMPARE(notesOnDisk().size(), 2);
+    EXPECT_TRUE(test::waitUntil([] { return notesOnDisk().size() == 2; }));
     EXPECT_EQ(notesOnDisk(), store.notes());
 }
 
