@@ -31,6 +31,7 @@ NoteStore::NoteStore(const std::optional<QString>& folder, QObject* parent)
     : QObject(parent) {
     m_pendingSave.setSingleShot(true);
     m_pendingSave.setInterval(saveDelayMs);
+    m_pendingSave.setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5 % early
     connect(&m_pendingSave, &QTimer::timeout, this, &NoteStore::saveNow);
 
     m_folder = folder ? QDir(*folder).absolutePath() : DataFolders::dataFolder();

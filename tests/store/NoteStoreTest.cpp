@@ -312,8 +312,8 @@ TEST_F(NoteStoreTest, burstOfChangesIsWrittenOnce) {
     for (int i = 0; i < 10; ++i) {
         Note note = store.binding(id).get();
         note.blocks.first().preview = QStringLiteral("edit %1").arg(i);
-        store.binding(id).set(note);
         sinceLastChange.start();
+        store.binding(id).set(note);
         QTest::qWait(50);
         inodes.insert(inode());
     }
