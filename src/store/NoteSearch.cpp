@@ -1,5 +1,8 @@
 #include "store/NoteSearch.h"
 
+#include <QHash>
+#include <cstring>
+
 namespace nimbral {
 namespace {
 
@@ -12,41 +15,89 @@ bool sameSearchText(const Note& a, const Note& b) {
            a.strokes.size() == b.strokes.size();
 }
 
+// UTF-8 never matches in the middle of a character, so a byte search finds exactly the text
+// matches, and the C library's search is several times faster than a scan of UTF-16.
+bool contains(const QByteArray& text, const QByteArray& needle) {
+    return memmem(text.constData(), size_t(text.size()), needle.constData(), size_t(needle.size())) !=
+           nullptr;
+}
+
 } // namespace
 
 NoteSearch::NoteSearch(QLocale locale)
     : m_locale(std::move(locale)) {}
 
-QString NoteSearch::fold(const QString& text, const QLocale& locale) {
-    // The locale's lower case handles the languages with their own rules (a Turkish capital I is a
-    // dotless i); folding then evens out what lower case leaves apart (final sigma).
-    return locale.toLower(text).toCaseFolded();
+QByteArray NoteSearch::fold(const QString& text, const QLocale& locale) {
+    // Only Turkish, Azerbaijani and Lithuanian change case by their own rules (a Turkish capital I
+    // is a dotless i); the locale's lower case handles those before folding.
+    switch (locale.language()) {
+    case QLocale::Turkish:
+    case QLocale::Azerbaijani:
+    case QLocale::Lithuanian:
+        return locale.toLower(text).toCaseFolded().toUtf8();
+    default:
+        break;
+    }
+    // Folding maps each character on its own, so runs of ASCII, the bulk of most notes, are folded
+    // here directly and only the other runs go through the Unicode tables. The buffer always has
+    // room for the rest of the text as ASCII.
+    const QStringView view(text);
+    QByteArray out(view.size(), Qt::Uninitialized);
+    qsizetype used = 0;
+    for (qsizetype i = 0; i < view.size();) {
+        qsizetype end = i;
+        if (view[i].unicode() < 0x80) {
+            char* write = out.data() + used;
+            for (; end < view.size() && view[end].unicode() < 0x80; ++end) {
+                const char16_t c = view[end].unicode();
+                *write++ = char(c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c);
+            }
+            used += end - i;
+        } else {
+            while (end < view.size() && view[end].unicode() >= 0x80)
+                ++end;
+            const QByteArray run = view.sliced(i, end - i).toString().toCaseFolded().toUtf8();
+            out.resize(std::max(out.size(), used + run.size() + (view.size() - end)));
+            std::memcpy(out.data() + used, run.constData(), size_t(run.size()));
+            used += run.size();
+        }
+        i = end;
+    }
+    out.truncate(used);
+    return out;
 }
 
-NoteSearch::Entry& NoteSearch::entryFor(const Note& note) {
-    auto found = m_cache.find(note.id);
-    if (found == m_cache.end() || !sameSearchText(found->source, note))
-        found = m_cache.insert(note.id, Entry{note, fold(note.title, m_locale), std::nullopt, 0});
-    found->generation = m_generation;
-    return *found;
+void NoteSearch::refresh(const QList<Note>& notes) {
+    if (notes.constData() == m_notes.constData() && notes.size() == m_notes.size()) return;
+    QHash<QUuid, size_t> previous;
+    previous.reserve(qsizetype(m_entries.size()));
+    for (size_t i = 0; i < m_entries.size(); ++i)
+        previous.insert(m_entries[i].source.id, i);
+    std::vector<Entry> entries;
+    entries.reserve(size_t(notes.size()));
+    for (const Note& note : notes) {
+        const auto found = previous.constFind(note.id);
+        if (found != previous.cend() && sameSearchText(m_entries[*found].source, note))
+            entries.push_back(m_entries[*found]);
+        else
+            entries.push_back({note, fold(note.title, m_locale), std::nullopt});
+    }
+    m_entries = std::move(entries);
+    m_notes = notes;
 }
 
 QList<Note> NoteSearch::matches(const QList<Note>& notes, const QString& query) {
-    ++m_generation;
-    const QString needle = fold(query, m_locale);
+    refresh(notes);
+    const QByteArray needle = fold(query, m_locale);
     QList<Note> found;
-    for (const Note& note : notes) {
-        Entry& entry = entryFor(note);
-        if (entry.title.contains(needle)) {
-            found.append(note);
-            continue;
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        Entry& entry = m_entries[i];
+        if (!contains(entry.title, needle)) {
+            if (!entry.text) entry.text = fold(entry.source.plainText(), m_locale);
+            if (!contains(*entry.text, needle)) continue;
         }
-        if (!entry.text) entry.text = fold(note.plainText(), m_locale);
-        if (entry.text->contains(needle)) found.append(note);
+        found.append(notes[qsizetype(i)]);
     }
-    // Entries of notes that are gone are dropped once they outnumber the notes.
-    if (m_cache.size() > notes.size())
-        m_cache.removeIf([this](const auto& item) { return item.value().generation != m_generation; });
     return found;
 }
 

@@ -2,8 +2,8 @@
 
 #include "model/Note.h"
 
-#include <QHash>
 #include <QLocale>
+#include <vector>
 
 namespace nimbral {
 
@@ -18,22 +18,23 @@ public:
     // The notes that contain `query`, in the order given.
     QList<Note> matches(const QList<Note>& notes, const QString& query);
 
-    // The text with case differences removed by the rules of the locale's language.
-    static QString fold(const QString& text, const QLocale& locale);
+    // The text with case differences removed by the rules of the locale's language, in UTF-8.
+    static QByteArray fold(const QString& text, const QLocale& locale);
 
 private:
     struct Entry {
         Note source;
-        QString title;
-        std::optional<QString> text; // made the first time the title alone does not match
-        quint64 generation = 0;
+        QByteArray title;               // folded, in UTF-8
+        std::optional<QByteArray> text; // made the first time the title alone does not match
     };
 
-    Entry& entryFor(const Note& note);
+    void refresh(const QList<Note>& notes);
 
     QLocale m_locale;
-    QHash<QUuid, Entry> m_cache;
-    quint64 m_generation = 0;
+    // The list the entries were made for, one entry per note. Holding it keeps its data shared, so
+    // any change to the caller's list detaches it and shows here as a different data pointer.
+    QList<Note> m_notes;
+    std::vector<Entry> m_entries;
 };
 
 } // namespace nimbral

@@ -8,6 +8,7 @@
 #include "store/DataFolders.h"
 #include "store/DateSections.h"
 #include "store/DeleteFolderAlert.h"
+#include "store/DisplayOrder.h"
 #include "store/FolderDrop.h"
 #include "store/FolderSections.h"
 #include "store/FolderTree.h"
@@ -282,12 +283,7 @@ std::optional<Note> NoteStore::selectedNote() const {
 }
 
 QList<Note> NoteStore::sortedNotes() const {
-    QList<Note> sorted = m_notes;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Note& a, const Note& b) {
-        if (a.pinned != b.pinned) return a.pinned;
-        return a.updated > b.updated;
-    });
-    return sorted;
+    return DisplayOrder::sorted(m_notes);
 }
 
 void NoteStore::focus(Pane pane) {
@@ -348,18 +344,11 @@ FolderCounts NoteStore::folderCounts() const {
 }
 
 QList<Note> NoteStore::notes(const FolderFilter& filter) const {
-    QList<Note> selected = sortedNotes();
-    switch (filter.kind()) {
-    case FolderFilter::Kind::all:
-        break;
-    case FolderFilter::Kind::unfiled:
-        selected.removeIf([](const Note& note) { return note.folderID.has_value(); });
-        break;
-    case FolderFilter::Kind::folder:
-        selected.removeIf([&](const Note& note) { return note.folderID != filter.folderID(); });
-        break;
-    }
-    return selected;
+    if (filter.kind() == FolderFilter::Kind::all) return sortedNotes();
+    QList<Note> selected = m_notes;
+    const std::optional<QUuid> folder = filter.folderID();
+    selected.removeIf([&](const Note& note) { return note.folderID != folder; });
+    return DisplayOrder::sorted(selected);
 }
 
 QString NoteStore::filterTitle() const {
@@ -481,12 +470,18 @@ void NoteStore::editFolder(const QUuid& id, const std::function<void(Folder&)>& 
 }
 
 QList<NoteSection> NoteStore::listSections() const {
+    // Each case picks its notes before sorting them, so only what is listed gets sorted.
     const QString query = trimmedSpacesAndTabs(m_searchQuery);
-    if (!query.isEmpty()) return dateSections(m_search.matches(sortedNotes(), query));
+    if (!query.isEmpty()) return dateSections(DisplayOrder::sorted(m_search.matches(m_notes, query)));
     const auto open = openFolder();
     const FolderTree tree(m_folders);
-    if (open && tree.folder(open) && tree.hasChildren(*open))
-        return folderSections(sortedNotes(), tree, *open);
+    if (open && tree.folder(open) && tree.hasChildren(*open)) {
+        const QSet<QUuid> shown = tree.folderDescendants(*open);
+        QList<Note> inSubtree = m_notes;
+        inSubtree.removeIf(
+            [&](const Note& note) { return !note.folderID || !shown.contains(*note.folderID); });
+        return folderSections(DisplayOrder::sorted(inSubtree), tree, *open);
+    }
     return dateSections(notes(m_folderFilter));
 }
 

@@ -27,13 +27,20 @@ TEST(NoteSearch, findsTitlesAndPlainTextIgnoringCase) {
     list.checklist = {{QUuid::createUuid(), QStringLiteral("Saffron threads"), false}};
     const QList<Note> notes = {textNote(QStringLiteral("Groceries"), QStringLiteral("milk")),
                                textNote(QStringLiteral("Trip"), QStringLiteral("pack the MILK frother")),
-                               list, textNote(QStringLiteral("ΟΔΟΣ"), QStringLiteral("street"))};
+                               list, textNote(QStringLiteral("ΟΔΟΣ"), QStringLiteral("street")),
+                               textNote(QStringLiteral("Menu"), QStringLiteral("CAFÉ ÜBER Émile's 🍰 TORTE"))};
     NoteSearch search(QLocale(QLocale::English));
     EXPECT_EQ(titles(search.matches(notes, QStringLiteral("GROC"))), QStringList{"Groceries"});
     EXPECT_EQ(titles(search.matches(notes, QStringLiteral("Milk"))), (QStringList{"Groceries", "Trip"}));
     EXPECT_EQ(titles(search.matches(notes, QStringLiteral("saffron"))), QStringList{"Shopping"});
     EXPECT_EQ(titles(search.matches(notes, QStringLiteral("οδος"))), QStringList{"ΟΔΟΣ"});
+    EXPECT_EQ(titles(search.matches(notes, QStringLiteral("ΟΔΟς"))), QStringList{"ΟΔΟΣ"});
+    EXPECT_EQ(titles(search.matches(notes, QStringLiteral("pACK The mILk"))), QStringList{"Trip"});
+    EXPECT_EQ(titles(search.matches(notes, QStringLiteral("café über émile's 🍰 torte"))),
+              QStringList{"Menu"});
+    EXPECT_EQ(titles(search.matches(notes, QStringLiteral("É ü"))), QStringList{"Menu"});
     EXPECT_TRUE(search.matches(notes, QStringLiteral("nothing")).isEmpty());
+    EXPECT_TRUE(search.matches(notes, QStringLiteral("cafe")).isEmpty());
 }
 
 TEST(NoteSearch, followsTheCaseRulesOfTheUsersLanguage) {
