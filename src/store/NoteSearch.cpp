@@ -69,16 +69,27 @@ QByteArray NoteSearch::fold(const QString& text, const QLocale& locale) {
 
 void NoteSearch::refresh(const QList<Note>& notes) {
     if (notes.constData() == m_notes.constData() && notes.size() == m_notes.size()) return;
+    // After an edit most notes keep their place, so an entry is looked for there first and the
+    // index by id is only built when a note has moved.
     QHash<QUuid, size_t> previous;
-    previous.reserve(qsizetype(m_entries.size()));
-    for (size_t i = 0; i < m_entries.size(); ++i)
-        previous.insert(m_entries[i].source.id, i);
+    auto reusable = [&](qsizetype i, const Note& note) -> const Entry* {
+        if (size_t(i) < m_entries.size() && m_entries[size_t(i)].source.id == note.id)
+            return sameSearchText(m_entries[size_t(i)].source, note) ? &m_entries[size_t(i)] : nullptr;
+        if (previous.isEmpty()) {
+            previous.reserve(qsizetype(m_entries.size()));
+            for (size_t k = 0; k < m_entries.size(); ++k)
+                previous.insert(m_entries[k].source.id, k);
+        }
+        const auto found = previous.constFind(note.id);
+        if (found == previous.cend() || !sameSearchText(m_entries[*found].source, note)) return nullptr;
+        return &m_entries[*found];
+    };
     std::vector<Entry> entries;
     entries.reserve(size_t(notes.size()));
-    for (const Note& note : notes) {
-        const auto found = previous.constFind(note.id);
-        if (found != previous.cend() && sameSearchText(m_entries[*found].source, note))
-            entries.push_back(m_entries[*found]);
+    for (qsizetype i = 0; i < notes.size(); ++i) {
+        const Note& note = notes[i];
+        if (const Entry* entry = reusable(i, note))
+            entries.push_back(*entry);
         else
             entries.push_back({note, fold(note.title, m_locale), std::nullopt});
     }
