@@ -1,5 +1,6 @@
 #include "store/DateSectionTitles.h"
 
+#include "app/selftest/FolderSelfTestGroups.h"
 #include "store/DateSections.h"
 
 #include <ctime>
@@ -94,19 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
                     TitleCase{"Europe/Berlin", {2026, 11, 19}, {2026, 10, 21}, {0, 10}, "Previous 30 Days"},
                     TitleCase{"Europe/Berlin", {2026, 11, 19}, {2026, 10, 20}, {23, 50}, "October"}));
 
-TEST(DateSectionTitle, offsetsFromTheReferenceNow) {
-    TimeZoneScope zone("Europe/Berlin");
-    const Date now = localDate(2026, 11, 19, 12, 0);
-    const std::pair<double, const char*> cases[] = {
-        {0, "Today"},
-        {86'400, "Yesterday"},
-        {259'200, "Previous 7 Days"},
-        {1'728'000, "Previous 30 Days"},
-        {8'640'000, "August"},
-        {60'480'000, "2024"},
-    };
-    for (const auto& [seconds, title] : cases)
-        EXPECT_EQ(dateSectionTitle(now - seconds, now), QString::fromUtf8(title)) << seconds;
+// The self-test's reference cases hold wherever the user lives.
+TEST(DateSectionTitle, selfTestGroupPassesInEveryTimeZone) {
+    for (const char* name :
+         {"UTC", "Europe/Berlin", "Pacific/Auckland", "America/Sao_Paulo", "Asia/Kolkata"}) {
+        TimeZoneScope zone(name);
+        EXPECT_NO_THROW(FolderSelfTestGroups::dateSectionTitles()) << name;
+    }
 }
 
 TEST(DateSectionTitle, namesMonthsInTheLocaleAndCountsInItsCalendar) {

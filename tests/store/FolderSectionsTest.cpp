@@ -5,6 +5,7 @@
 
 using namespace nimbral;
 using nimbral::test::StoreFixture;
+using nimbral::test::titles;
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 using namespace nimbral;
 using nimbral::test::StoreFixture;
+using nimbral::test::titles;
 
 namespace {
 
@@ -12,13 +13,6 @@ Note textNote(const QString& title, const QString& body) {
     note.blocks.first().preview = title + u'\n' + body;
     note.title = note.derivedTitle();
     return note;
-}
-
-QStringList titles(const QList<Note>& notes) {
-    QStringList out;
-    for (const Note& note : notes)
-        out.append(note.title);
-    return out;
 }
 
 TEST(NoteSearch, findsTitlesAndPlainTextIgnoringCase) {

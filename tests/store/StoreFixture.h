@@ -9,6 +9,13 @@
 
 namespace nimbral::test {
 
+inline QStringList titles(const QList<Note>& notes) {
+    QStringList out;
+    for (const Note& note : notes)
+        out.append(note.title);
+    return out;
+}
+
 // A store on a temporary folder, emptied of the note a new folder starts with, and helpers that
 // put folders and notes straight into it.
 class StoreFixture : public testing::Test {
@@ -54,13 +61,6 @@ protected:
         l.acme = addFolder(QStringLiteral("Acme"), l.clients, false);
         l.notes = addFolder(QStringLiteral("Notes"), l.acme);
         return l;
-    }
-
-    QStringList titles(const QList<Note>& notes) const {
-        QStringList out;
-        for (const Note& note : notes)
-            out.append(note.title);
-        return out;
     }
 
     QTemporaryDir dir;
