@@ -19,14 +19,20 @@ TEST(NoteSearch, findsTitlesAndPlainTextIgnoringCase) {
     Note list(NoteKind::checklist);
     list.title = QStringLiteral("Shopping");
     list.checklist = {{QUuid::createUuid(), QStringLiteral("Saffron threads"), false}};
+    Note packing = textNote(QStringLiteral("Packing"), QStringLiteral("for the trip"));
+    packing.insertBlock(BlockKind::checklist, packing.blocks.first().id, std::nullopt);
+    packing.blocks[1].checklist = {{QUuid::createUuid(), QStringLiteral("Passport"), true}};
     const QList<Note> notes = {textNote(QStringLiteral("Groceries"), QStringLiteral("milk")),
                                textNote(QStringLiteral("Trip"), QStringLiteral("pack the MILK frother")),
-                               list, textNote(QStringLiteral("ΟΔΟΣ"), QStringLiteral("street")),
-                               textNote(QStringLiteral("Menu"), QStringLiteral("CAFÉ ÜBER Émile's 🍰 TORTE"))};
+                               list,
+                               textNote(QStringLiteral("ΟΔΟΣ"), QStringLiteral("street")),
+                               textNote(QStringLiteral("Menu"), QStringLiteral("CAFÉ ÜBER Émile's 🍰 TORTE")),
+                               packing};
     NoteSearch search(QLocale(QLocale::English));
     EXPECT_EQ(titles(search.matches(notes, QStringLiteral("GROC"))), QStringList{"Groceries"});
     EXPECT_EQ(titles(search.matches(notes, QStringLiteral("Milk"))), (QStringList{"Groceries", "Trip"}));
     EXPECT_EQ(titles(search.matches(notes, QStringLiteral("saffron"))), QStringList{"Shopping"});
+    EXPECT_EQ(titles(search.matches(notes, QStringLiteral("passport"))), QStringList{"Packing"});
     EXPECT_EQ(titles(search.matches(notes, QStringLiteral("οδος"))), QStringList{"ΟΔΟΣ"});
     EXPECT_EQ(titles(search.matches(notes, QStringLiteral("ΟΔΟς"))), QStringList{"ΟΔΟΣ"});
     EXPECT_EQ(titles(search.matches(notes, QStringLiteral("pACK The mILk"))), QStringList{"Trip"});
