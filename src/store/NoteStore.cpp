@@ -474,8 +474,12 @@ QList<NoteSection> NoteStore::listSections() const {
     const QString query = trimmedSpacesAndTabs(m_searchQuery);
     if (!query.isEmpty()) return dateSections(DisplayOrder::sorted(m_search.matches(m_notes, query)));
     const auto open = openFolder();
-    const FolderTree tree(m_folders);
-    if (open && tree.folder(open) && tree.hasChildren(*open)) {
+    // The tree is only built (and its names collated) for a folder that has subfolders.
+    const bool hasSubfolders =
+        open && folder(open) &&
+        std::any_of(m_folders.cbegin(), m_folders.cend(), [&](const Folder& f) { return f.parent == open; });
+    if (hasSubfolders) {
+        const FolderTree tree(m_folders);
         const QSet<QUuid> shown = tree.folderDescendants(*open);
         QList<Note> inSubtree = m_notes;
         inSubtree.removeIf(
