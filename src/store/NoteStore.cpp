@@ -345,10 +345,8 @@ FolderCounts NoteStore::folderCounts() const {
 
 QList<Note> NoteStore::notes(const FolderFilter& filter) const {
     if (filter.kind() == FolderFilter::Kind::all) return sortedNotes();
-    QList<Note> selected = m_notes;
     const std::optional<QUuid> folder = filter.folderID();
-    selected.removeIf([&](const Note& note) { return note.folderID != folder; });
-    return DisplayOrder::sorted(selected);
+    return DisplayOrder::sorted(m_notes, [&](const Note& note) { return note.folderID == folder; });
 }
 
 QString NoteStore::filterTitle() const {
@@ -481,10 +479,9 @@ QList<NoteSection> NoteStore::listSections() const {
     if (hasSubfolders) {
         const FolderTree tree(m_folders);
         const QSet<QUuid> shown = tree.folderDescendants(*open);
-        QList<Note> inSubtree = m_notes;
-        inSubtree.removeIf(
-            [&](const Note& note) { return !note.folderID || !shown.contains(*note.folderID); });
-        return folderSections(DisplayOrder::sorted(inSubtree), tree, *open);
+        const QList<Note> inSubtree = DisplayOrder::sorted(
+            m_notes, [&](const Note& note) { return note.folderID && shown.contains(*note.folderID); });
+        return folderSections(inSubtree, tree, *open);
     }
     return dateSections(notes(m_folderFilter));
 }
