@@ -22,6 +22,46 @@ bool contains(const QByteArray& text, const QByteArray& needle) {
            nullptr;
 }
 
+char* appendUtf8(char* out, char32_t c) {
+    if (c < 0x80) {
+        *out++ = char(c);
+    } else if (c < 0x800) {
+        *out++ = char(0xC0 | (c >> 6));
+        *out++ = char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        *out++ = char(0xE0 | (c >> 12));
+        *out++ = char(0x80 | ((c >> 6) & 0x3F));
+        *out++ = char(0x80 | (c & 0x3F));
+    } else {
+        *out++ = char(0xF0 | (c >> 18));
+        *out++ = char(0x80 | ((c >> 12) & 0x3F));
+        *out++ = char(0x80 | ((c >> 6) & 0x3F));
+        *out++ = char(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+// Case folding maps each character on its own, so it is done in the same pass that writes UTF-8,
+// with nothing allocated but the result; a lone surrogate becomes U+FFFD.
+QByteArray foldedUtf8(QStringView text) {
+    thread_local std::vector<char> buffer;
+    buffer.resize(size_t(text.size()) * 4);
+    char* out = buffer.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (c < 0x80) {
+            *out++ = char(c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c);
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(char16_t(c), text[++i].unicode());
+        else if (QChar::isSurrogate(c))
+            c = QChar::ReplacementCharacter;
+        out = appendUtf8(out, QChar::toCaseFolded(c));
+    }
+    return QByteArray(buffer.data(), out - buffer.data());
+}
+
 } // namespace
 
 NoteSearch::NoteSearch(QLocale locale)
@@ -34,37 +74,10 @@ QByteArray NoteSearch::fold(const QString& text, const QLocale& locale) {
     case QLocale::Turkish:
     case QLocale::Azerbaijani:
     case QLocale::Lithuanian:
-        return locale.toLower(text).toCaseFolded().toUtf8();
+        return foldedUtf8(locale.toLower(text));
     default:
-        break;
+        return foldedUtf8(text);
     }
-    // Folding maps each character on its own, so runs of ASCII, the bulk of most notes, are folded
-    // here directly and only the other runs go through the Unicode tables. The buffer always has
-    // room for the rest of the text as ASCII.
-    const QStringView view(text);
-    QByteArray out(view.size(), Qt::Uninitialized);
-    qsizetype used = 0;
-    for (qsizetype i = 0; i < view.size();) {
-        qsizetype end = i;
-        if (view[i].unicode() < 0x80) {
-            char* write = out.data() + used;
-            for (; end < view.size() && view[end].unicode() < 0x80; ++end) {
-                const char16_t c = view[end].unicode();
-                *write++ = char(c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c);
-            }
-            used += end - i;
-        } else {
-            while (end < view.size() && view[end].unicode() >= 0x80)
-                ++end;
-            const QByteArray run = view.sliced(i, end - i).toString().toCaseFolded().toUtf8();
-            out.resize(std::max(out.size(), used + run.size() + (view.size() - end)));
-            std::memcpy(out.data() + used, run.constData(), size_t(run.size()));
-            used += run.size();
-        }
-        i = end;
-    }
-    out.truncate(used);
-    return out;
 }
 
 void NoteSearch::refresh(const QList<Note>& notes) {

@@ -39,6 +39,11 @@ TEST(NoteSearch, findsTitlesAndPlainTextIgnoringCase) {
     EXPECT_EQ(titles(search.matches(notes, QStringLiteral("café über émile's 🍰 torte"))),
               QStringList{"Menu"});
     EXPECT_EQ(titles(search.matches(notes, QStringLiteral("É ü"))), QStringList{"Menu"});
+    // Characters outside the basic plane fold too (Deseret capital and small long I).
+    EXPECT_EQ(titles(search.matches({textNote(QStringLiteral("\U00010400X"), QString())},
+                                    QStringLiteral("\U00010428x")))
+                  .size(),
+              1);
     EXPECT_TRUE(search.matches(notes, QStringLiteral("nothing")).isEmpty());
     EXPECT_TRUE(search.matches(notes, QStringLiteral("cafe")).isEmpty());
 }
