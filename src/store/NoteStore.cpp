@@ -5,13 +5,21 @@
 #include "platform/AtomicFile.h"
 #include "platform/SystemLog.h"
 #include "platform/UserDefaults.h"
+#include "prefs/Prefs.h"
 #include "store/DataFolders.h"
+#include "store/DateSections.h"
+#include "store/DeleteFolderAlert.h"
+#include "store/DisplayOrder.h"
+#include "store/FolderDrop.h"
+#include "store/FolderSections.h"
+#include "store/FolderTree.h"
 #include "store/NotePreload.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 
 namespace nimbral {
 namespace {
@@ -20,6 +28,16 @@ const QString selectedNoteKey = QStringLiteral("selectedNoteID");
 const QString folderFilterKey = QStringLiteral("folderFilter");
 const QString welcomeTitle = QStringLiteral("Welcome to Nimbral");
 constexpr int saveDelayMs = 800;
+
+QString trimmedSpacesAndTabs(const QString& text) {
+    qsizetype start = 0, end = text.size();
+    auto isBlank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    while (start < end && isBlank(text[start]))
+        ++start;
+    while (end > start && isBlank(text[end - 1]))
+        --end;
+    return text.sliced(start, end - start);
+}
 
 QString notesFile(const QString& folder) {
     return folder + QStringLiteral("/notes.json");
@@ -171,27 +189,13 @@ void NoteStore::setFolderFilter(const FolderFilter& filter) {
     }
     UserDefaults::standard().set(folderFilterKey, filter.storageKey());
     setSearchQuery({});
-    const QList<Note> listed = listedNotes();
+    QList<Note> listed;
+    for (const NoteSection& section : listSections())
+        listed += section.notes;
     if (m_selectedID && std::any_of(listed.cbegin(), listed.cend(),
                                     [&](const Note& note) { return note.id == *m_selectedID; }))
         return;
     setSelectedID(listed.isEmpty() ? std::nullopt : std::optional(listed.first().id));
-}
-
-QList<Note> NoteStore::listedNotes() const {
-    QList<Note> listed = sortedNotes();
-    listed.removeIf([this](const Note& note) {
-        switch (m_folderFilter.kind()) {
-        case FolderFilter::Kind::all:
-            return false;
-        case FolderFilter::Kind::unfiled:
-            return note.folderID.has_value();
-        case FolderFilter::Kind::folder:
-            return note.folderID != m_folderFilter.folderID();
-        }
-        return false;
-    });
-    return listed;
 }
 
 bool NoteStore::isSynced() const {
@@ -280,12 +284,7 @@ std::optional<Note> NoteStore::selectedNote() const {
 }
 
 QList<Note> NoteStore::sortedNotes() const {
-    QList<Note> sorted = m_notes;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Note& a, const Note& b) {
-        if (a.pinned != b.pinned) return a.pinned;
-        return a.updated > b.updated;
-    });
-    return sorted;
+    return DisplayOrder::sorted(m_notes);
 }
 
 void NoteStore::focus(Pane pane) {
@@ -308,6 +307,184 @@ void NoteStore::storeEdited(Note note) {
     m_notes[index] = std::move(note);
     Q_EMIT notesChanged();
     scheduleSave();
+}
+
+// Folders, the sections of the notes list and search.
+
+std::optional<Folder> NoteStore::folder(const std::optional<QUuid>& id) const {
+    if (!id) return std::nullopt;
+    const auto found =
+        std::find_if(m_folders.cbegin(), m_folders.cend(), [&](const Folder& f) { return f.id == *id; });
+    return found == m_folders.cend() ? std::nullopt : std::optional(*found);
+}
+
+QList<Folder> NoteStore::childFolders(const std::optional<QUuid>& parent) const {
+    return FolderTree(m_folders).childFolders(parent);
+}
+
+QSet<QUuid> NoteStore::folderDescendants(const QUuid& id) const {
+    return FolderTree(m_folders).folderDescendants(id);
+}
+
+QList<FolderItem> NoteStore::folderTree(bool onlyExpanded, const std::optional<QUuid>& under,
+                                        int startDepth) const {
+    return FolderTree(m_folders).folderTree(onlyExpanded, under, startDepth);
+}
+
+int NoteStore::noteCount(const std::optional<QUuid>& id) const {
+    return int(std::count_if(m_notes.cbegin(), m_notes.cend(),
+                             [&](const Note& note) { return note.folderID == id; }));
+}
+
+int NoteStore::totalNoteCount(const QUuid& id) const {
+    return folderCounts().totalNoteCount(id);
+}
+
+FolderCounts NoteStore::folderCounts() const {
+    return FolderCounts(m_notes, FolderTree(m_folders));
+}
+
+QList<Note> NoteStore::notes(const FolderFilter& filter) const {
+    if (filter.kind() == FolderFilter::Kind::all) return sortedNotes();
+    const std::optional<QUuid> folder = filter.folderID();
+    return DisplayOrder::sorted(m_notes, [&](const Note& note) { return note.folderID == folder; });
+}
+
+QString NoteStore::filterTitle() const {
+    switch (m_folderFilter.kind()) {
+    case FolderFilter::Kind::all:
+        return QStringLiteral("All Notes");
+    case FolderFilter::Kind::unfiled:
+        return QStringLiteral("Notes");
+    case FolderFilter::Kind::folder:
+        break;
+    }
+    const auto open = folder(m_folderFilter.folderID());
+    return open ? open->name : QStringLiteral("Folder");
+}
+
+QString NoteStore::path(const QUuid& id, const QUuid& root) const {
+    return FolderTree(m_folders).path(id, root);
+}
+
+QUuid NoteStore::addFolder(const std::optional<QUuid>& parent, const QString& name) {
+    const auto parentFolder = folder(parent);
+    // A new child is shown at once and takes its parent's colour.
+    if (parentFolder) editFolder(parentFolder->id, [](Folder& f) { f.expanded = true; });
+    const Folder added{QUuid::createUuid(), name, parent, parentFolder ? parentFolder->colorIndex : 0, true};
+    m_folders.append(added);
+    Q_EMIT foldersChanged();
+    scheduleSave();
+    return added.id;
+}
+
+void NoteStore::newFolder(const std::optional<QUuid>& parent) {
+    const QUuid id = addFolder(parent, QStringLiteral("New Folder"));
+    if (Prefs::shared().focusFolders())
+        setFolderFilter(parent ? FolderFilter::folder(*parent) : FolderFilter::all());
+    else
+        setFolderFilter(FolderFilter::folder(id));
+    setEditingFolder(id);
+}
+
+void NoteStore::moveNote(const QUuid& note, const std::optional<QUuid>& folder) {
+    const qsizetype index = indexOf(note);
+    if (index < 0) return;
+    m_notes[index].folderID = folder;
+    Q_EMIT notesChanged();
+    scheduleSave();
+}
+
+void NoteStore::moveFolder(const QUuid& id, const std::optional<QUuid>& parent) {
+    if (parent && folderDescendants(id).contains(*parent)) return;
+    editFolder(id, [&](Folder& f) { f.parent = parent; });
+    if (parent) editFolder(*parent, [](Folder& f) { f.expanded = true; });
+}
+
+void NoteStore::deleteFolder(const QUuid& id) {
+    const auto deleted = folder(id);
+    if (!deleted) return;
+    const QSet<QUuid> removed = folderDescendants(id);
+    // Notes go up to the parent only if it outlives the deletion: a parent inside a cycle or one
+    // that never existed would leave them in a folder nobody can open.
+    const std::optional<QUuid> parent =
+        deleted->parent && !removed.contains(*deleted->parent) && folder(deleted->parent) ? deleted->parent
+                                                                                          : std::nullopt;
+    for (Note& note : m_notes)
+        if (note.folderID && removed.contains(*note.folderID)) note.folderID = parent;
+    Q_EMIT notesChanged();
+    m_folders.removeIf([&](const Folder& f) { return removed.contains(f.id); });
+    Q_EMIT foldersChanged();
+    if (const auto open = openFolder(); open && removed.contains(*open))
+        setFolderFilter(parent ? FolderFilter::folder(*parent) : FolderFilter::all());
+    scheduleSave();
+}
+
+void NoteStore::confirmDeleteFolder(const QUuid& id, const AlertPresenter& present) {
+    const auto target = folder(id);
+    if (!target) return;
+    const auto parent = folder(target->parent);
+    const Alert alert = deleteFolderAlert(target->name, parent ? std::optional(parent->name) : std::nullopt,
+                                          [store = QPointer<NoteStore>(this), id] {
+                                              if (store) store->deleteFolder(id);
+                                          });
+    alert.answer(present(alert));
+}
+
+bool NoteStore::handleDrop(const QStringList& items, const std::optional<QUuid>& folder) {
+    bool named = false;
+    for (const QString& item : items) {
+        const auto drop = FolderDrop::parse(item);
+        if (!drop) continue;
+        if (drop->kind == FolderDrop::Kind::note) {
+            moveNote(drop->id, folder);
+            named = true;
+        } else if (drop->id != folder) {
+            moveFolder(drop->id, folder);
+            named = true;
+        }
+    }
+    return named;
+}
+
+void NoteStore::renameFolder(const QUuid& id, const QString& name) {
+    editFolder(id, [&](Folder& f) { f.name = name; });
+}
+
+void NoteStore::setFolderColor(const QUuid& id, qint64 colorIndex) {
+    editFolder(id, [&](Folder& f) { f.colorIndex = colorIndex; });
+}
+
+void NoteStore::setFolderExpanded(const QUuid& id, bool expanded) {
+    editFolder(id, [&](Folder& f) { f.expanded = expanded; });
+}
+
+void NoteStore::editFolder(const QUuid& id, const std::function<void(Folder&)>& edit) {
+    const auto found =
+        std::find_if(m_folders.begin(), m_folders.end(), [&](const Folder& f) { return f.id == id; });
+    if (found == m_folders.end()) return;
+    edit(*found);
+    Q_EMIT foldersChanged();
+    scheduleSave();
+}
+
+QList<NoteSection> NoteStore::listSections() const {
+    // Each case picks its notes before sorting them, so only what is listed gets sorted.
+    const QString query = trimmedSpacesAndTabs(m_searchQuery);
+    if (!query.isEmpty()) return dateSections(DisplayOrder::sorted(m_search.matches(m_notes, query)));
+    const auto open = openFolder();
+    // The tree is only built (and its names collated) for a folder that has subfolders.
+    const bool hasSubfolders =
+        open && folder(open) &&
+        std::any_of(m_folders.cbegin(), m_folders.cend(), [&](const Folder& f) { return f.parent == open; });
+    if (hasSubfolders) {
+        const FolderTree tree(m_folders);
+        const QSet<QUuid> shown = tree.folderDescendants(*open);
+        const QList<Note> inSubtree = DisplayOrder::sorted(
+            m_notes, [&](const Note& note) { return note.folderID && shown.contains(*note.folderID); });
+        return folderSections(inSubtree, tree, *open);
+    }
+    return dateSections(notes(m_folderFilter));
 }
 
 void NoteStore::markSynced() {}

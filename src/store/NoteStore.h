@@ -2,12 +2,18 @@
 
 #include "model/Folder.h"
 #include "model/Note.h"
+#include "store/Alert.h"
+#include "store/FolderCounts.h"
 #include "store/FolderFilter.h"
+#include "store/FolderItem.h"
 #include "store/NoteBinding.h"
+#include "store/NoteSearch.h"
+#include "store/NoteSection.h"
 #include "store/NotesEncoder.h"
 
 #include <QObject>
 #include <QTimer>
+#include <functional>
 
 namespace nimbral {
 
@@ -66,6 +72,38 @@ public:
     // Which column has the keyboard focus; views give up text focus when it is not the editor.
     void focus(Pane pane);
 
+    // Folders, the sections of the notes list and search.
+    std::optional<Folder> folder(const std::optional<QUuid>& id) const;
+    QList<Folder> childFolders(const std::optional<QUuid>& parent) const;
+    QSet<QUuid> folderDescendants(const QUuid& id) const;
+    QList<FolderItem> folderTree(bool onlyExpanded, const std::optional<QUuid>& under = std::nullopt,
+                                 int startDepth = 0) const;
+    int noteCount(const std::optional<QUuid>& id) const;
+    int totalNoteCount(const QUuid& id) const;
+    // Every folder's counts at once, for views that show many of them.
+    FolderCounts folderCounts() const;
+    // The notes a filter selects, in display order; a folder's own notes, not its subfolders'.
+    QList<Note> notes(const FolderFilter& filter) const;
+    std::optional<QUuid> openFolder() const { return m_folderFilter.folderID(); }
+    QString filterTitle() const;
+    QString path(const QUuid& id, const QUuid& root) const;
+    QUuid addFolder(const std::optional<QUuid>& parent, const QString& name);
+    // The user's "New Folder": adds it, shows it and starts editing its name.
+    void newFolder(const std::optional<QUuid>& parent);
+    void moveNote(const QUuid& note, const std::optional<QUuid>& folder);
+    // Refuses to move a folder into itself or below itself.
+    void moveFolder(const QUuid& id, const std::optional<QUuid>& parent);
+    // Removes the folder and its subfolders; their notes move up to the folder's parent.
+    void deleteFolder(const QUuid& id);
+    // Asks through `present` before deleting; only "Delete Folder" deletes.
+    void confirmDeleteFolder(const QUuid& id, const AlertPresenter& present);
+    // Accepts dragged "note:" and "folder:" items; true when any named a note or another folder.
+    bool handleDrop(const QStringList& items, const std::optional<QUuid>& folder);
+    void renameFolder(const QUuid& id, const QString& name);
+    void setFolderColor(const QUuid& id, qint64 colorIndex);
+    void setFolderExpanded(const QUuid& id, bool expanded);
+    QList<NoteSection> listSections() const;
+
     // Sync with the files on disk; these do nothing until syncing is built.
     void markSynced();
     void startSyncWatch();
@@ -91,10 +129,9 @@ private:
     void backUpUnreadable(const QString& error);
     void loadFolders();
     void saveSoon();
-    // The notes the list shows for the current filter, in display order.
-    QList<Note> listedNotes() const;
     qsizetype indexOf(const QUuid& id) const;
     void storeEdited(Note note);
+    void editFolder(const QUuid& id, const std::function<void(Folder&)>& edit);
 
     QList<Note> m_notes;
     std::optional<QUuid> m_selectedID;
@@ -112,6 +149,7 @@ private:
     QString m_folderURL;
     QTimer m_pendingSave;
     NotesEncoder m_encoder;
+    mutable NoteSearch m_search; // a cache; searching does not change the store
 };
 
 } // namespace nimbral

@@ -1,5 +1,6 @@
 #include "app/selftest/SelfTest.h"
 
+#include "app/selftest/FolderSelfTestGroups.h"
 #include "app/selftest/SelfTestCheck.h"
 #include "app/selftest/SelfTestGroups.h"
 
@@ -17,6 +18,7 @@ struct Group {
 
 // In the order they run; groups whose subsystem is not built yet are absent.
 const Group groups[] = {
+    {1, "date-section titles", FolderSelfTestGroups::dateSectionTitles},
     {5, "chunked", SelfTestGroups::chunked},
     {9, "block insertion", SelfTestGroups::blockInsertion},
 };

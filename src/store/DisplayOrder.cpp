@@ -1,0 +1,33 @@
+#include "store/DisplayOrder.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace nimbral {
+
+QList<Note> DisplayOrder::sorted(const QList<Note>& notes) {
+    return sorted(notes, [](const Note&) { return true; });
+}
+
+QList<Note> DisplayOrder::sorted(const QList<Note>& notes, const std::function<bool(const Note&)>& keep) {
+    struct Key {
+        bool pinned;
+        Date updated;
+        qsizetype index;
+    };
+    std::vector<Key> keys;
+    keys.reserve(size_t(notes.size()));
+    for (qsizetype i = 0; i < notes.size(); ++i)
+        if (keep(notes[i])) keys.push_back({notes[i].pinned, notes[i].updated, i});
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.pinned != b.pinned) return a.pinned;
+        return a.updated > b.updated;
+    });
+    QList<Note> out;
+    out.reserve(qsizetype(keys.size()));
+    for (const Key& key : keys)
+        out.append(notes[key.index]);
+    return out;
+}
+
+} // namespace nimbral

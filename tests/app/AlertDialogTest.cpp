@@ -1,0 +1,69 @@
+#include "app/AlertDialog.h"
+
+#include "store/StoreFixture.h"
+#include "support/TempHome.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace nimbral;
+using nimbral::test::StoreFixture;
+
+namespace {
+
+// Answers the next modal message box by clicking the button with `title`, recording its texts.
+struct Answerer {
+    explicit Answerer(QString title)
+        : title(std::move(title)) {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            timer.stop();
+            text = box->text();
+            informativeText = box->informativeText();
+            icon = box->icon();
+            for (QAbstractButton* button : box->buttons())
+                buttons.append(button->text());
+            defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == this->title) button->click();
+        });
+        timer.start();
+    }
+
+    QString title;
+    QTimer timer;
+    QString text, informativeText, defaultButton;
+    QStringList buttons;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+class AlertDialogTest : public StoreFixture {};
+
+TEST_F(AlertDialogTest, deletesTheFolderOnlyWhenDeleteFolderIsClicked) {
+    const Library l = addLibrary();
+    {
+        Answerer cancel(QStringLiteral("Cancel"));
+        store->confirmDeleteFolder(l.acme, [](const Alert& alert) { return AlertDialog::present(alert); });
+        EXPECT_EQ(cancel.text, QStringLiteral("Delete the folder \u201CAcme\u201D?"));
+        EXPECT_EQ(cancel.icon, QMessageBox::Warning);
+        EXPECT_EQ(cancel.defaultButton, QStringLiteral("Delete Folder"));
+        EXPECT_EQ(store->folders().size(), 4);
+    }
+    Answerer remove(QStringLiteral("Delete Folder"));
+    store->confirmDeleteFolder(l.acme, [](const Alert& alert) { return AlertDialog::present(alert); });
+    EXPECT_TRUE(remove.buttons.contains(QStringLiteral("Cancel")));
+    EXPECT_EQ(store->folders().size(), 2);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    nimbral::test::TempHome::instance();
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
