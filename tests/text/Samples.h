@@ -4,6 +4,8 @@
 #include "text/RichTextEditor.h"
 #include "text/TextConventions.h"
 
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QBuffer>
 
@@ -121,6 +123,34 @@ inline StyledText conventionsSample(double size = 17)
         line(QStringLiteral("\nlast line"), body);
     }
     return t;
+}
+
+inline void expectSame(const StyledText& expected, const StyledText& actual)
+{
+    EXPECT_EQ(expected.string(), actual.string());
+    if (expected == actual) return;
+    const QStringList a = expected.debugDescription().split(QLatin1Char('}'));
+    const QStringList b = actual.debugDescription().split(QLatin1Char('}'));
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        if (a.value(i) != b.value(i)) {
+            ADD_FAILURE() << "first difference:\nexpected " << a.value(i).toStdString() << "\nactual   "
+                          << b.value(i).toStdString();
+            return;
+        }
+    }
+    for (int i = 0; i < expected.length(); ++i) {
+        const Attributes& x = expected.attributesAt(i);
+        const Attributes& y = actual.attributesAt(i);
+        if (!(x == y)) {
+            ADD_FAILURE() << "attributes differ at " << i << ": font " << (x.font == y.font) << " fg "
+                          << (x.foregroundColor == y.foregroundColor) << " bg " << (x.backgroundColor == y.backgroundColor)
+                          << " para " << (x.paragraphStyle == y.paragraphStyle) << " strike "
+                          << (x.strikethrough == y.strikethrough) << " ul " << (x.underline == y.underline) << " link "
+                          << (x.link == y.link) << " att " << (x.attachment == y.attachment);
+            return;
+        }
+    }
+    ADD_FAILURE() << "texts differ in their runs only";
 }
 
 } // namespace nimbral::test

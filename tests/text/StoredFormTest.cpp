@@ -7,35 +7,7 @@
 
 using namespace nimbral;
 
-namespace {
-void expectSame(const StyledText& expected, const StyledText& actual)
-{
-    EXPECT_EQ(expected.string(), actual.string());
-    if (expected == actual) return;
-    const QStringList a = expected.debugDescription().split(QLatin1Char('}'));
-    const QStringList b = actual.debugDescription().split(QLatin1Char('}'));
-    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
-        if (a.value(i) != b.value(i)) {
-            ADD_FAILURE() << "first difference:\nexpected " << a.value(i).toStdString() << "\nactual   "
-                          << b.value(i).toStdString();
-            return;
-        }
-    }
-    for (int i = 0; i < expected.length(); ++i) {
-        const Attributes& x = expected.attributesAt(i);
-        const Attributes& y = actual.attributesAt(i);
-        if (!(x == y)) {
-            ADD_FAILURE() << "attributes differ at " << i << ": font " << (x.font == y.font) << " fg "
-                          << (x.foregroundColor == y.foregroundColor) << " bg " << (x.backgroundColor == y.backgroundColor)
-                          << " para " << (x.paragraphStyle == y.paragraphStyle) << " strike "
-                          << (x.strikethrough == y.strikethrough) << " ul " << (x.underline == y.underline) << " link "
-                          << (x.link == y.link) << " att " << (x.attachment == y.attachment);
-            return;
-        }
-    }
-    ADD_FAILURE() << "texts differ in their runs only";
-}
-} // namespace
+using test::expectSame;
 
 TEST(StoredForm, roundTripsEveryLineKindOfTheConventions)
 {
