@@ -1,7 +1,10 @@
 #include "text/FontDescription.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QHashFunctions>
+
+#include <mutex>
 
 #include <algorithm>
 
@@ -52,7 +55,15 @@ bool isFixedPitchFamily(const QString& family)
     for (const char* name : known)
         if (family.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return true;
     if (family.isEmpty()) return false;
-    return QFontDatabase::isFixedPitch(family);
+    // The font database is slow to ask; remember its answers.
+    static std::mutex mutex;
+    static QHash<QString, bool> answers;
+    std::lock_guard lock(mutex);
+    auto it = answers.constFind(family);
+    if (it != answers.constEnd()) return it.value();
+    const bool fixed = answers.size() < 10000 && QFontDatabase::isFixedPitch(family);
+    answers.insert(family, fixed);
+    return fixed;
 }
 
 bool FontDescription::isFixedPitch() const
