@@ -61,8 +61,8 @@ bool isFixedPitchFamily(const QString& family)
     std::lock_guard lock(mutex);
     auto it = answers.constFind(family);
     if (it != answers.constEnd()) return it.value();
-    const bool fixed = answers.size() < 10000 && QFontDatabase::isFixedPitch(family);
-    answers.insert(family, fixed);
+    const bool fixed = QFontDatabase::isFixedPitch(family);
+    if (answers.size() < 10000) answers.insert(family, fixed);
     return fixed;
 }
 
