@@ -1,0 +1,21 @@
+#pragma once
+
+#include "text/StyledText.h"
+
+#include <QString>
+
+namespace nimbral {
+
+// Reads HTML into styled text the way the note conventions expect it: body text 12 points,
+// h1/h2/h3 24/18/14 points bold, preformatted and code text in a fixed-pitch font, list items
+// with their marker framed by tabs ("\t•\t", "\t1\t") and a text list per enclosing list
+// (outermost first), table cells as text blocks with their column, line breaks as U+2028.
+//
+// HTML is outside input: nothing it names is loaded (no images, style sheets or other files,
+// local or remote) and script and style elements never become text.
+class HtmlReader {
+public:
+    static StyledText read(const QString& html);
+};
+
+} // namespace nimbral
