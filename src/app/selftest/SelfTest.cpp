@@ -1,5 +1,6 @@
 #include "app/selftest/SelfTest.h"
 
+#include "app/selftest/FormatSelfTestGroups.h"
 #include "app/selftest/SelfTestCheck.h"
 #include "app/selftest/SelfTestGroups.h"
 
@@ -17,8 +18,12 @@ struct Group {
 
 // In the order they run; groups whose subsystem is not built yet are absent.
 const Group groups[] = {
+    {2, "Apple Notes HTML", SelfTestGroups::appleNotesHtml},
+    {3, "pasted rich text", SelfTestGroups::pastedRichText},
     {5, "chunked", SelfTestGroups::chunked},
+    {6, "auto-format examples", SelfTestGroups::autoFormatExamples},
     {9, "block insertion", SelfTestGroups::blockInsertion},
+    {10, "code formatting examples", SelfTestGroups::codeFormatExamples},
 };
 
 } // namespace
