@@ -284,3 +284,72 @@ TEST(AutoFormat, headingSizeRules) {
 }
 
 } // namespace
+
+namespace {
+
+// Whatever the text, formatting ends and formatting its result again changes no character.
+class AutoFormatBadInput : public testing::TestWithParam<std::pair<const char*, QString>> {};
+
+TEST_P(AutoFormatBadInput, formatsAndIsRepeatable) {
+    const QString& input = GetParam().second;
+    for (bool skip : {false, true}) {
+        const StyledText once = formatted(plain(input), {0, int(input.size())}, skip);
+        const StyledText twice = formatted(once, {0, once.length()}, skip);
+        EXPECT_EQ(twice.string(), once.string());
+        EXPECT_EQ(formatted(plain(once.string()), {0, once.length()}, skip).string(), once.string());
+    }
+}
+
+// Without a fence: fence lines are deleted, so the lines after an open fence are code only for as
+// long as their fixed-pitch font says so, not in the plain string of the result.
+QString markersAlone() {
+    QString text;
+    for (const char16_t* marker :
+         {u"-",      u"*", u"+", u"\u2013", u"\u2022", u"\u2218", u"\u2023", u"\u2192", u"\u2713", u"\u2605",
+          u"\u2726", u"?", u"!", u"#",      u"##",     u"###",    u"\u2610", u"\u2611", u"[ ]",    u"[x]",
+          u"[",      u"]", u"`", u"``",     u"**",     u"****",   u":",      u"1.",     u"1)",     u"\u2500",
+          u"=",      u"_", u"$", u"--",     u"/*",     u"*/",     u"{",      u"}"})
+        text += QString::fromUtf16(marker) + QLatin1Char('\n');
+    return text;
+}
+
+QString longLine() {
+    QString line;
+    while (line.size() < 100000)
+        line += QStringLiteral("word **bold** `code` - [x] 1. Label: ");
+    return line.left(100000);
+}
+
+QString unpairedSurrogates() {
+    QString text = QStringLiteral("Title\n- a \n\u2022 b\n# c\nLabel: ");
+    text[9] = QChar(0xD800);
+    text[15] = QChar(0xDC00);
+    return text + QChar(0xDBFF) + QStringLiteral("\n**") + QChar(0xDC00) + QStringLiteral("**\n") +
+           QChar(0xD83D);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, AutoFormatBadInput,
+    testing::Values(
+        std::pair{"empty", QString()}, std::pair{"only_line_breaks", QString(50, QLatin1Char('\n'))},
+        std::pair{"carriage_returns", QStringLiteral("a\r\n- b\r\n\r\n```\r\nx\r")},
+        std::pair{"long_line", longLine()}, std::pair{"long_divider", QString(100000, QLatin1Char('-'))},
+        std::pair{"long_almost_divider", QString(100000, QLatin1Char('-')) + QLatin1Char('x')},
+        std::pair{"unpaired_surrogates", unpairedSurrogates()}, std::pair{"markers_alone", markersAlone()}),
+    [](const auto& info) { return std::string(info.param.first); });
+
+TEST(AutoFormat, emptyTextGivesEmptyRangeAndText) {
+    const AutoFormat::FormatResult r = AutoFormat::format(StyledText(), {0, 0}, body, true);
+    EXPECT_EQ(r.range, (TextRange{0, 0}));
+    EXPECT_TRUE(r.text.isEmpty());
+}
+
+TEST(AutoFormat, eachMarkerAloneOnALine) {
+    for (const QString& line :
+         (markersAlone() + QStringLiteral("```")).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const StyledText once = formatted(plain(line), {0, int(line.size())}, false);
+        EXPECT_EQ(formatted(once, {0, once.length()}, false).string(), once.string()) << line.toStdString();
+    }
+}
+
+} // namespace

@@ -110,3 +110,17 @@ TEST(PasteConversion, emptyInput) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PasteConversion, malformedHtmlPastes) {
+    for (const char* html :
+         {"<ol><li>one<li>two<ul><li>three", "<pre>unclosed <b>bold", "<<<>>>", "<td>x</td></tr>",
+          "<ol start=-4><li>neg</li></ol>", "<ul><li></li><li>\t\t</li></ul>", "<pre>\n\n\n</pre>"})
+        EXPECT_NO_THROW(pasted(QString::fromUtf8(html))) << html;
+    EXPECT_EQ(pasted(QStringLiteral("<ol><li>one<li>two<ul><li>three")).string(),
+              QStringLiteral("1. one\n2. two\n\u2022 three"));
+    EXPECT_EQ(pasted(QStringLiteral("<ol start=-4><li>neg</li></ol>")).string(), QStringLiteral("1. neg"));
+}
+
+} // namespace
