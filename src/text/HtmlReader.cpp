@@ -198,10 +198,7 @@ private:
     }
 
     int tableIndex(const QTextTable* table) {
-        const auto found = std::find(m_tables.begin(), m_tables.end(), table);
-        if (found != m_tables.end()) return int(found - m_tables.begin());
-        m_tables.push_back(table);
-        return int(m_tables.size()) - 1;
+        return m_tables.try_emplace(table, int(m_tables.size())).first->second;
     }
 
     void appendBlock(StyledText& out, const QTextBlock& block) {
@@ -234,7 +231,7 @@ private:
 
     const QTextDocument& m_document;
     std::vector<TextList> m_lists;
-    std::vector<const QTextTable*> m_tables;
+    std::map<const QTextTable*, int> m_tables; // numbered in order of appearance
     std::optional<ParagraphStyle> m_style;
 };
 
