@@ -260,6 +260,20 @@ TEST(AutoFormat, partialRangeStylesOnlyTheTouchedLines) {
     EXPECT_EQ(AutoFormat::format(whole, {7, 1}, body, true).text.string(), r.text.string());
 }
 
+// Lines outside the range are not styled but still decide the neighbour facts and the code flags.
+TEST(AutoFormat, linesOutsideTheRangeDecideTheFacts) {
+    const StyledText trip = plain(QStringLiteral("Title\n\nPacking\n- passport"));
+    const AutoFormat::FormatResult heading = AutoFormat::format(trip, {8, 0}, body, true);
+    EXPECT_EQ(heading.range, (TextRange{7, 8}));
+    EXPECT_EQ(heading.text.string(), QStringLiteral("Packing\n"));
+    EXPECT_EQ(*heading.text.fontAt(0), FontDescription::system(22, FontDescription::bold));
+
+    const StyledText code = plain(QStringLiteral("Title\nx = 1;\nnot code alone\nz = 2;\nprose after it"));
+    const AutoFormat::FormatResult gap = AutoFormat::format(code, {14, 3}, body, true);
+    EXPECT_EQ(gap.text.string(), QStringLiteral("not code alone\n"));
+    EXPECT_TRUE(gap.text.fontAt(0)->isFixedPitch());
+}
+
 TEST(AutoFormat, neverReturnsUnderlines) {
     StyledText text = plain(QStringLiteral("Title\nsome words here"));
     text.addAttribute(AttributeKey::underline, 1, {6, 4});
