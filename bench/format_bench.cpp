@@ -141,7 +141,7 @@ void readPastedHtml(benchmark::State& state) {
 BENCHMARK(readPastedHtml)->Unit(benchmark::kMillisecond);
 
 void noteStyledOfPastedHtml(benchmark::State& state) {
-    const StyledText source = HtmlReader::read(AutoFormat::preparePastedHtml(webPage()));
+    const StyledText source = HtmlReader::read(AutoFormat::preparePastedHtml(webPage())).value();
     const FontDescription body = TextConventions::bodyFont(13);
     for (auto _ : state)
         benchmark::DoNotOptimize(AutoFormat::noteStyled(source, body));

@@ -1,6 +1,7 @@
 #include "import/AppleNotesHtml.h"
 
 #include "text/HtmlReader.h"
+#include "text/RichTextEditor.h"
 
 namespace nimbral::AppleNotesHtml {
 namespace {
@@ -35,7 +36,9 @@ void trimTrailingWhitespace(StyledText& text) {
 } // namespace
 
 StyledText attributed(const QString& html, double fontSize) {
-    StyledText text = HtmlReader::read(html);
+    std::optional<StyledText> read = HtmlReader::read(html);
+    if (!read) return StyledText(html, RichTextEditor::defaultAttributes(fontSize));
+    StyledText text = std::move(*read);
     scaleFonts(text, fontSize);
     trimTrailingWhitespace(text);
     trimLeadingBlankLines(text);

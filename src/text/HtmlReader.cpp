@@ -59,6 +59,27 @@ QString withListStarts(const QString& html) {
     return out;
 }
 
+// The deepest nesting of elements, not counting elements without content and those whose end tag
+// is commonly left out.
+int nestingDepth(const QString& html) {
+    static const QRegularExpression tag(QStringLiteral("<(/?)([A-Za-z][A-Za-z0-9-]*)[^>]*?(/?)>"));
+    static const QStringList uncounted{
+        QStringLiteral("area"),  QStringLiteral("base"),  QStringLiteral("br"),    QStringLiteral("col"),
+        QStringLiteral("embed"), QStringLiteral("hr"),    QStringLiteral("img"),   QStringLiteral("input"),
+        QStringLiteral("link"),  QStringLiteral("meta"),  QStringLiteral("param"), QStringLiteral("source"),
+        QStringLiteral("track"), QStringLiteral("wbr"),   QStringLiteral("li"),    QStringLiteral("p"),
+        QStringLiteral("td"),    QStringLiteral("th"),    QStringLiteral("tr"),    QStringLiteral("dt"),
+        QStringLiteral("dd"),    QStringLiteral("option")};
+    int depth = 0, deepest = 0;
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!m.captured(3).isEmpty() || uncounted.contains(m.captured(2), Qt::CaseInsensitive)) continue;
+        depth = m.captured(1).isEmpty() ? depth + 1 : std::max(depth - 1, 0);
+        deepest = std::max(deepest, depth);
+    }
+    return deepest;
+}
+
 TextAlignment alignment(Qt::Alignment a) {
     if (a & Qt::AlignHCenter) return TextAlignment::center;
     if (a & Qt::AlignJustify) return TextAlignment::justified;
@@ -130,26 +151,47 @@ TextList textList(const QTextListFormat& f) {
     return list;
 }
 
-// The marker of an item as the list draws it, without the prefix and suffix around it.
-QString markerText(const QTextList& list, const QTextBlock& block) {
-    const TextList described = textList(list.format());
-    if (!described.isOrdered()) {
-        switch (list.format().style()) {
-        case QTextListFormat::ListCircle:
-            return QStringLiteral("\u25E6");
-        case QTextListFormat::ListSquare:
-            return QStringLiteral("\u25AA");
-        default:
-            return QStringLiteral("\u2022");
-        }
+QString alphabetic(int number, bool upper) {
+    QString out;
+    for (int n = std::max(number, 1); n > 0; n = (n - 1) / 26)
+        out.prepend(QChar(u'a' + (n - 1) % 26));
+    return upper ? out.toUpper() : out;
+}
+
+QString roman(int number, bool upper) {
+    static const std::pair<int, const char*> numerals[] = {
+        {1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"}, {50, "l"},
+        {40, "xl"},  {10, "x"},   {9, "ix"},  {5, "v"},    {4, "iv"},  {1, "i"}};
+    if (number <= 0 || number >= 4000) return QString::number(number);
+    QString out;
+    for (const auto& [value, text] : numerals)
+        for (; number >= value; number -= value)
+            out += QLatin1String(text);
+    return upper ? out.toUpper() : out;
+}
+
+// The marker of the item with a given index in its list, as the list draws it without prefix and
+// suffix.
+QString markerText(const QTextListFormat& format, int index) {
+    const int number = textList(format).startingItemNumber + index;
+    switch (format.style()) {
+    case QTextListFormat::ListCircle:
+        return QStringLiteral("\u25E6");
+    case QTextListFormat::ListSquare:
+        return QStringLiteral("\u25AA");
+    case QTextListFormat::ListLowerAlpha:
+        return alphabetic(number, false);
+    case QTextListFormat::ListUpperAlpha:
+        return alphabetic(number, true);
+    case QTextListFormat::ListLowerRoman:
+        return roman(number, false);
+    case QTextListFormat::ListUpperRoman:
+        return roman(number, true);
+    case QTextListFormat::ListDecimal:
+        return QString::number(number);
+    default:
+        return QStringLiteral("\u2022");
     }
-    const int number = described.startingItemNumber + list.itemNumber(block);
-    if (list.format().style() == QTextListFormat::ListDecimal) return QString::number(number);
-    QString text = list.itemText(block);
-    const QString prefix = list.format().numberPrefix(), suffix = list.format().numberSuffix();
-    if (text.startsWith(prefix)) text.remove(0, prefix.size());
-    if (text.endsWith(suffix)) text.chop(suffix.size());
-    return text;
 }
 
 // Walks the blocks of a read document, keeping the lists that enclose the current block.
@@ -209,7 +251,8 @@ private:
             return a;
         };
         if (const QTextList* list = block.textList())
-            out.append(QLatin1Char('\t') + markerText(*list, block) + QLatin1Char('\t'),
+            out.append(QLatin1Char('\t') + markerText(list->format(), m_itemCounts[list]++) +
+                           QLatin1Char('\t'),
                        withStyle(attributes(block.charFormat())));
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
@@ -231,15 +274,19 @@ private:
 
     const QTextDocument& m_document;
     std::vector<TextList> m_lists;
-    std::map<const QTextTable*, int> m_tables; // numbered in order of appearance
+    std::map<const QTextTable*, int> m_tables;
+    // Items seen per list; asking the list for an item's number walks the whole list.
+    std::map<const QTextList*, int> m_itemCounts; // numbered in order of appearance
     std::optional<ParagraphStyle> m_style;
 };
 
 } // namespace
 
-StyledText HtmlReader::read(const QString& html) {
+std::optional<StyledText> HtmlReader::read(const QString& html) {
+    const QString cleaned = withoutScriptsAndStyles(html);
+    if (nestingDepth(cleaned) > maxNesting) return std::nullopt;
     OfflineDocument document;
-    document.setHtml(withListStarts(withoutScriptsAndStyles(html)));
+    document.setHtml(withListStarts(cleaned));
     return BlockWalker(document).read();
 }
 

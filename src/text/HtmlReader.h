@@ -3,6 +3,7 @@
 #include "text/StyledText.h"
 
 #include <QString>
+#include <optional>
 
 namespace nimbral {
 
@@ -12,10 +13,13 @@ namespace nimbral {
 // (outermost first), table cells as text blocks with their column, line breaks as U+2028.
 //
 // HTML is outside input: nothing it names is loaded (no images, style sheets or other files,
-// local or remote) and script and style elements never become text.
+// local or remote) and script and style elements never become text. HTML nested deeper than
+// `maxNesting` elements is not read (nothing is returned): the parser's time grows with the
+// square of the nesting, so such a page would stall the program for minutes.
 class HtmlReader {
 public:
-    static StyledText read(const QString& html);
+    static constexpr int maxNesting = 1000;
+    static std::optional<StyledText> read(const QString& html);
 };
 
 } // namespace nimbral

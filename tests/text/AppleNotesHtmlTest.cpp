@@ -59,4 +59,13 @@ TEST(AppleNotesHtml, trimLeadingBlankLines) {
     }
 }
 
+TEST(AppleNotesHtml, unreadableHtmlIsPlainText) {
+    QString deep;
+    for (int i = 0; i < 2000; ++i)
+        deep += QStringLiteral("<b>");
+    const StyledText t = AppleNotesHtml::attributed(deep + QStringLiteral("x"), 15);
+    EXPECT_EQ(t.string(), deep + QStringLiteral("x"));
+    EXPECT_EQ(t.attributesAt(0).font->pointSize(), 15);
+}
+
 } // namespace

@@ -16,7 +16,7 @@ using namespace nimbral;
 namespace {
 
 StyledText read(const char* html) {
-    return HtmlReader::read(QString::fromUtf8(html));
+    return HtmlReader::read(QString::fromUtf8(html)).value();
 }
 
 int at(const StyledText& t, const QString& needle) {
@@ -109,7 +109,7 @@ TEST(HtmlReader, loadsNoResources) {
             "<img src=\"%1\"><img src=\"https://example.org/x.png\"><p>end</p></body>"
             "</html>")
             .arg(url);
-    const StyledText t = HtmlReader::read(html);
+    const StyledText t = HtmlReader::read(html).value();
     EXPECT_EQ(t.string(), QStringLiteral("plain\nend"));
     EXPECT_FALSE(t.fontAt(0)->isBold());
     EXPECT_FALSE(t.attributesAt(0).foregroundColor.has_value());
@@ -122,12 +122,44 @@ TEST(HtmlReader, malformedInputReads) {
           QStringLiteral("<p title=\"%1\">big attribute</p>").arg(huge),
           QStringLiteral("</ol></li><li>stray"), QStringLiteral("<table><tr><td>cell"),
           QStringLiteral("<ol start=99999999999><li>x</li></ol>"), QString(), QStringLiteral("<")}) {
-        const StyledText t = HtmlReader::read(html);
+        const StyledText t = HtmlReader::read(html).value();
         EXPECT_LE(t.length(), html.size() + 8) << html.left(60).toStdString();
     }
     EXPECT_TRUE(HtmlReader::read(QStringLiteral("<p title=\"%1\">big attribute</p>").arg(huge))
+                    .value()
                     .string()
                     .contains(QStringLiteral("big attribute")));
+}
+
+// The parser's time grows with the square of the nesting: 20,000 nested lists took it minutes.
+TEST(HtmlReader, refusesDeepNesting) {
+    QString deep;
+    for (int i = 0; i < 20000; ++i)
+        deep += QStringLiteral("<ul><li>x");
+    EXPECT_FALSE(HtmlReader::read(deep).has_value());
+    QString divs;
+    for (int i = 0; i < HtmlReader::maxNesting + 1; ++i)
+        divs += QStringLiteral("<div>");
+    EXPECT_FALSE(HtmlReader::read(divs + QStringLiteral("x")).has_value());
+    divs.chop(5);
+    EXPECT_EQ(HtmlReader::read(divs + QStringLiteral("x")).value().string(), QStringLiteral("x"));
+    // Items and paragraphs whose end tags are left out do not count as nesting.
+    QString sloppy = QStringLiteral("<ul>");
+    for (int i = 0; i < 1000; ++i)
+        sloppy += QStringLiteral("<li><p>item<br>");
+    const std::optional<StyledText> read = HtmlReader::read(sloppy);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->string().count(QStringLiteral("item")), 1000);
+}
+
+} // namespace
+
+namespace {
+
+TEST(HtmlReader, orderedMarkerStyles) {
+    EXPECT_EQ(read("<ol type=\"a\"><li>x</li><li>y</li></ol>").string(), QStringLiteral("\ta\tx\n\tb\ty"));
+    EXPECT_EQ(read("<ol type=\"I\" start=\"3\"><li>x</li><li>y</li></ol>").string(),
+              QStringLiteral("\tIII\tx\n\tIV\ty"));
 }
 
 } // namespace

@@ -19,7 +19,7 @@ namespace {
 const FontDescription body = FontDescription::system(13);
 
 StyledText pasted(const QString& html) {
-    return noteStyled(HtmlReader::read(AutoFormat::preparePastedHtml(html)), body);
+    return noteStyled(HtmlReader::read(AutoFormat::preparePastedHtml(html)).value(), body);
 }
 
 int at(const StyledText& t, const char16_t* needle) {

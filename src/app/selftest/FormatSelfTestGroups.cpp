@@ -58,8 +58,9 @@ StyledText expectFormatted(const QString& check, const QString& input, const QSt
 }
 
 StyledText pasted(const QString& html) {
-    return AutoFormat::noteStyled(HtmlReader::read(AutoFormat::preparePastedHtml(html)),
-                                  FontDescription::system(13));
+    return AutoFormat::noteStyled(
+        HtmlReader::read(AutoFormat::preparePastedHtml(html)).value_or(StyledText()),
+        FontDescription::system(13));
 }
 
 } // namespace
