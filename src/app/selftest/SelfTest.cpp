@@ -1,6 +1,7 @@
 #include "app/selftest/SelfTest.h"
 
 #include "app/selftest/FolderSelfTestGroups.h"
+#include "app/selftest/FormatSelfTestGroups.h"
 #include "app/selftest/SelfTestCheck.h"
 #include "app/selftest/SelfTestGroups.h"
 
@@ -19,8 +20,12 @@ struct Group {
 // In the order they run; groups whose subsystem is not built yet are absent.
 const Group groups[] = {
     {1, "date-section titles", FolderSelfTestGroups::dateSectionTitles},
+    {2, "Apple Notes HTML", SelfTestGroups::appleNotesHtml},
+    {3, "pasted rich text", SelfTestGroups::pastedRichText},
     {5, "chunked", SelfTestGroups::chunked},
+    {6, "auto-format examples", SelfTestGroups::autoFormatExamples},
     {9, "block insertion", SelfTestGroups::blockInsertion},
+    {10, "code formatting examples", SelfTestGroups::codeFormatExamples},
 };
 
 } // namespace

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "text/Regex.h"
+#include "text/StyledText.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// Code lines (Part 3.2): detection, re-indentation and colouring. These are the code functions of
+// the auto-format engine; `format` itself (Part 3.4) calls them.
+namespace nimbral::AutoFormat {
+
+// The patterns of Part 3.2, compiled once.
+namespace CodePatterns {
+const Regex& sqlWord();
+const Regex& sqlStart();
+const Regex& keyword();
+const Regex& number();
+const Regex& call();
+const Regex& string();
+const Regex& trailingComment();
+const Regex& stringsAndComments();
+const Regex& shellLine();
+const Regex& shellArg();
+const Regex& pythonBlock();
+const Regex& openWord();
+const Regex& closeWord();
+const Regex& elseWord();
+// `codePatterns`, in the order they are tried.
+const std::vector<const Regex*>& codePatterns();
+// `codeChars`: "`", "(", ")", ",", ";", "=", "*" and every lower-case letter.
+bool isCodeChar(QChar c);
+} // namespace CodePatterns
+
+// The engine's test (`isFixedPitch`): over a line's content range, skip leading spaces and tabs;
+// an empty rest is no; otherwise every font run over the trimmed text must be fixed-pitch (a run
+// without a font fails).
+bool isFixedPitch(const StyledText& text, TextRange content);
+
+// Algorithms 1: whether one line (not blank, not a fence, not inside a fence, not a rule) is code.
+bool isCodeLine(const StyledText& text, TextRange content);
+
+// One line of a text: its whole range (with the terminator) and its content.
+struct Line {
+    TextRange full;
+    TextRange content;
+};
+std::vector<Line> lines(const StyledText& text);
+
+// Algorithms 2: the note-wide code flags and the runs for re-indentation.
+struct CodeFlags {
+    std::vector<bool> code;           // per line
+    std::vector<bool> fence;          // per line: a "```" line
+    std::vector<std::vector<int>> runs; // consecutive code lines (blank lines do not break a run)
+};
+// `skippedLine` is the index of the title line left alone (-1 for none); `target` the range being
+// formatted (its lines take part in the 60 % rule).
+CodeFlags codeFlags(const StyledText& text, const std::vector<Line>& lines, int skippedLine, TextRange target);
+
+// Algorithms 3: one string of tabs per line, or nothing when the run is to stay as typed.
+std::optional<QStringList> reindent(const QStringList& lines);
+
+// Algorithms 4.
+bool opensBlock(const QString& line);
+
+// Algorithms 5: w = width of "0" in the mono font; no tab stops, default tab interval 4w, head
+// indent from the leading spaces (w) and tabs (4w) of the text, first-line head indent 0. Lengths
+// are kept to a twip.
+ParagraphStyle codeParagraph(const FontDescription& mono, const QString& indent);
+
+// Algorithms 6: colours one line of code in place, carrying the block-comment state.
+void colorCode(StyledText& text, TextRange range, bool& inComment);
+
+} // namespace nimbral::AutoFormat
+
+namespace nimbral::CodeLines {
+
+// The editor's test (Part 3.6, `CodeLayoutManager.isCodeLine`): over a paragraph range without its
+// final line feed (a lone line feed is tested itself), every font run must be fixed-pitch.
+bool isCodeLine(const StyledText& text, TextRange paragraph);
+
+// The code colouring of stored text (Part 4.2, Algorithms 2.3): paragraphs that are code by the
+// editor test are coloured with colorCode, one comment flag carried along; any other paragraph
+// resets the flag and gives its fixed-pitch runs labelColor.
+void colorCodeParagraphs(StyledText& text);
+
+} // namespace nimbral::CodeLines

@@ -1,0 +1,253 @@
+#include "text/TextDocumentConverter.h"
+
+#include <QFontDatabase>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
+
+Q_DECLARE_METATYPE(nimbral::FontDescription)
+Q_DECLARE_METATYPE(nimbral::Color)
+Q_DECLARE_METATYPE(nimbral::ParagraphStyle)
+Q_DECLARE_METATYPE(nimbral::Attachment)
+
+namespace nimbral::TextDocumentConverter {
+namespace {
+
+enum Property {
+    fontProperty = QTextFormat::UserProperty + 0x4e00,
+    foregroundProperty,
+    backgroundProperty,
+    paragraphProperty,
+    attachmentProperty,
+    strikethroughProperty,
+    underlineProperty,
+    hasForegroundProperty,
+};
+
+Qt::Alignment qtAlignment(TextAlignment a)
+{
+    switch (a) {
+    case TextAlignment::natural: return Qt::AlignLeading;
+    case TextAlignment::left: return Qt::AlignLeft | Qt::AlignAbsolute;
+    case TextAlignment::center: return Qt::AlignHCenter;
+    case TextAlignment::right: return Qt::AlignRight | Qt::AlignAbsolute;
+    case TextAlignment::justified: return Qt::AlignJustify;
+    }
+    return Qt::AlignLeading;
+}
+
+TextAlignment fromQtAlignment(Qt::Alignment a)
+{
+    if (a & Qt::AlignHCenter) return TextAlignment::center;
+    if (a & Qt::AlignJustify) return TextAlignment::justified;
+    if ((a & Qt::AlignRight) && (a & Qt::AlignAbsolute)) return TextAlignment::right;
+    if ((a & Qt::AlignLeft) && (a & Qt::AlignAbsolute)) return TextAlignment::left;
+    if (a & Qt::AlignRight) return TextAlignment::right;
+    return TextAlignment::natural;
+}
+
+FontDescription fontFromQFont(const QFont& font)
+{
+    FontDescription d;
+    const QString family = font.family();
+    if (family == QFontDatabase::systemFont(QFontDatabase::FixedFont).family()) d.role = FontDescription::Role::monospacedSystem;
+    else if (family == QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()) d.role = FontDescription::Role::system;
+    else {
+        d.role = FontDescription::Role::named;
+        d.family = family;
+    }
+    d.size = font.pointSizeF() > 0 ? font.pointSizeF() : 12;
+    d.weight = font.weight();
+    d.italic = font.italic();
+    return d;
+}
+
+QString attachmentUrl(const Attachment& a)
+{
+    return QStringLiteral("nimbral-attachment:%1/%2")
+        .arg(qHash(a.contents), 0, 16)
+        .arg(QString::fromLatin1(QUrl::toPercentEncoding(a.fileName)));
+}
+
+} // namespace
+
+QTextCharFormat charFormat(const Attributes& a, Appearance appearance)
+{
+    QTextCharFormat f;
+    if (a.attachment) {
+        QTextImageFormat image;
+        image.setName(attachmentUrl(*a.attachment));
+        if (a.attachment->width > 0) image.setWidth(a.attachment->width);
+        if (a.attachment->height > 0) image.setHeight(a.attachment->height);
+        image.setProperty(attachmentProperty, QVariant::fromValue(*a.attachment));
+        f = image;
+    }
+    if (a.font) {
+        f.setFont(a.font->toQFont(), QTextCharFormat::FontPropertiesAll);
+        f.setProperty(fontProperty, QVariant::fromValue(*a.font));
+    }
+    if (a.foregroundColor) {
+        f.setForeground(a.foregroundColor->toQColor(appearance));
+        f.setProperty(foregroundProperty, QVariant::fromValue(*a.foregroundColor));
+    }
+    if (a.backgroundColor) {
+        f.setBackground(a.backgroundColor->toQColor(appearance));
+        f.setProperty(backgroundProperty, QVariant::fromValue(*a.backgroundColor));
+    }
+    if (a.strikethrough) {
+        f.setFontStrikeOut(*a.strikethrough != 0);
+        f.setProperty(strikethroughProperty, *a.strikethrough);
+    }
+    if (a.underline) {
+        f.setFontUnderline(*a.underline != 0);
+        f.setProperty(underlineProperty, *a.underline);
+    }
+    if (a.link) {
+        f.setAnchor(true);
+        f.setAnchorHref(*a.link);
+    }
+    return f;
+}
+
+Attributes attributes(const QTextCharFormat& f)
+{
+    Attributes a;
+    if (f.hasProperty(fontProperty)) a.font = f.property(fontProperty).value<FontDescription>();
+    else if (f.hasProperty(QTextFormat::FontFamilies) || f.hasProperty(QTextFormat::FontPointSize))
+        a.font = fontFromQFont(f.font());
+    if (f.hasProperty(foregroundProperty)) a.foregroundColor = f.property(foregroundProperty).value<Color>();
+    else if (f.hasProperty(QTextFormat::ForegroundBrush)) a.foregroundColor = Color::fromQColor(f.foreground().color());
+    if (f.hasProperty(backgroundProperty)) a.backgroundColor = f.property(backgroundProperty).value<Color>();
+    else if (f.hasProperty(QTextFormat::BackgroundBrush)) a.backgroundColor = Color::fromQColor(f.background().color());
+    if (f.hasProperty(strikethroughProperty)) a.strikethrough = f.property(strikethroughProperty).toInt();
+    else if (f.fontStrikeOut()) a.strikethrough = 1;
+    if (f.hasProperty(underlineProperty)) a.underline = f.property(underlineProperty).toInt();
+    else if (f.fontUnderline()) a.underline = 1;
+    if (f.isAnchor() && !f.anchorHref().isEmpty()) a.link = f.anchorHref();
+    if (f.hasProperty(attachmentProperty)) a.attachment = f.property(attachmentProperty).value<Attachment>();
+    return a.normalized();
+}
+
+QTextBlockFormat blockFormat(const std::optional<ParagraphStyle>& style)
+{
+    QTextBlockFormat f;
+    const ParagraphStyle p = style.value_or(ParagraphStyle{});
+    f.setAlignment(qtAlignment(p.alignment));
+    f.setLeftMargin(p.headIndent);
+    f.setTextIndent(p.firstLineHeadIndent - p.headIndent);
+    f.setTopMargin(p.paragraphSpacingBefore);
+    f.setBottomMargin(p.paragraphSpacing);
+    if (p.lineSpacing > 0) f.setLineHeight(p.lineSpacing, QTextBlockFormat::LineDistanceHeight);
+    QList<QTextOption::Tab> tabs;
+    for (const TextTab& t : p.tabStops)
+        tabs.append(QTextOption::Tab(t.location, t.alignment == TextAlignment::right    ? QTextOption::RightTab
+                                                 : t.alignment == TextAlignment::center ? QTextOption::CenterTab
+                                                                                        : QTextOption::LeftTab));
+    if (!tabs.isEmpty()) f.setTabPositions(tabs);
+    if (style && !style->isDefault()) f.setProperty(paragraphProperty, QVariant::fromValue(*style));
+    return f;
+}
+
+std::optional<ParagraphStyle> paragraphStyle(const QTextBlockFormat& f)
+{
+    if (f.hasProperty(paragraphProperty)) return f.property(paragraphProperty).value<ParagraphStyle>();
+    ParagraphStyle p;
+    p.alignment = f.hasProperty(QTextFormat::BlockAlignment) ? fromQtAlignment(f.alignment()) : TextAlignment::natural;
+    p.headIndent = f.leftMargin();
+    p.firstLineHeadIndent = f.leftMargin() + f.textIndent();
+    p.paragraphSpacingBefore = f.topMargin();
+    p.paragraphSpacing = f.bottomMargin();
+    if (f.lineHeightType() == QTextBlockFormat::LineDistanceHeight) p.lineSpacing = f.lineHeight();
+    for (const QTextOption::Tab& t : f.tabPositions())
+        p.tabStops.append({t.type == QTextOption::RightTab    ? TextAlignment::right
+                           : t.type == QTextOption::CenterTab ? TextAlignment::center
+                                                              : TextAlignment::left,
+                           t.position});
+    if (p.isDefault()) return std::nullopt;
+    return p;
+}
+
+void insert(QTextCursor& cursor, const StyledText& text, Appearance appearance)
+{
+    QTextDocument* document = cursor.document();
+    bool atBlockStart = cursor.atBlockStart();
+    const QString& s = text.string();
+    text.enumerateParagraphs({0, text.length()}, [&](TextRange full, TextRange content) {
+        if (full.length == 0) return;
+        const std::optional<ParagraphStyle> style = text.attributesAt(full.location).paragraphStyle;
+        if (atBlockStart) cursor.setBlockFormat(blockFormat(style));
+        text.enumerateRuns(content, [&](const Attributes& a, TextRange r) {
+            const QTextCharFormat format = charFormat(a, appearance);
+            if (a.attachment) {
+                const QTextImageFormat image = format.toImageFormat();
+                QImage picture;
+                picture.loadFromData(a.attachment->contents);
+                document->addResource(QTextDocument::ImageResource, QUrl(image.name()), picture);
+                for (int i = r.location; i < r.end(); ++i) {
+                    if (s[i] == QChar(0xFFFC)) cursor.insertImage(image);
+                    else cursor.insertText(QString(s[i]), format);
+                }
+            } else {
+                cursor.insertText(s.mid(r.location, r.length), format);
+            }
+        });
+        if (content.end() < full.end()) {
+            // The separator's character format is the next block's; its paragraph style this one's.
+            const Attributes separator = text.attributesAt(content.end());
+            const int next = full.end();
+            const std::optional<ParagraphStyle> nextStyle =
+                next < text.length() ? text.attributesAt(next).paragraphStyle : std::optional<ParagraphStyle>();
+            cursor.insertBlock(blockFormat(next < text.length() ? nextStyle : std::nullopt),
+                               charFormat(separator, appearance));
+            atBlockStart = true;
+        } else {
+            atBlockStart = false;
+        }
+    });
+}
+
+void setText(QTextDocument& document, const StyledText& text, Appearance appearance)
+{
+    document.clear();
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    cursor.setBlockFormat(blockFormat(std::nullopt));
+    insert(cursor, text, appearance);
+    cursor.endEditBlock();
+}
+
+StyledText read(const QTextDocument& document)
+{
+    return read(document, {0, document.characterCount() - 1});
+}
+
+StyledText read(const QTextDocument& document, TextRange range)
+{
+    StyledText out;
+    const int from = range.location, to = range.end();
+    for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() <= to; block = block.next()) {
+        const std::optional<ParagraphStyle> style = paragraphStyle(block.blockFormat());
+        if (block.position() > from && block.position() - 1 >= from && block.position() - 1 < to) {
+            // The separator before this block ends the previous paragraph.
+            Attributes a = attributes(block.charFormat());
+            a.paragraphStyle = paragraphStyle(block.previous().blockFormat());
+            out.append(QStringLiteral("\n"), a);
+        }
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int fs = std::max(fragment.position(), from);
+            const int fe = std::min(fragment.position() + fragment.length(), to);
+            if (fs >= fe) continue;
+            Attributes a = attributes(fragment.charFormat());
+            a.paragraphStyle = style;
+            QString piece = fragment.text().mid(fs - fragment.position(), fe - fs);
+            piece.replace(QChar(0x2029), QLatin1Char('\n'));
+            out.append(piece, a);
+        }
+    }
+    return out;
+}
+
+} // namespace nimbral::TextDocumentConverter

@@ -1,0 +1,28 @@
+#include "app/selftest/FormatSelfTestGroups.h"
+#include "app/selftest/SelfTestCheck.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The built-in self-test groups of the text engine pass with the real code.
+TEST(FormatSelfTestGroups, pass) {
+    using namespace nimbral;
+    const std::pair<const char*, std::function<void()>> groups[] = {
+        {"2", SelfTestGroups::appleNotesHtml},
+        {"3", SelfTestGroups::pastedRichText},
+        {"6", SelfTestGroups::autoFormatExamples},
+        {"10", SelfTestGroups::codeFormatExamples},
+    };
+    for (const auto& [number, run] : groups) {
+        try {
+            run();
+        } catch (const SelfTestFailure& f) {
+            ADD_FAILURE() << "group " << number << ", " << f.check.toStdString() << ": expected "
+                          << f.expected.toStdString() << ", got " << f.actual.toStdString();
+        }
+    }
+}
+
+} // namespace

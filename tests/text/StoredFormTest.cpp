@@ -1,0 +1,141 @@
+#include "Samples.h"
+
+#include "text/Rtf.h"
+#include "text/Rtfd.h"
+
+#include <gtest/gtest.h>
+
+using namespace nimbral;
+
+using test::expectSame;
+
+TEST(StoredForm, roundTripsEveryLineKindOfTheConventions)
+{
+    for (double size : {17.0, 12.0, 30.0}) {
+        const StyledText t = test::conventionsSample(size);
+        const std::optional<QByteArray> data = RichTextEditor::data(t);
+        ASSERT_TRUE(data);
+        ASSERT_TRUE(data->startsWith("rtfd"));
+        const std::optional<StyledText> back = RichTextEditor::load(*data);
+        ASSERT_TRUE(back);
+        expectSame(t, *back);
+    }
+}
+
+TEST(StoredForm, lineSpacingSurvivesOnTheFirstLineOnly)
+{
+    StyledText t(QStringLiteral("\ta\nb"), RichTextEditor::defaultAttributes());
+    ParagraphStyle spaced;
+    spaced.lineSpacing = 4;
+    t.addAttribute(AttributeKey::paragraphStyle, spaced, t.paragraphRange({0, 0}));
+    const std::optional<StyledText> back = RichTextEditor::load(*RichTextEditor::data(t));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->attributesAt(0).paragraphStyle->lineSpacing, 4);
+    EXPECT_EQ(back->attributesAt(back->length() - 1).paragraphStyle.value_or(ParagraphStyle{}).lineSpacing, 0);
+    expectSame(t, *back);
+}
+
+TEST(StoredForm, emptyTextRoundTrips)
+{
+    const std::optional<StyledText> back = RichTextEditor::load(*RichTextEditor::data(StyledText()));
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->isEmpty());
+}
+
+TEST(StoredForm, entriesHoldTheTextAndEachAttachment)
+{
+    const StyledText t = test::conventionsSample();
+    const auto entries = Rtfd::unflatten(*RichTextEditor::data(t));
+    ASSERT_TRUE(entries);
+    ASSERT_EQ(entries->size(), 2u);
+    EXPECT_EQ((*entries)[0].name, QStringLiteral("Pasted Graphic.png"));
+    EXPECT_EQ((*entries)[0].contents, test::smallPng());
+    EXPECT_EQ((*entries)[1].name, QStringLiteral("TXT.rtf"));
+    const QByteArray rtf = (*entries)[1].contents;
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252\\cocoartf"));
+    EXPECT_TRUE(rtf.contains(".SFNS-Regular;"));
+    EXPECT_TRUE(rtf.contains(".AppleSystemUIFontMonospaced-Regular;"));
+    EXPECT_TRUE(rtf.contains("{\\*\\expandedcolortbl;"));
+    EXPECT_TRUE(rtf.contains("\\cname labelColor"));
+    EXPECT_TRUE(rtf.contains("{\\field{\\*\\fldinst{HYPERLINK \"https://example.org/a?b=c&d=%22e%22#\\{x\\}\"}}{\\fldrslt "));
+    EXPECT_TRUE(rtf.contains("{{\\NeXTGraphic Pasted Graphic.png \\width2400 \\height1600"));
+    EXPECT_TRUE(rtf.contains("\\strike \\strikec0"));
+    EXPECT_TRUE(rtf.contains("\\uc0\\u-10179 \\uc0\\u-8704 ")); // the surrogate pair of U+1F600
+}
+
+TEST(StoredForm, duplicateAttachmentNamesGetUniqueEntries)
+{
+    Attributes a = RichTextEditor::defaultAttributes();
+    a.attachment = Attachment{QStringLiteral("TXT.rtf"), QByteArray("one"), 10, 10};
+    StyledText t(QString(QChar(0xFFFC)), a);
+    a.attachment = Attachment{QStringLiteral("TXT.rtf"), QByteArray("two"), 10, 10};
+    t.append(QString(QChar(0xFFFC)), a);
+    const auto entries = Rtfd::unflatten(*RichTextEditor::data(t));
+    ASSERT_TRUE(entries);
+    EXPECT_EQ(entries->size(), 3u);
+    const auto back = RichTextEditor::load(*RichTextEditor::data(t));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->attributesAt(0).attachment->contents, QByteArray("one"));
+    EXPECT_EQ(back->attributesAt(1).attachment->contents, QByteArray("two"));
+}
+
+TEST(StoredForm, loadRules)
+{
+    const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl\\f0\\fswiss Helvetica;\\f1\\fmodern Menlo-Regular;}"
+                           "{\\colortbl;\\red0\\green0\\blue0;\\red250\\green250\\blue250;\\red40\\green40\\blue40;"
+                           "\\red200\\green30\\blue30;}"
+                           "\\f0\\fs24 none \\cf1 black \\cf2 white \\cf3 grey \\cf4 red "
+                           "{\\field{\\*\\fldinst{HYPERLINK \"https://x.org/\"}}{\\fldrslt \\ul link}}\\\n"
+                           "\\f1 select 1 -- hi\\\n"
+                           "\\f0 text \\f1\\cf4 inline\\f0 \\cf0\\\n}";
+    const std::optional<StyledText> t = RichTextEditor::load(rtf);
+    ASSERT_TRUE(t);
+    const QString s = t->string();
+    auto colorAt = [&](const char* word) { return t->attributesAt(int(s.indexOf(QLatin1String(word)))).foregroundColor; };
+    EXPECT_EQ(colorAt("none"), labelColor());
+    EXPECT_EQ(colorAt("black"), labelColor());
+    EXPECT_EQ(colorAt("white"), labelColor());
+    EXPECT_NE(colorAt("grey"), labelColor());
+    EXPECT_NE(colorAt("red"), labelColor());
+    EXPECT_EQ(t->attributesAt(int(s.indexOf(QLatin1String("link")))).link, QStringLiteral("https://x.org/"));
+    EXPECT_FALSE(t->attributesAt(int(s.indexOf(QLatin1String("link")))).underline);
+    EXPECT_EQ(colorAt("select"), Color::named(SemanticColor::systemPurple));
+    EXPECT_EQ(colorAt("1 --"), Color::named(SemanticColor::systemOrange));
+    EXPECT_EQ(colorAt("-- hi"), secondaryLabelColor());
+    EXPECT_EQ(colorAt("inline"), labelColor());
+}
+
+TEST(StoredForm, badDataLoadsAsNothing)
+{
+    EXPECT_FALSE(RichTextEditor::load(QByteArray()));
+    EXPECT_FALSE(RichTextEditor::load("hello"));
+    EXPECT_FALSE(RichTextEditor::load(QByteArray("rtfd\0\0\0\0", 8)));
+    QByteArray good = *RichTextEditor::data(test::conventionsSample());
+    for (int cut : {9, 12, 20, 40, int(good.size()) / 2}) EXPECT_FALSE(RichTextEditor::load(good.left(cut))) << cut;
+    // A lying count of entries.
+    QByteArray lying = good;
+    lying[12] = char(0xff);
+    lying[13] = char(0xff);
+    EXPECT_FALSE(RichTextEditor::load(lying));
+    // Too deep nesting.
+    EXPECT_FALSE(RichTextEditor::load("{\\rtf1 " + QByteArray(100000, '{')));
+}
+
+TEST(RtfReader, readsOtherWriters)
+{
+    // Code pages, \u escapes with fallbacks and surrogate pairs, unknown destinations.
+    const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0\\froman\\fcharset204 Times New Roman;}"
+                           "{\\f1\\fnil\\fcharset128 MS Mincho;}}{\\*\\generator Word;}{\\stylesheet{\\s0 Normal;}}"
+                           "{\\info{\\title T}}{\\*\\unknowndest junk {nested}}\\pard\\plain "
+                           "\\'cf\\'f0\\'e8\\b bold\\b0  \\i it\\i0\\par "
+                           "\\f1 \\'93\\'fa\\'96\\'7b\\f0\\par "
+                           "\\uc1\\u8364?\\u-10179?\\u-8704? \\bin3 {}\\ end\\par}";
+    const std::optional<StyledText> t = Rtf::read(rtf);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->string(), QStringLiteral("\u041f\u0440\u0438bold it\n\u65e5\u672c\n\u20ac\U0001F600  end\n"));
+    EXPECT_TRUE(t->fontAt(3)->isBold());
+    EXPECT_EQ(t->fontAt(3)->family, QStringLiteral("Times New Roman"));
+    EXPECT_TRUE(t->fontAt(8)->isItalic());
+    // Huge numbers and invalid code pages do not matter.
+    EXPECT_TRUE(Rtf::read("{\\rtf1\\ansicpg99999999999999999\\fs999999999999999999 \\'e9x\\li-99999999999 y}"));
+}
