@@ -250,6 +250,23 @@ std::optional<QStringList> reindent(const QStringList& lines)
     return out;
 }
 
+void reindentRuns(StyledText& text, const std::vector<Line>& lines, const CodeFlags& flags)
+{
+    // From the last run to the first, so that earlier ranges stay valid.
+    for (auto run = flags.runs.rbegin(); run != flags.runs.rend(); ++run) {
+        QStringList contents;
+        for (int i : *run) contents << text.string().mid(lines[size_t(i)].content.location, lines[size_t(i)].content.length);
+        const std::optional<QStringList> tabs = reindent(contents);
+        if (!tabs) continue;
+        for (int k = int(run->size()) - 1; k >= 0; --k) {
+            const TextRange content = lines[size_t((*run)[size_t(k)])].content;
+            const Regex::Match lead = TextConventions::leadingWhitespace().firstMatch(text.string(), content);
+            const TextRange r = lead.found() ? lead.range() : TextRange{content.location, 0};
+            if (text.string().mid(r.location, r.length) != (*tabs)[k]) text.replace(r, (*tabs)[k]);
+        }
+    }
+}
+
 bool opensBlock(const QString& line)
 {
     using namespace CodePatterns;
@@ -336,9 +353,9 @@ bool isCodeLine(const StyledText& text, TextRange paragraph)
 {
     const QString& s = text.string();
     TextRange r = paragraph;
+    if (r.length <= 0) return false;
+    // Without the final line feed, unless the paragraph is a lone line feed.
     if (r.length > 1 && s[r.end() - 1] == QLatin1Char('\n')) r.length -= 1;
-    else if (r.length == 1 && s[r.location] != QLatin1Char('\n')) {
-    } else if (r.length == 0) return false;
     bool ok = true;
     text.enumerateRuns(r, [&](const Attributes& a, TextRange) {
         if (!a.font || !a.font->isFixedPitch()) ok = false;

@@ -63,6 +63,11 @@ CodeFlags codeFlags(const StyledText& text, const std::vector<Line>& lines, int 
 // Algorithms 3: one string of tabs per line, or nothing when the run is to stay as typed.
 std::optional<QStringList> reindent(const QStringList& lines);
 
+// Algorithms 2.4 and 3 applied: each run's lines go to `reindent`, and a returned indentation
+// replaces the line's leading spaces and tabs (the first match of "^[ \t]*"). The lines must be
+// those of the text; they are stale afterwards.
+void reindentRuns(StyledText& text, const std::vector<Line>& lines, const CodeFlags& flags);
+
 // Algorithms 4.
 bool opensBlock(const QString& line);
 

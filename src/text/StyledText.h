@@ -102,6 +102,13 @@ private:
     std::vector<Run> m_back;  // reversed, starts relative to the end of the text
 };
 
+// Concatenation.
+inline StyledText operator+(StyledText left, const StyledText& right)
+{
+    left.append(right);
+    return left;
+}
+
 // Typeset width in points of a string in the font of some attributes (the body system font of
 // 13 points when there is none), measured with Qt's font metrics at 72 dots per inch.
 double typesetWidth(const QString& string, const Attributes& attributes);
