@@ -139,3 +139,36 @@ TEST(RtfReader, readsOtherWriters)
     // Huge numbers and invalid code pages do not matter.
     EXPECT_TRUE(Rtf::read("{\\rtf1\\ansicpg99999999999999999\\fs999999999999999999 \\'e9x\\li-99999999999 y}"));
 }
+
+TEST(StoredForm, roundTripsOtherAttributes)
+{
+    Attributes a = RichTextEditor::defaultAttributes();
+    a.foregroundColor = Color::srgb(0.8, 0.1, 0.2, 0.5);
+    a.backgroundColor = Color::named(SemanticColor::systemYellow, 0.35);
+    a.underline = 1;
+    ParagraphStyle p;
+    p.alignment = TextAlignment::right;
+    p.paragraphSpacing = 6;
+    p.paragraphSpacingBefore = 3.5;
+    p.lineSpacing = 2;
+    p.tabStops = {{TextAlignment::left, 36}, {TextAlignment::center, 100}, {TextAlignment::right, 200.5}};
+    p.defaultTabInterval = 28;
+    p.firstLineHeadIndent = 10;
+    p.headIndent = 30;
+    a.paragraphStyle = p;
+    StyledText t(QStringLiteral("coloured\n"), a);
+    Attributes b = RichTextEditor::defaultAttributes(13);
+    b.font = FontDescription::named(QStringLiteral("Helvetica Neue"), 11.5, FontDescription::bold, true);
+    b.foregroundColor = Color::named(SemanticColor::systemIndigo);
+    ParagraphStyle centred;
+    centred.alignment = TextAlignment::center;
+    b.paragraphStyle = centred;
+    t.append(QStringLiteral("Helvetica bold italic"), b);
+    Attributes c = b;
+    c.font = FontDescription::system(13, FontDescription::semibold).withItalic();
+    c.paragraphStyle = centred;
+    t.append(QStringLiteral(" semibold italic"), c);
+    const std::optional<StyledText> back = RichTextEditor::load(*RichTextEditor::data(t));
+    ASSERT_TRUE(back);
+    test::expectSame(t, *back);
+}
