@@ -22,6 +22,15 @@ enum class Destination : std::uint8_t {
     expandedColorTable,
     fieldInstruction,
     graphic, // \NeXTGraphic
+    listTable,
+    listOverrideTable,
+    levelMarker,
+};
+
+struct ListLevel {
+    QString marker;
+    int start = 1;
+    int format = -1; // \levelnfc
 };
 
 struct FontEntry {
@@ -55,6 +64,7 @@ struct State {
     int field = -1; // index into the field stack of the field this group belongs to
     bool inTable = false;
     long long leftIndent = 0, firstIndent = 0; // twips
+    int listOverride = -1, listLevel = 0;
 };
 
 struct Field {
@@ -290,6 +300,11 @@ private:
         case Destination::graphic:
             if (!m_graphicNameDone) m_graphicName += s;
             return;
+        case Destination::levelMarker:
+            if (!m_levels.empty() && m_levels.back().marker.size() < 100) m_levels.back().marker += s;
+            return;
+        case Destination::listTable:
+        case Destination::listOverrideTable: return;
         case Destination::text: break;
         }
         QString t = s;
@@ -354,6 +369,29 @@ private:
         a.foregroundColor = colorAt(m_state.color);
         a.backgroundColor = colorAt(m_state.background);
         a.paragraphStyle = m_state.paragraph;
+        if (m_state.listOverride >= 0) {
+            auto list = m_lists.constFind(m_overrides.value(m_state.listOverride, -1));
+            if (list != m_lists.constEnd()) {
+                QList<TextList> lists;
+                const int deepest = std::min(m_state.listLevel, int(list->size()) - 1);
+                for (int level = 0; level <= deepest; ++level) {
+                    const ListLevel& l = (*list)[level];
+                    QString marker = l.marker.trimmed();
+                    if (marker.isEmpty()) {
+                        switch (l.format) {
+                        case 1: marker = QStringLiteral("{upper-roman}"); break;
+                        case 2: marker = QStringLiteral("{lower-roman}"); break;
+                        case 3: marker = QStringLiteral("{upper-alpha}"); break;
+                        case 4: marker = QStringLiteral("{lower-alpha}"); break;
+                        case 23: case 255: marker = QStringLiteral("{disc}"); break;
+                        default: marker = QStringLiteral("{decimal}"); break;
+                        }
+                    }
+                    lists.append(TextList{marker, l.start});
+                }
+                a.paragraphStyle->textLists = lists;
+            }
+        }
         if (m_state.underline) a.underline = 1;
         if (m_state.strike) a.strikethrough = 1;
         a.link = m_state.link;
@@ -505,6 +543,13 @@ private:
             if (!m_fields.empty()) m_state.link = hyperlinkOf(m_fields.back().instruction);
             return;
         }
+        if (w == "listtable") {
+            m_levels.clear();
+            return setDestination(Destination::listTable);
+        }
+        if (w == "listoverridetable") return setDestination(Destination::listOverrideTable);
+        if (w == "levelmarker" && m_state.destination == Destination::listTable)
+            return setDestination(Destination::levelMarker);
         if (w == "NeXTGraphic") {
             setDestination(Destination::graphic);
             m_graphicName.clear();
@@ -514,7 +559,7 @@ private:
         }
         static const char* const skipped[] = {"stylesheet", "info", "pict", "object", "header", "headerl", "headerr",
                                               "headerf", "footer", "footerl", "footerr", "footerf", "footnote",
-                                              "annotation", "listtable", "listoverridetable", "revtbl", "rsidtbl",
+                                              "annotation", "revtbl", "rsidtbl",
                                               "generator", "xmlnstbl", "themedata", "colorschememapping",
                                               "latentstyles", "datastore", "pn", "nonshppict", "bkmkstart",
                                               "bkmkend", "mmathPr", "filetbl", "pgdsctbl", "private", "atnid",
@@ -558,6 +603,19 @@ private:
             else if (w == "height") m_graphicHeight = std::clamp(v, 0, 20 * 100000);
             m_graphicNameDone = true;
             return;
+        case Destination::listTable:
+            if (w == "list") m_levels.clear();
+            else if (w == "listlevel") {
+                if (m_levels.size() < 9) m_levels.push_back({});
+            } else if (w == "levelstartat" && !m_levels.empty()) m_levels.back().start = v;
+            else if (w == "levelnfc" && !m_levels.empty()) m_levels.back().format = v;
+            else if (w == "listid" && m_lists.size() < 1000) m_lists.insert(v, m_levels);
+            return;
+        case Destination::listOverrideTable:
+            if (w == "listid") m_overrideList = v;
+            else if (w == "ls" && m_overrides.size() < 1000) m_overrides.insert(v, m_overrideList);
+            return;
+        case Destination::levelMarker:
         case Destination::fieldInstruction:
         case Destination::skip: return;
         case Destination::text: break;
@@ -622,6 +680,8 @@ private:
         if (w == "pard") {
             para = ParagraphStyle{};
             m_state.leftIndent = m_state.firstIndent = 0;
+            m_state.listOverride = -1;
+            m_state.listLevel = 0;
             m_state.pendingTab = TextAlignment::left;
         } else if (w == "ql") para.alignment = TextAlignment::left;
         else if (w == "qc") para.alignment = TextAlignment::center;
@@ -641,6 +701,8 @@ private:
         else if (w == "pardeftab") para.defaultTabInterval = v / 20.0;
         else if (w == "tqr" || w == "tqdec") m_state.pendingTab = TextAlignment::right;
         else if (w == "tqc") m_state.pendingTab = TextAlignment::center;
+        else if (w == "ls") m_state.listOverride = v;
+        else if (w == "ilvl") m_state.listLevel = std::clamp(v, 0, 8);
         else if (w == "tx") {
             if (para.tabStops.size() < 1000) para.tabStops.append({m_state.pendingTab, v / 20.0});
             m_state.pendingTab = TextAlignment::left;
@@ -692,6 +754,11 @@ private:
     ExpandedEntry m_expandedEntry;
 
     std::vector<Field> m_fields;
+
+    QHash<int, std::vector<ListLevel>> m_lists; // by \listid
+    std::vector<ListLevel> m_levels;
+    QHash<int, int> m_overrides; // \ls -> \listid
+    int m_overrideList = -1;
 
     QString m_graphicName;
     bool m_graphicNameDone = false;

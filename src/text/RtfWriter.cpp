@@ -63,6 +63,7 @@ public:
     {
         // Tables first.
         m_text.enumerateRuns(m_range, [&](const Attributes& a, TextRange) {
+            if (a.paragraphStyle && !a.paragraphStyle->textLists.isEmpty()) listIndex(a.paragraphStyle->textLists);
             fontIndex(a.font);
             if (a.foregroundColor) colorIndex(*a.foregroundColor);
             if (a.backgroundColor) colorIndex(*a.backgroundColor);
@@ -98,6 +99,7 @@ public:
             }
         }
         out += "}\n";
+        if (!m_lists.empty()) writeListTables(out);
         m_out = &out;
         body();
         out += "}";
@@ -113,6 +115,40 @@ private:
         if (i >= 0) return i;
         m_fontNames.push_back(name);
         return int(m_fontNames.size()) - 1;
+    }
+
+    // Each distinct array of text lists (outermost first) is one RTF list whose levels are its lists.
+    int listIndex(const QList<TextList>& lists)
+    {
+        for (size_t i = 0; i < m_lists.size(); ++i)
+            if (m_lists[i] == lists) return int(i) + 1;
+        m_lists.push_back(lists);
+        return int(m_lists.size());
+    }
+
+    void writeListTables(QByteArray& out)
+    {
+        out += "{\\*\\listtable";
+        for (size_t i = 0; i < m_lists.size(); ++i) {
+            const QByteArray id = QByteArray::number(qsizetype(i) + 1);
+            out += "{\\list\\listtemplateid" + id + "\\listhybrid";
+            for (const TextList& list : m_lists[i]) {
+                const bool ordered = list.isOrdered();
+                out += "{\\listlevel\\levelnfc" + QByteArray(ordered ? "0" : "23") + "\\levelnfcn" +
+                       QByteArray(ordered ? "0" : "23") + "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat" +
+                       QByteArray::number(list.startingItemNumber) + "\\levelspace360\\levelindent0{\\*\\levelmarker ";
+                appendText(out, list.markerFormat);
+                out += ordered ? "}{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}}"
+                               : "}{\\leveltext\\'01\\uc0\\u8226 ;}{\\levelnumbers;}}";
+            }
+            out += "{\\listname ;}\\listid" + id + "}";
+        }
+        out += "}\n{\\*\\listoverridetable";
+        for (size_t i = 0; i < m_lists.size(); ++i) {
+            const QByteArray id = QByteArray::number(qsizetype(i) + 1);
+            out += "{\\listoverride\\listid" + id + "\\listoverridecount0\\ls" + id + "}";
+        }
+        out += "}\n";
     }
 
     int colorIndex(const Color& color)
@@ -168,6 +204,9 @@ private:
         if (p.paragraphSpacingBefore != 0) out += "\\sb" + QByteArray::number(twips(p.paragraphSpacingBefore));
         if (p.paragraphSpacing != 0) out += "\\sa" + QByteArray::number(twips(p.paragraphSpacing));
         if (p.lineSpacing != 0) out += "\\slleading" + QByteArray::number(twips(p.lineSpacing));
+        if (!p.textLists.isEmpty())
+            out += "\\ls" + QByteArray::number(listIndex(p.textLists)) + "\\ilvl" +
+                   QByteArray::number(p.textLists.size() - 1);
         switch (p.alignment) {
         case TextAlignment::natural: out += "\\pardirnatural"; break;
         case TextAlignment::left: out += "\\ql"; break;
@@ -287,6 +326,7 @@ private:
     QStringList m_fontNames;
     std::vector<Color> m_colors;
     QHash<Color, int> m_colorIndex;
+    std::vector<QList<TextList>> m_lists;
     CharState m_state;
 };
 

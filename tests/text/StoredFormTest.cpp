@@ -167,7 +167,18 @@ TEST(StoredForm, roundTripsOtherAttributes)
     Attributes c = b;
     c.font = FontDescription::system(13, FontDescription::semibold).withItalic();
     c.paragraphStyle = centred;
-    t.append(QStringLiteral(" semibold italic"), c);
+    t.append(QStringLiteral(" semibold italic\n"), c);
+    // Text lists, as pasted HTML brings them: the marker is in the string.
+    Attributes item = RichTextEditor::defaultAttributes();
+    ParagraphStyle listStyle;
+    listStyle.headIndent = 36;
+    listStyle.textLists = {TextList{QStringLiteral("{disc}"), 1}};
+    item.paragraphStyle = listStyle;
+    t.append(QStringLiteral("\t\u2022\tapples\n"), item);
+    listStyle.headIndent = 72;
+    listStyle.textLists.append(TextList{QStringLiteral("{decimal}"), 3});
+    item.paragraphStyle = listStyle;
+    t.append(QStringLiteral("\t3\tgreen\n"), item);
     const std::optional<StyledText> back = RichTextEditor::load(*RichTextEditor::data(t));
     ASSERT_TRUE(back);
     test::expectSame(t, *back);
