@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 #include <vector>
 
@@ -52,13 +51,14 @@ std::vector<Line> lines(const StyledText& text);
 
 // Algorithms 2: the note-wide code flags and the runs for re-indentation.
 struct CodeFlags {
-    std::vector<bool> code;           // per line
-    std::vector<bool> fence;          // per line: a "```" line
+    std::vector<bool> code;             // per line
+    std::vector<bool> fence;            // per line: a "```" line
     std::vector<std::vector<int>> runs; // consecutive code lines (blank lines do not break a run)
 };
 // `skippedLine` is the index of the title line left alone (-1 for none); `target` the range being
 // formatted (its lines take part in the 60 % rule).
-CodeFlags codeFlags(const StyledText& text, const std::vector<Line>& lines, int skippedLine, TextRange target);
+CodeFlags codeFlags(const StyledText& text, const std::vector<Line>& lines, int skippedLine,
+                    TextRange target);
 
 // Algorithms 3: one string of tabs per line, or nothing when the run is to stay as typed.
 std::optional<QStringList> reindent(const QStringList& lines);

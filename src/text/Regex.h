@@ -3,12 +3,10 @@
 #include "text/StyledText.h"
 
 #include <QString>
-
 #include <functional>
 #include <memory>
-#include <vector>
-
 #include <unicode/uversion.h>
+#include <vector>
 
 U_NAMESPACE_BEGIN
 class RegexPattern;
@@ -31,12 +29,10 @@ public:
     struct Match {
         std::vector<TextRange> groups; // 0 is the whole match; a group that took no part has location -1
         bool found() const { return !groups.empty(); }
-        TextRange range(int group = 0) const
-        {
+        TextRange range(int group = 0) const {
             return size_t(group) < groups.size() ? groups[size_t(group)] : TextRange{-1, 0};
         }
-        QString captured(const QString& s, int group = 0) const
-        {
+        QString captured(const QString& s, int group = 0) const {
             const TextRange r = range(group);
             return r.location < 0 ? QString() : s.mid(r.location, r.length);
         }

@@ -3,7 +3,6 @@
 #include "text/StyledText.h"
 
 #include <QByteArray>
-
 #include <functional>
 #include <optional>
 

@@ -1,12 +1,10 @@
 #include "text/Rtf.h"
 
 #include <QHash>
-
-#include <unicode/ucnv.h>
-
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <unicode/ucnv.h>
 #include <vector>
 
 namespace nimbral::Rtf {
@@ -75,12 +73,11 @@ struct Field {
 // Converters by code page, opened on first use.
 class Codepages {
 public:
-    ~Codepages()
-    {
-        for (UConverter* c : m_open) ucnv_close(c);
+    ~Codepages() {
+        for (UConverter* c : m_open)
+            ucnv_close(c);
     }
-    QString decode(const QByteArray& bytes, int codepage)
-    {
+    QString decode(const QByteArray& bytes, int codepage) {
         if (codepage == 65001) return QString::fromUtf8(bytes);
         UConverter* conv = converter(codepage);
         if (!conv) conv = converter(1252);
@@ -96,8 +93,7 @@ public:
     }
 
 private:
-    UConverter* converter(int codepage)
-    {
+    UConverter* converter(int codepage) {
         auto it = m_byPage.constFind(codepage);
         if (it != m_byPage.constEnd()) return it.value();
         UConverter* conv = nullptr;
@@ -126,42 +122,58 @@ private:
     std::vector<UConverter*> m_open;
 };
 
-int codepageOfCharset(int charset, int ansi)
-{
+int codepageOfCharset(int charset, int ansi) {
     switch (charset) {
-    case 0: return ansi;
-    case 77: return 10000;
-    case 128: return 932;
-    case 129: return 949;
-    case 130: return 1361;
-    case 134: return 936;
-    case 136: return 950;
-    case 161: return 1253;
-    case 162: return 1254;
-    case 163: return 1258;
-    case 177: return 1255;
-    case 178: return 1256;
-    case 186: return 1257;
-    case 204: return 1251;
-    case 222: return 874;
-    case 238: return 1250;
-    case 255: return 437;
-    default: return ansi;
+    case 0:
+        return ansi;
+    case 77:
+        return 10000;
+    case 128:
+        return 932;
+    case 129:
+        return 949;
+    case 130:
+        return 1361;
+    case 134:
+        return 936;
+    case 136:
+        return 950;
+    case 161:
+        return 1253;
+    case 162:
+        return 1254;
+    case 163:
+        return 1258;
+    case 177:
+        return 1255;
+    case 178:
+        return 1256;
+    case 186:
+        return 1257;
+    case 204:
+        return 1251;
+    case 222:
+        return 874;
+    case 238:
+        return 1250;
+    case 255:
+        return 437;
+    default:
+        return ansi;
     }
 }
 
-int toInt(long long v) { return int(std::clamp<long long>(v, INT_MIN / 2, INT_MAX / 2)); }
+int toInt(long long v) {
+    return int(std::clamp<long long>(v, INT_MIN / 2, INT_MAX / 2));
+}
 
 class Reader {
 public:
     Reader(const QByteArray& rtf, const AttachmentSource& attachments)
         : m_in(rtf)
-        , m_attachments(attachments)
-    {
-    }
+        , m_attachments(attachments) {}
 
-    std::optional<StyledText> run()
-    {
+    std::optional<StyledText> run() {
         if (!m_in.startsWith("{\\rtf")) return std::nullopt;
         const char* p = m_in.constData();
         const qsizetype n = m_in.size();
@@ -202,8 +214,7 @@ public:
 private:
     bool skipping() const { return m_state.destination == Destination::skip; }
 
-    void endGroup()
-    {
+    void endGroup() {
         if (m_stack.empty()) return;
         const State inner = m_state;
         m_state = m_stack.back();
@@ -224,11 +235,11 @@ private:
             if (m_state.destination == Destination::text) m_out.append(QString(QChar(0xFFFC)), a);
             m_skipNotSign = true;
         }
-        while (!m_fields.empty() && m_fields.back().depth > depth) m_fields.pop_back();
+        while (!m_fields.empty() && m_fields.back().depth > depth)
+            m_fields.pop_back();
     }
 
-    void finishFontEntry()
-    {
+    void finishFontEntry() {
         if (m_fontIndex >= 0 && !m_fontName.trimmed().isEmpty()) {
             FontEntry& e = m_fonts[m_fontIndex];
             e.name = m_fontName.trimmed();
@@ -239,15 +250,14 @@ private:
         m_fontCharset = -1;
     }
 
-    int currentCodepage() const
-    {
+    int currentCodepage() const {
         auto it = m_fonts.constFind(m_state.font);
-        if (it != m_fonts.constEnd() && it->charset >= 0) return codepageOfCharset(it->charset, m_ansiCodepage);
+        if (it != m_fonts.constEnd() && it->charset >= 0)
+            return codepageOfCharset(it->charset, m_ansiCodepage);
         return m_ansiCodepage;
     }
 
-    void textByte(unsigned char b)
-    {
+    void textByte(unsigned char b) {
         if (skipping()) return;
         if (m_skipCount > 0) {
             --m_skipCount;
@@ -256,24 +266,26 @@ private:
         m_bytes.append(char(b));
     }
 
-    void decodeBytes()
-    {
+    void decodeBytes() {
         if (m_bytes.isEmpty()) return;
         const QByteArray bytes = m_bytes;
         m_bytes.clear();
-        const bool plainAscii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return (unsigned char)c < 0x80; });
+        const bool plainAscii =
+            std::all_of(bytes.begin(), bytes.end(), [](char c) { return (unsigned char)c < 0x80; });
         textChars(plainAscii ? QString::fromLatin1(bytes) : m_codepages.decode(bytes, currentCodepage()));
     }
 
-    void textChars(const QString& s)
-    {
+    void textChars(const QString& s) {
         if (s.isEmpty()) return;
         switch (m_state.destination) {
-        case Destination::skip: return;
+        case Destination::skip:
+            return;
         case Destination::fontTable: {
             for (QChar c : s) {
-                if (c == QLatin1Char(';')) finishFontEntry();
-                else m_fontName += c;
+                if (c == QLatin1Char(';'))
+                    finishFontEntry();
+                else
+                    m_fontName += c;
             }
             return;
         }
@@ -304,8 +316,10 @@ private:
             if (!m_levels.empty() && m_levels.back().marker.size() < 100) m_levels.back().marker += s;
             return;
         case Destination::listTable:
-        case Destination::listOverrideTable: return;
-        case Destination::text: break;
+        case Destination::listOverrideTable:
+            return;
+        case Destination::text:
+            break;
         }
         QString t = s;
         if (m_skipNotSign) {
@@ -315,26 +329,27 @@ private:
         m_pending += t;
     }
 
-    void flushText()
-    {
+    void flushText() {
         decodeBytes();
         if (m_pending.isEmpty()) return;
         m_out.append(m_pending, attributes());
         m_pending.clear();
     }
 
-    std::optional<Color> colorAt(int index) const
-    {
+    std::optional<Color> colorAt(int index) const {
         if (index <= 0) return std::nullopt;
         if (index < int(m_expanded.size()) && m_expanded[size_t(index)].present) {
             const ExpandedEntry& e = m_expanded[size_t(index)];
             if (!e.name.trimmed().isEmpty())
                 if (auto semantic = Color::semanticFromName(e.name.trimmed())) {
                     Color c = Color::named(*semantic);
-                    if (e.components.size() >= 4) c.alpha = toInt(std::clamp<long long>(e.components[3], 0, Color::unit));
+                    if (e.components.size() >= 4)
+                        c.alpha = toInt(std::clamp<long long>(e.components[3], 0, Color::unit));
                     return c;
                 }
-            auto comp = [&](size_t k) { return double(std::clamp<long long>(e.components[k], 0, Color::unit)) / Color::unit; };
+            auto comp = [&](size_t k) {
+                return double(std::clamp<long long>(e.components[k], 0, Color::unit)) / Color::unit;
+            };
             if (e.space == QLatin1String("csgray") && !e.components.empty())
                 return Color::srgb(comp(0), comp(0), comp(0), e.components.size() >= 2 ? comp(1) : 1.0);
             if (e.components.size() >= 3) {
@@ -342,8 +357,9 @@ private:
                 c.red = toInt(std::clamp<long long>(e.components[0], 0, Color::unit));
                 c.green = toInt(std::clamp<long long>(e.components[1], 0, Color::unit));
                 c.blue = toInt(std::clamp<long long>(e.components[2], 0, Color::unit));
-                c.alpha = e.components.size() >= 4 ? toInt(std::clamp<long long>(e.components[3], 0, Color::unit))
-                                                   : Color::unit;
+                c.alpha = e.components.size() >= 4
+                              ? toInt(std::clamp<long long>(e.components[3], 0, Color::unit))
+                              : Color::unit;
                 return c;
             }
         }
@@ -355,8 +371,7 @@ private:
         return std::nullopt;
     }
 
-    Attributes attributes() const
-    {
+    Attributes attributes() const {
         Attributes a;
         const double size = std::clamp(m_state.halfPoints, 1, 3200) / 2.0;
         auto it = m_fonts.constFind(m_state.font >= 0 ? m_state.font : m_defaultFont);
@@ -379,12 +394,25 @@ private:
                     QString marker = l.marker.trimmed();
                     if (marker.isEmpty()) {
                         switch (l.format) {
-                        case 1: marker = QStringLiteral("{upper-roman}"); break;
-                        case 2: marker = QStringLiteral("{lower-roman}"); break;
-                        case 3: marker = QStringLiteral("{upper-alpha}"); break;
-                        case 4: marker = QStringLiteral("{lower-alpha}"); break;
-                        case 23: case 255: marker = QStringLiteral("{disc}"); break;
-                        default: marker = QStringLiteral("{decimal}"); break;
+                        case 1:
+                            marker = QStringLiteral("{upper-roman}");
+                            break;
+                        case 2:
+                            marker = QStringLiteral("{lower-roman}");
+                            break;
+                        case 3:
+                            marker = QStringLiteral("{upper-alpha}");
+                            break;
+                        case 4:
+                            marker = QStringLiteral("{lower-alpha}");
+                            break;
+                        case 23:
+                        case 255:
+                            marker = QStringLiteral("{disc}");
+                            break;
+                        default:
+                            marker = QStringLiteral("{decimal}");
+                            break;
                         }
                     }
                     lists.append(TextList{marker, l.start});
@@ -398,8 +426,7 @@ private:
         return a;
     }
 
-    static std::optional<QString> hyperlinkOf(const QString& instruction)
-    {
+    static std::optional<QString> hyperlinkOf(const QString& instruction) {
         QString s = instruction.trimmed();
         if (!s.startsWith(QLatin1String("HYPERLINK"), Qt::CaseInsensitive)) return std::nullopt;
         s = s.mid(9).trimmed();
@@ -434,8 +461,7 @@ private:
         return url;
     }
 
-    qsizetype controlWord(const char* p, qsizetype n, qsizetype i)
-    {
+    qsizetype controlWord(const char* p, qsizetype n, qsizetype i) {
         ++i; // backslash
         if (i >= n) return i;
         const char c = p[i];
@@ -451,22 +477,41 @@ private:
                     return -1;
                 };
                 int value = 0;
-                for (int k = 0; k < 2 && i < n && hex(p[i]) >= 0; ++k, ++i) value = value * 16 + hex(p[i]);
+                for (int k = 0; k < 2 && i < n && hex(p[i]) >= 0; ++k, ++i)
+                    value = value * 16 + hex(p[i]);
                 textByte(static_cast<unsigned char>(value));
                 return i;
             }
-            case '\\': case '{': case '}': flushBytesThen(QString(QLatin1Char(c))); return i;
-            case '~': flushBytesThen(QString(QChar(0x00A0))); return i;
-            case '_': flushBytesThen(QString(QChar(0x2011))); return i;
-            case '-': return i;
-            case '*': m_starPending = true; return i;
-            case '\n': case '\r': flushBytesThen(QStringLiteral("\n")); return i;
-            case '\t': flushBytesThen(QStringLiteral("\t")); return i;
-            default: return i;
+            case '\\':
+            case '{':
+            case '}':
+                flushBytesThen(QString(QLatin1Char(c)));
+                return i;
+            case '~':
+                flushBytesThen(QString(QChar(0x00A0)));
+                return i;
+            case '_':
+                flushBytesThen(QString(QChar(0x2011)));
+                return i;
+            case '-':
+                return i;
+            case '*':
+                m_starPending = true;
+                return i;
+            case '\n':
+            case '\r':
+                flushBytesThen(QStringLiteral("\n"));
+                return i;
+            case '\t':
+                flushBytesThen(QStringLiteral("\t"));
+                return i;
+            default:
+                return i;
             }
         }
         const qsizetype start = i;
-        while (i < n && i - start < 32 && ((p[i] >= 'a' && p[i] <= 'z') || (p[i] >= 'A' && p[i] <= 'Z'))) ++i;
+        while (i < n && i - start < 32 && ((p[i] >= 'a' && p[i] <= 'z') || (p[i] >= 'A' && p[i] <= 'Z')))
+            ++i;
         const QByteArray word(p + start, i - start);
         bool hasParam = false;
         long long param = 0;
@@ -495,8 +540,7 @@ private:
         return i;
     }
 
-    void flushBytesThen(const QString& s)
-    {
+    void flushBytesThen(const QString& s) {
         decodeBytes();
         if (m_skipCount > 0) {
             --m_skipCount;
@@ -505,14 +549,12 @@ private:
         textChars(s);
     }
 
-    void setDestination(Destination d)
-    {
+    void setDestination(Destination d) {
         flushText();
         m_state.destination = d;
     }
 
-    void handleWord(const QByteArray& w, bool hasParam, long long param, bool starred)
-    {
+    void handleWord(const QByteArray& w, bool hasParam, long long param, bool starred) {
         const int v = toInt(param);
         const bool on = !hasParam || param != 0;
         if (skipping()) return;
@@ -557,14 +599,16 @@ private:
             m_graphicWidth = m_graphicHeight = 0;
             return;
         }
-        static const char* const skipped[] = {"stylesheet", "info", "pict", "object", "header", "headerl", "headerr",
-                                              "headerf", "footer", "footerl", "footerr", "footerf", "footnote",
-                                              "annotation", "revtbl", "rsidtbl",
-                                              "generator", "xmlnstbl", "themedata", "colorschememapping",
-                                              "latentstyles", "datastore", "pn", "nonshppict", "bkmkstart",
-                                              "bkmkend", "mmathPr", "filetbl", "pgdsctbl", "private", "atnid",
-                                              "atnauthor", "userprops", "docvar", "fldtype", "objdata", "xe", "tc",
-                                              "template", "comment", "title", "author", "operator", "keywords"};
+        static const char* const skipped[] = {
+            "stylesheet",   "info",      "pict",      "object",     "header",
+            "headerl",      "headerr",   "headerf",   "footer",     "footerl",
+            "footerr",      "footerf",   "footnote",  "annotation", "revtbl",
+            "rsidtbl",      "generator", "xmlnstbl",  "themedata",  "colorschememapping",
+            "latentstyles", "datastore", "pn",        "nonshppict", "bkmkstart",
+            "bkmkend",      "mmathPr",   "filetbl",   "pgdsctbl",   "private",
+            "atnid",        "atnauthor", "userprops", "docvar",     "fldtype",
+            "objdata",      "xe",        "tc",        "template",   "comment",
+            "title",        "author",    "operator",  "keywords"};
         for (const char* s : skipped)
             if (w == s) return setDestination(Destination::skip);
         if (starred) {
@@ -583,9 +627,16 @@ private:
             }
             return;
         case Destination::colorTable:
-            if (w == "red") { m_color.red = v; m_color.automatic = false; }
-            else if (w == "green") { m_color.green = v; m_color.automatic = false; }
-            else if (w == "blue") { m_color.blue = v; m_color.automatic = false; }
+            if (w == "red") {
+                m_color.red = v;
+                m_color.automatic = false;
+            } else if (w == "green") {
+                m_color.green = v;
+                m_color.automatic = false;
+            } else if (w == "blue") {
+                m_color.blue = v;
+                m_color.automatic = false;
+            }
             return;
         case Destination::expandedColorTable:
             if (w.startsWith("cs")) {
@@ -599,26 +650,36 @@ private:
             return;
         case Destination::graphic:
             flushText();
-            if (w == "width") m_graphicWidth = std::clamp(v, 0, 20 * 100000);
-            else if (w == "height") m_graphicHeight = std::clamp(v, 0, 20 * 100000);
+            if (w == "width")
+                m_graphicWidth = std::clamp(v, 0, 20 * 100000);
+            else if (w == "height")
+                m_graphicHeight = std::clamp(v, 0, 20 * 100000);
             m_graphicNameDone = true;
             return;
         case Destination::listTable:
-            if (w == "list") m_levels.clear();
+            if (w == "list")
+                m_levels.clear();
             else if (w == "listlevel") {
                 if (m_levels.size() < 9) m_levels.push_back({});
-            } else if (w == "levelstartat" && !m_levels.empty()) m_levels.back().start = v;
-            else if (w == "levelnfc" && !m_levels.empty()) m_levels.back().format = v;
-            else if (w == "listid" && m_lists.size() < 1000) m_lists.insert(v, m_levels);
+            } else if (w == "levelstartat" && !m_levels.empty())
+                m_levels.back().start = v;
+            else if (w == "levelnfc" && !m_levels.empty())
+                m_levels.back().format = v;
+            else if (w == "listid" && m_lists.size() < 1000)
+                m_lists.insert(v, m_levels);
             return;
         case Destination::listOverrideTable:
-            if (w == "listid") m_overrideList = v;
-            else if (w == "ls" && m_overrides.size() < 1000) m_overrides.insert(v, m_overrideList);
+            if (w == "listid")
+                m_overrideList = v;
+            else if (w == "ls" && m_overrides.size() < 1000)
+                m_overrides.insert(v, m_overrideList);
             return;
         case Destination::levelMarker:
         case Destination::fieldInstruction:
-        case Destination::skip: return;
-        case Destination::text: break;
+        case Destination::skip:
+            return;
+        case Destination::text:
+            break;
         }
 
         // Header.
@@ -660,11 +721,12 @@ private:
         static const struct {
             const char* word;
             char16_t ch;
-        } specials[] = {{"par", u'\n'},    {"sect", u'\n'},    {"line", 0x2028},     {"tab", u'\t'},
-                        {"emdash", 0x2014}, {"endash", 0x2013}, {"bullet", 0x2022},   {"lquote", 0x2018},
-                        {"rquote", 0x2019}, {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", 0x2003},
-                        {"enspace", 0x2002}, {"qmspace", 0x2005}, {"zwj", 0x200D},     {"zwnj", 0x200C},
-                        {"cell", u'\n'},   {"nestcell", u'\n'}, {"ltrmark", 0x200E},   {"rtlmark", 0x200F}};
+        } specials[] = {
+            {"par", u'\n'},      {"sect", u'\n'},       {"line", 0x2028},      {"tab", u'\t'},
+            {"emdash", 0x2014},  {"endash", 0x2013},    {"bullet", 0x2022},    {"lquote", 0x2018},
+            {"rquote", 0x2019},  {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", 0x2003},
+            {"enspace", 0x2002}, {"qmspace", 0x2005},   {"zwj", 0x200D},       {"zwnj", 0x200C},
+            {"cell", u'\n'},     {"nestcell", u'\n'},   {"ltrmark", 0x200E},   {"rtlmark", 0x200F}};
         for (const auto& s : specials) {
             if (w == s.word) {
                 decodeBytes();
@@ -683,10 +745,14 @@ private:
             m_state.listOverride = -1;
             m_state.listLevel = 0;
             m_state.pendingTab = TextAlignment::left;
-        } else if (w == "ql") para.alignment = TextAlignment::left;
-        else if (w == "qc") para.alignment = TextAlignment::center;
-        else if (w == "qr") para.alignment = TextAlignment::right;
-        else if (w == "qj") para.alignment = TextAlignment::justified;
+        } else if (w == "ql")
+            para.alignment = TextAlignment::left;
+        else if (w == "qc")
+            para.alignment = TextAlignment::center;
+        else if (w == "qr")
+            para.alignment = TextAlignment::right;
+        else if (w == "qj")
+            para.alignment = TextAlignment::justified;
         else if (w == "li") {
             m_state.leftIndent = v;
             para.headIndent = double(m_state.leftIndent) / 20.0;
@@ -694,15 +760,22 @@ private:
         } else if (w == "fi") {
             m_state.firstIndent = v;
             para.firstLineHeadIndent = double(m_state.leftIndent + m_state.firstIndent) / 20.0;
-        }
-        else if (w == "sb") para.paragraphSpacingBefore = v / 20.0;
-        else if (w == "sa") para.paragraphSpacing = v / 20.0;
-        else if (w == "slleading") para.lineSpacing = v / 20.0;
-        else if (w == "pardeftab") para.defaultTabInterval = v / 20.0;
-        else if (w == "tqr" || w == "tqdec") m_state.pendingTab = TextAlignment::right;
-        else if (w == "tqc") m_state.pendingTab = TextAlignment::center;
-        else if (w == "ls") m_state.listOverride = v;
-        else if (w == "ilvl") m_state.listLevel = std::clamp(v, 0, 8);
+        } else if (w == "sb")
+            para.paragraphSpacingBefore = v / 20.0;
+        else if (w == "sa")
+            para.paragraphSpacing = v / 20.0;
+        else if (w == "slleading")
+            para.lineSpacing = v / 20.0;
+        else if (w == "pardeftab")
+            para.defaultTabInterval = v / 20.0;
+        else if (w == "tqr" || w == "tqdec")
+            m_state.pendingTab = TextAlignment::right;
+        else if (w == "tqc")
+            m_state.pendingTab = TextAlignment::center;
+        else if (w == "ls")
+            m_state.listOverride = v;
+        else if (w == "ilvl")
+            m_state.listLevel = std::clamp(v, 0, 8);
         else if (w == "tx") {
             if (para.tabStops.size() < 1000) para.tabStops.append({m_state.pendingTab, v / 20.0});
             m_state.pendingTab = TextAlignment::left;
@@ -714,17 +787,25 @@ private:
             m_state.bold = m_state.italic = false;
             m_state.underline = m_state.strike = 0;
             m_state.color = m_state.background = 0;
-        } else if (w == "f") m_state.font = v;
-        else if (w == "fs") m_state.halfPoints = hasParam ? v : 24;
-        else if (w == "b") m_state.bold = on;
-        else if (w == "i") m_state.italic = on;
+        } else if (w == "f")
+            m_state.font = v;
+        else if (w == "fs")
+            m_state.halfPoints = hasParam ? v : 24;
+        else if (w == "b")
+            m_state.bold = on;
+        else if (w == "i")
+            m_state.italic = on;
         else if (w == "ul" || w == "uld" || w == "uldb" || w == "ulw" || w == "ulth" || w == "uldash" ||
                  w == "ulwave")
             m_state.underline = on ? 1 : 0;
-        else if (w == "ulnone") m_state.underline = 0;
-        else if (w == "strike" || w == "striked") m_state.strike = on ? 1 : 0;
-        else if (w == "cf") m_state.color = v;
-        else if (w == "cb" || w == "highlight" || w == "chcbpat") m_state.background = v;
+        else if (w == "ulnone")
+            m_state.underline = 0;
+        else if (w == "strike" || w == "striked")
+            m_state.strike = on ? 1 : 0;
+        else if (w == "cf")
+            m_state.color = v;
+        else if (w == "cb" || w == "highlight" || w == "chcbpat")
+            m_state.background = v;
     }
 
     const QByteArray& m_in;
@@ -767,8 +848,7 @@ private:
 
 } // namespace
 
-std::optional<StyledText> read(const QByteArray& rtf, const AttachmentSource& attachments)
-{
+std::optional<StyledText> read(const QByteArray& rtf, const AttachmentSource& attachments) {
     return Reader(rtf, attachments).run();
 }
 

@@ -3,7 +3,6 @@
 #include "text/Attributes.h"
 
 #include <QString>
-
 #include <functional>
 #include <memory>
 #include <vector>
@@ -64,7 +63,9 @@ public:
     void replace(TextRange range, const QString& replacement);
     void insert(int position, const StyledText& text) { replace({position, 0}, text); }
     void append(const StyledText& text) { replace({length(), 0}, text); }
-    void append(const QString& string, const Attributes& attributes) { append(StyledText(string, attributes)); }
+    void append(const QString& string, const Attributes& attributes) {
+        append(StyledText(string, attributes));
+    }
     void remove(TextRange range) { replace(range, StyledText()); }
 
     StyledText substring(TextRange range) const;
@@ -72,7 +73,8 @@ public:
     // Whole lines (with their terminators) around a range.
     TextRange paragraphRange(TextRange range) const;
     // Every paragraph of a range: its full range and its content range (without the terminator).
-    void enumerateParagraphs(TextRange range, const std::function<void(TextRange full, TextRange content)>& body) const;
+    void enumerateParagraphs(TextRange range,
+                             const std::function<void(TextRange full, TextRange content)>& body) const;
 
     bool operator==(const StyledText& other) const;
 
@@ -103,8 +105,7 @@ private:
 };
 
 // Concatenation.
-inline StyledText operator+(StyledText left, const StyledText& right)
-{
+inline StyledText operator+(StyledText left, const StyledText& right) {
     left.append(right);
     return left;
 }

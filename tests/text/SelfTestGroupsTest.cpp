@@ -6,19 +6,17 @@
 using namespace nimbral;
 
 namespace {
-void run(void (*group)())
-{
+void run(void (*group)()) {
     try {
         group();
     } catch (const SelfTestFailure& failure) {
-        ADD_FAILURE() << failure.check.toStdString() << ": expected " << failure.expected.toStdString() << ", got "
-                      << failure.actual.toStdString();
+        ADD_FAILURE() << failure.check.toStdString() << ": expected " << failure.expected.toStdString()
+                      << ", got " << failure.actual.toStdString();
     }
 }
 } // namespace
 
-TEST(TextSelfTestGroups, pass)
-{
+TEST(TextSelfTestGroups, pass) {
     run(TextSelfTestGroups::storedFormRoundTrip);
     run(TextSelfTestGroups::commentColouring);
     run(TextSelfTestGroups::codeFormatting);

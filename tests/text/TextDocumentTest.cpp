@@ -1,5 +1,4 @@
 #include "Samples.h"
-
 #include "text/TextDocumentConverter.h"
 
 #include <QTextBlock>
@@ -9,8 +8,7 @@
 
 using namespace nimbral;
 
-TEST(TextDocumentConverter, roundTripsEveryAttribute)
-{
+TEST(TextDocumentConverter, roundTripsEveryAttribute) {
     StyledText t = test::conventionsSample();
     Attributes extra = RichTextEditor::defaultAttributes();
     extra.backgroundColor = Color::named(SemanticColor::systemYellow, 0.35);
@@ -37,10 +35,10 @@ TEST(TextDocumentConverter, roundTripsEveryAttribute)
     EXPECT_EQ(bullet.blockFormat().leftMargin() + bullet.blockFormat().textIndent(), 18);
 }
 
-TEST(TextDocumentConverter, readsARangeAndTypedText)
-{
+TEST(TextDocumentConverter, readsARangeAndTypedText) {
     QTextDocument document;
-    TextDocumentConverter::setText(document, StyledText(QStringLiteral("one\ntwo"), RichTextEditor::defaultAttributes()));
+    TextDocumentConverter::setText(
+        document, StyledText(QStringLiteral("one\ntwo"), RichTextEditor::defaultAttributes()));
     QTextCursor cursor(&document);
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(QStringLiteral(" more")); // typed: takes the format at the caret
