@@ -2,6 +2,8 @@
 // length, and code colouring in lines per second.
 #include "text/CodeLines.h"
 #include "text/RichTextEditor.h"
+#include "text/Rtf.h"
+#include "text/Rtfd.h"
 #include "text/TextConventions.h"
 
 #include <QGuiApplication>
@@ -86,6 +88,25 @@ void storedFormLoad(benchmark::State& state) {
     state.counters["stored bytes"] = double(data.size());
 }
 BENCHMARK(storedFormLoad)->Unit(benchmark::kMillisecond);
+
+// The RTF reading alone, without the load rules.
+void storedFormReadOnly(benchmark::State& state) {
+    const QByteArray data = *RichTextEditor::data(note());
+    for (auto _ : state) {
+        const auto entries = Rtfd::unflatten(data);
+        benchmark::DoNotOptimize(Rtf::read(entries->back().contents));
+    }
+}
+BENCHMARK(storedFormReadOnly)->Unit(benchmark::kMillisecond);
+
+// Load time against note size: linear, not quadratic.
+void storedFormLoadScaling(benchmark::State& state) {
+    const QByteArray data = *RichTextEditor::data(mixedNote(int(state.range(0))));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RichTextEditor::load(data));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(storedFormLoadScaling)->Arg(5000)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond);
 
 void plainRead(benchmark::State& state) {
     const QByteArray bytes = note().string().toUtf8();

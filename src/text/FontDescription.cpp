@@ -1,6 +1,7 @@
 #include "text/FontDescription.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHash>
 #include <QHashFunctions>
 #include <algorithm>
@@ -53,7 +54,9 @@ bool isFixedPitchFamily(const QString& family) {
     std::lock_guard lock(mutex);
     auto it = answers.constFind(family);
     if (it != answers.constEnd()) return it.value();
-    const bool fixed = QFontDatabase::isFixedPitch(family);
+    // Without a GUI application there is no font database to ask.
+    const bool fixed = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr &&
+                       QFontDatabase::isFixedPitch(family);
     if (answers.size() < 10000) answers.insert(family, fixed);
     return fixed;
 }

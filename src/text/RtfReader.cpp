@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <string_view>
 #include <unicode/ucnv.h>
 #include <vector>
 
@@ -374,10 +375,16 @@ private:
     Attributes attributes() const {
         Attributes a;
         const double size = std::clamp(m_state.halfPoints, 1, 3200) / 2.0;
-        auto it = m_fonts.constFind(m_state.font >= 0 ? m_state.font : m_defaultFont);
-        FontDescription font = it != m_fonts.constEnd() && !it->name.isEmpty()
-                                   ? fontFromName(it->name, size)
-                                   : FontDescription::named(QStringLiteral("Helvetica"), size);
+        const int index = m_state.font >= 0 ? m_state.font : m_defaultFont;
+        auto cached = m_fontCache.constFind(index);
+        if (cached == m_fontCache.constEnd()) {
+            auto it = m_fonts.constFind(index);
+            cached = m_fontCache.insert(index, it != m_fonts.constEnd() && !it->name.isEmpty()
+                                                   ? fontFromName(it->name, 12)
+                                                   : FontDescription::named(QStringLiteral("Helvetica"), 12));
+        }
+        FontDescription font = cached.value();
+        font.size = size;
         if (m_state.bold && !font.isBold()) font.weight = FontDescription::bold;
         if (m_state.italic) font.italic = true;
         a.font = font;
@@ -512,7 +519,7 @@ private:
         const qsizetype start = i;
         while (i < n && i - start < 32 && ((p[i] >= 'a' && p[i] <= 'z') || (p[i] >= 'A' && p[i] <= 'Z')))
             ++i;
-        const QByteArray word(p + start, i - start);
+        const std::string_view word(p + start, size_t(i - start));
         bool hasParam = false;
         long long param = 0;
         bool negative = false;
@@ -554,7 +561,7 @@ private:
         m_state.destination = d;
     }
 
-    void handleWord(const QByteArray& w, bool hasParam, long long param, bool starred) {
+    void handleWord(std::string_view w, bool hasParam, long long param, bool starred) {
         const int v = toInt(param);
         const bool on = !hasParam || param != 0;
         if (skipping()) return;
@@ -599,7 +606,7 @@ private:
             m_graphicWidth = m_graphicHeight = 0;
             return;
         }
-        static const char* const skipped[] = {
+        static constexpr std::string_view skipped[] = {
             "stylesheet",   "info",      "pict",      "object",     "header",
             "headerl",      "headerr",   "headerf",   "footer",     "footerl",
             "footerr",      "footerf",   "footnote",  "annotation", "revtbl",
@@ -609,7 +616,7 @@ private:
             "atnid",        "atnauthor", "userprops", "docvar",     "fldtype",
             "objdata",      "xe",        "tc",        "template",   "comment",
             "title",        "author",    "operator",  "keywords"};
-        for (const char* s : skipped)
+        for (std::string_view s : skipped)
             if (w == s) return setDestination(Destination::skip);
         if (starred) {
             // An ignorable destination we do not know.
@@ -639,9 +646,9 @@ private:
             }
             return;
         case Destination::expandedColorTable:
-            if (w.startsWith("cs")) {
+            if (w.starts_with("cs")) {
                 m_expandedEntry.present = true;
-                m_expandedEntry.space = QString::fromLatin1(w);
+                m_expandedEntry.space = QString::fromLatin1(w.data(), qsizetype(w.size()));
             } else if (w == "c") {
                 if (m_expandedEntry.components.size() < 8) m_expandedEntry.components.push_back(param);
             } else if (w == "cname") {
@@ -718,8 +725,8 @@ private:
         }
 
         // Special characters.
-        static const struct {
-            const char* word;
+        static constexpr struct {
+            std::string_view word;
             char16_t ch;
         } specials[] = {
             {"par", u'\n'},      {"sect", u'\n'},       {"line", 0x2028},      {"tab", u'\t'},
@@ -825,6 +832,8 @@ private:
     int m_defaultFont = 0;
 
     QHash<int, FontEntry> m_fonts;
+    mutable QHash<int, FontDescription> m_fontCache;
+    mutable QHash<int, std::optional<Color>> m_colorCache;
     int m_fontIndex = -1;
     int m_fontCharset = -1;
     QString m_fontName;

@@ -1,6 +1,7 @@
 #include "text/StyledText.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <algorithm>
@@ -251,6 +252,19 @@ void StyledText::replace(TextRange range, const StyledText& replacement) {
         runs.push_back({r.start, id});
     }
     splice(range.location, range.end(), runs, &replacement.m_text);
+}
+
+void StyledText::append(const QString& string, const Attributes& attributes) {
+    if (string.isEmpty()) return;
+    const int at = length();
+    splice(at, at, {{0, intern(attributes)}}, &string);
+}
+
+void StyledText::remove(TextRange range) {
+    range = clip(range);
+    if (range.length == 0) return;
+    static const QString nothing;
+    splice(range.location, range.end(), {}, &nothing);
 }
 
 void StyledText::replace(TextRange range, const QString& replacement) {

@@ -63,10 +63,8 @@ public:
     void replace(TextRange range, const QString& replacement);
     void insert(int position, const StyledText& text) { replace({position, 0}, text); }
     void append(const StyledText& text) { replace({length(), 0}, text); }
-    void append(const QString& string, const Attributes& attributes) {
-        append(StyledText(string, attributes));
-    }
-    void remove(TextRange range) { replace(range, StyledText()); }
+    void append(const QString& string, const Attributes& attributes);
+    void remove(TextRange range);
 
     StyledText substring(TextRange range) const;
 
@@ -111,7 +109,8 @@ inline StyledText operator+(StyledText left, const StyledText& right) {
 }
 
 // Typeset width in points of a string in the font of some attributes (the body system font of
-// 13 points when there is none), measured with Qt's font metrics at 72 dots per inch.
+// 13 points when there is none), measured with Qt's font metrics at 72 dots per inch. Needs a
+// QGuiApplication; without one it is an estimate (0.55 x size per UTF-16 unit).
 double typesetWidth(const QString& string, const Attributes& attributes);
 double typesetWidth(const QString& string, const FontDescription& font);
 
