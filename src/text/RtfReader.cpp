@@ -333,6 +333,14 @@ private:
     void flushText() {
         decodeBytes();
         if (m_pending.isEmpty()) return;
+        // Table cells: a table starts with the first cell text after other text.
+        if (m_state.inTable && !m_tableActive) {
+            m_tableActive = true;
+            ++m_table;
+            m_row = m_column = 0;
+        } else if (!m_state.inTable) {
+            m_tableActive = false;
+        }
         m_out.append(m_pending, attributes());
         m_pending.clear();
     }
@@ -391,6 +399,8 @@ private:
         a.foregroundColor = colorAt(m_state.color);
         a.backgroundColor = colorAt(m_state.background);
         a.paragraphStyle = m_state.paragraph;
+        if (m_state.inTable && m_tableActive)
+            a.paragraphStyle->textBlocks = {TextBlock{m_table, m_row, m_column, 1, 1}};
         if (m_state.listOverride >= 0) {
             auto list = m_lists.constFind(m_overrides.value(m_state.listOverride, -1));
             if (list != m_lists.constEnd()) {
@@ -728,12 +738,27 @@ private:
         static constexpr struct {
             std::string_view word;
             char16_t ch;
-        } specials[] = {
-            {"par", u'\n'},      {"sect", u'\n'},       {"line", 0x2028},      {"tab", u'\t'},
-            {"emdash", 0x2014},  {"endash", 0x2013},    {"bullet", 0x2022},    {"lquote", 0x2018},
-            {"rquote", 0x2019},  {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", 0x2003},
-            {"enspace", 0x2002}, {"qmspace", 0x2005},   {"zwj", 0x200D},       {"zwnj", 0x200C},
-            {"cell", u'\n'},     {"nestcell", u'\n'},   {"ltrmark", 0x200E},   {"rtlmark", 0x200F}};
+        } specials[] = {{"par", u'\n'},        {"sect", u'\n'},       {"line", 0x2028},
+                        {"tab", u'\t'},        {"emdash", 0x2014},    {"endash", 0x2013},
+                        {"bullet", 0x2022},    {"lquote", 0x2018},    {"rquote", 0x2019},
+                        {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", 0x2003},
+                        {"enspace", 0x2002},   {"qmspace", 0x2005},   {"zwj", 0x200D},
+                        {"zwnj", 0x200C},      {"ltrmark", 0x200E},   {"rtlmark", 0x200F}};
+        if (w == "cell" || w == "nestcell") {
+            // A cell's text ends a line; the line feed belongs to the cell.
+            decodeBytes();
+            m_skipCount = 0;
+            textChars(QStringLiteral("\n"));
+            flushText();
+            ++m_column;
+            return;
+        }
+        if (w == "row" || w == "nestrow") {
+            flushText();
+            ++m_row;
+            m_column = 0;
+            return;
+        }
         for (const auto& s : specials) {
             if (w == s.word) {
                 decodeBytes();
@@ -751,6 +776,7 @@ private:
             m_state.leftIndent = m_state.firstIndent = 0;
             m_state.listOverride = -1;
             m_state.listLevel = 0;
+            m_state.inTable = false;
             m_state.pendingTab = TextAlignment::left;
         } else if (w == "ql")
             para.alignment = TextAlignment::left;
@@ -781,6 +807,10 @@ private:
             m_state.pendingTab = TextAlignment::center;
         else if (w == "ls")
             m_state.listOverride = v;
+        else if (w == "intbl" || (w == "itap" && v > 0))
+            m_state.inTable = true;
+        else if (w == "itap" && v == 0)
+            m_state.inTable = false;
         else if (w == "ilvl")
             m_state.listLevel = std::clamp(v, 0, 8);
         else if (w == "tx") {
@@ -849,6 +879,9 @@ private:
     std::vector<ListLevel> m_levels;
     QHash<int, int> m_overrides; // \ls -> \listid
     int m_overrideList = -1;
+
+    bool m_tableActive = false;
+    int m_table = 0, m_row = 0, m_column = 0;
 
     QString m_graphicName;
     bool m_graphicNameDone = false;

@@ -182,9 +182,40 @@ private:
         }
     }
 
-    void writeParagraph(const std::optional<ParagraphStyle>& style) {
+    static std::optional<TextBlock> cellOf(const std::optional<ParagraphStyle>& style) {
+        if (!style || style->textBlocks.isEmpty()) return std::nullopt;
+        return style->textBlocks.front();
+    }
+    static bool sameRow(const std::optional<TextBlock>& a, const std::optional<TextBlock>& b) {
+        return a && b && a->table == b->table && a->row == b->row;
+    }
+
+    // A table row opens with its definition: one \cellx per cell paragraph of the row.
+    void writeRowDefinition(int paragraphStart, const TextBlock& cell) {
+        int cells = 0;
+        int at = paragraphStart;
+        const int end = m_range.end();
+        while (at < end) {
+            if (!sameRow(cellOf(m_text.attributesAt(at).paragraphStyle), cell)) break;
+            ++cells;
+            const TextRange paragraph = m_text.paragraphRange({at, 0});
+            if (paragraph.end() <= at) break;
+            at = paragraph.end();
+        }
         QByteArray& out = *m_out;
+        out += "\\itap1\\trowd \\trgaph108\\trleft-108";
+        for (int k = 1; k <= std::max(cells, 1); ++k)
+            out += "\\cellx" + QByteArray::number(k * 2880);
+        out += '\n';
+    }
+
+    void writeParagraph(const std::optional<ParagraphStyle>& style, int paragraphStart) {
+        QByteArray& out = *m_out;
+        const std::optional<TextBlock> cell = cellOf(style);
+        if (cell && !sameRow(cell, m_row)) writeRowDefinition(paragraphStart, *cell);
+        m_row = cell;
         out += "\\pard";
+        if (cell) out += "\\intbl\\itap1";
         const ParagraphStyle p = style.value_or(ParagraphStyle{});
         for (const TextTab& tab : p.tabStops) {
             if (tab.alignment == TextAlignment::center)
@@ -303,7 +334,7 @@ private:
                     openLink.reset();
                 }
                 if (paragraphChange) {
-                    writeParagraph(a.paragraphStyle);
+                    writeParagraph(a.paragraphStyle, at);
                     paragraph = a.paragraphStyle;
                     started = true;
                 }
@@ -316,7 +347,21 @@ private:
                     out += "\"}}{\\fldrslt ";
                     openLink = *a.link;
                 }
-                writeRun(a, {at, stop - at});
+                const bool endsParagraph = stop > at && s[stop - 1] == QLatin1Char('\n');
+                if (endsParagraph && cellOf(a.paragraphStyle)) {
+                    // A cell ends with \cell; the last cell of a row also ends the row.
+                    writeRun(a, {at, stop - at - 1});
+                    out += "\\cell ";
+                    const std::optional<TextBlock> next =
+                        stop < m_range.end() ? cellOf(m_text.attributesAt(stop).paragraphStyle)
+                                             : std::nullopt;
+                    if (!sameRow(next, cellOf(a.paragraphStyle))) {
+                        out += "\\row\n";
+                        m_row.reset();
+                    }
+                } else {
+                    writeRun(a, {at, stop - at});
+                }
                 atParagraphStart = stop > at && s[stop - 1] == QLatin1Char('\n');
                 at = stop;
             }
@@ -331,6 +376,7 @@ private:
     std::vector<Color> m_colors;
     QHash<Color, int> m_colorIndex;
     std::vector<QList<TextList>> m_lists;
+    std::optional<TextBlock> m_row; // the table row being written
     CharState m_state;
 };
 

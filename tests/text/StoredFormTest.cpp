@@ -3,6 +3,7 @@
 #include "text/Rtfd.h"
 
 #include <gtest/gtest.h>
+#include <iostream>
 
 using namespace nimbral;
 
@@ -178,6 +179,31 @@ TEST(StoredForm, roundTripsOtherAttributes) {
     listStyle.textLists.append(TextList{QStringLiteral("{decimal}"), 3});
     item.paragraphStyle = listStyle;
     t.append(QStringLiteral("\t3\tgreen\n"), item);
+    const std::optional<StyledText> back = RichTextEditor::load(*RichTextEditor::data(t));
+    ASSERT_TRUE(back);
+    test::expectSame(t, *back);
+}
+
+TEST(StoredForm, roundTripsTableCells) {
+    const Attributes body = RichTextEditor::defaultAttributes();
+    StyledText t(QStringLiteral("Before\n"), body);
+    auto cell = [&](const QString& s, int table, int row, int column) {
+        Attributes a = body;
+        ParagraphStyle p;
+        p.textBlocks = {TextBlock{table, row, column, 1, 1}};
+        a.paragraphStyle = p;
+        t.append(s + QLatin1Char('\n'), a);
+    };
+    cell(QStringLiteral("a"), 1, 0, 0);
+    cell(QStringLiteral("b"), 1, 0, 1);
+    cell(QStringLiteral("c"), 1, 1, 0);
+    cell(QString(), 1, 1, 1);
+    t.append(QStringLiteral("Between\n"), body);
+    cell(QStringLiteral("only"), 2, 0, 0);
+    t.append(QStringLiteral("After"), body);
+    const QByteArray rtf = Rtf::write(t);
+    EXPECT_TRUE(rtf.contains("\\trowd")) << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains("\\cell \\row")) << rtf.toStdString();
     const std::optional<StyledText> back = RichTextEditor::load(*RichTextEditor::data(t));
     ASSERT_TRUE(back);
     test::expectSame(t, *back);
