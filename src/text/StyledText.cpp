@@ -408,6 +408,9 @@ QString StyledText::debugDescription() const {
 }
 
 double typesetWidth(const QString& string, const FontDescription& font) {
+    // Font metrics need a GUI application; without one, an estimate of average glyph widths.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return 0.55 * font.size * string.size();
     // An image of 72 dots per inch, so one pixel is one point.
     static const QImage device = [] {
         QImage image(1, 1, QImage::Format_ARGB32);
