@@ -15,6 +15,8 @@ namespace {
 const QString textEntry = QStringLiteral("TXT.rtf");
 
 QString uniqueName(QString name, const QSet<QString>& taken) {
+    // A file wrapper's name cannot hold a path separator.
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
     if (name.isEmpty()) name = QStringLiteral("Attachment");
     if (!taken.contains(name) && name != textEntry) return name;
     const QFileInfo info(name);
@@ -47,20 +49,27 @@ std::optional<QByteArray> RichTextEditor::data(const StyledText& text) {
     StyledText copy = text;
     std::vector<Rtfd::Entry> entries;
     QSet<QString> taken;
-    QHash<QString, QByteArray> byName;
+    // Entries made so far, by the attachment's own name: (contents, entry name).
+    QHash<QString, std::vector<std::pair<QByteArray, QString>>> made;
     std::vector<std::pair<TextRange, Attachment>> renamed;
     text.enumerateAttribute(AttributeKey::attachment, {0, text.length()},
                             [&](const AttributeValue& v, TextRange r) {
                                 const Attachment* a = std::get_if<Attachment>(&v);
                                 if (!a) return;
-                                auto it = byName.constFind(a->fileName);
-                                if (it != byName.constEnd() && it.value() == a->contents) return;
-                                Attachment named = *a;
-                                named.fileName = uniqueName(a->fileName, taken);
-                                taken.insert(named.fileName);
-                                byName.insert(named.fileName, named.contents);
-                                entries.push_back({named.fileName, named.contents});
-                                if (named.fileName != a->fileName) renamed.push_back({r, named});
+                                QString entryName;
+                                for (const auto& [contents, name] : made.value(a->fileName))
+                                    if (contents == a->contents) entryName = name;
+                                if (entryName.isEmpty()) {
+                                    entryName = uniqueName(a->fileName, taken);
+                                    taken.insert(entryName);
+                                    made[a->fileName].push_back({a->contents, entryName});
+                                    entries.push_back({entryName, a->contents});
+                                }
+                                if (entryName != a->fileName) {
+                                    Attachment named = *a;
+                                    named.fileName = entryName;
+                                    renamed.push_back({r, named});
+                                }
                             });
     for (const auto& [range, attachment] : renamed)
         copy.addAttribute(AttributeKey::attachment, attachment, range);
