@@ -208,3 +208,31 @@ TEST(StoredForm, roundTripsTableCells) {
     ASSERT_TRUE(back);
     test::expectSame(t, *back);
 }
+
+TEST(RtfReader, readsWhatTheMacOSTextSystemWrites) {
+    const QByteArray rtf =
+        "{\\rtf1\\ansi\\ansicpg1252\\cocoartf2822\n"
+        "\\cocoatextscaling0\\cocoaplatform0{\\fonttbl\\f0\\fnil\\fcharset0 "
+        ".SFNS-Regular;\\f1\\fnil\\fcharset0 "
+        ".AppleSystemUIFontMonospaced-Regular;}\n"
+        "{\\colortbl;\\red255\\green255\\blue255;\\red14\\green14\\blue14;}\n"
+        "{\\*\\expandedcolortbl;;\\cssrgb\\c6700\\c6700\\c6700;}\n"
+        "\\pard\\tx720\\tx1440\\tx2160\\pardirnatural\\partightenfactor0\n\n"
+        "\\f0\\fs24 \\cf0 Plain \\ul under\\ulnone  and \\strike \\strikec0 struck\\strike0\\striked0  "
+        "{\\field{\\*\\fldinst{HYPERLINK \"https://x.org/\"}}{\\fldrslt \\cf2 \\ul \\ulc2 link}}\\\n}";
+    const std::optional<StyledText> t = RichTextEditor::load(rtf);
+    ASSERT_TRUE(t);
+    const QString s = t->string();
+    EXPECT_EQ(s, QStringLiteral("Plain under and struck link\n"));
+    EXPECT_EQ(t->fontAt(0), FontDescription::system(12));
+    EXPECT_EQ(t->attributesAt(int(s.indexOf(QLatin1String("under")))).underline, 1);
+    EXPECT_FALSE(t->attributesAt(int(s.indexOf(QLatin1String(" and")))).underline);
+    EXPECT_EQ(t->attributesAt(int(s.indexOf(QLatin1String("struck")))).strikethrough, 1);
+    const Attributes& link = t->attributesAt(int(s.indexOf(QLatin1String("link"))));
+    EXPECT_EQ(link.link, QStringLiteral("https://x.org/"));
+    EXPECT_FALSE(link.underline);                  // load rule 2
+    EXPECT_EQ(link.foregroundColor, labelColor()); // near-black grey: load rule 1
+    const ParagraphStyle p = t->attributesAt(0).paragraphStyle.value_or(ParagraphStyle{});
+    ASSERT_EQ(p.tabStops.size(), 3);
+    EXPECT_EQ(p.tabStops[2].location, 108);
+}
