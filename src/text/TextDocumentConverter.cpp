@@ -229,6 +229,36 @@ void setText(QTextDocument& document, const StyledText& text, Appearance appeara
     cursor.endEditBlock();
 }
 
+void resolveColors(QTextDocument& document, Appearance appearance) {
+    struct Change {
+        int start, end;
+        QTextCharFormat format;
+    };
+    std::vector<Change> changes;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat f = fragment.charFormat();
+            QTextCharFormat update;
+            if (f.hasProperty(foregroundProperty))
+                update.setForeground(f.property(foregroundProperty).value<Color>().toQColor(appearance));
+            if (f.hasProperty(backgroundProperty))
+                update.setBackground(f.property(backgroundProperty).value<Color>().toQColor(appearance));
+            if (update.propertyCount() > 0)
+                changes.push_back({fragment.position(), fragment.position() + fragment.length(), update});
+        }
+    }
+    QTextCursor cursor(&document);
+    const bool undo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
+    for (const Change& change : changes) {
+        cursor.setPosition(change.start);
+        cursor.setPosition(change.end, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(change.format);
+    }
+    document.setUndoRedoEnabled(undo);
+}
+
 StyledText read(const QTextDocument& document) {
     return read(document, {0, document.characterCount() - 1});
 }

@@ -46,3 +46,21 @@ TEST(TextDocumentConverter, readsARangeAndTypedText) {
     EXPECT_EQ(range.string(), QStringLiteral("e\ntwo "));
     EXPECT_EQ(range, StyledText(QStringLiteral("e\ntwo "), RichTextEditor::defaultAttributes()));
 }
+
+TEST(TextDocumentConverter, resolvesSemanticColoursPerAppearance) {
+    Attributes a = RichTextEditor::defaultAttributes();
+    StyledText t(QStringLiteral("label "), a);
+    a.foregroundColor = Color::srgb(1, 0, 0);
+    t.append(QStringLiteral("red"), a);
+    QTextDocument document;
+    TextDocumentConverter::setText(document, t, Appearance::light);
+    QTextCursor cursor(&document);
+    cursor.setPosition(1);
+    EXPECT_EQ(cursor.charFormat().foreground().color().red(), 0);
+    TextDocumentConverter::resolveColors(document, Appearance::dark);
+    cursor.setPosition(1);
+    EXPECT_EQ(cursor.charFormat().foreground().color().red(), 255);
+    cursor.setPosition(8);
+    EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(TextDocumentConverter::read(document), t);
+}
