@@ -20,17 +20,19 @@ struct StyledText::Pool {
     }
 };
 
-StyledText::StyledText()
-    : m_pool(std::make_shared<Pool>()) {}
+StyledText::StyledText() = default;
 
 StyledText::StyledText(const QString& string, const Attributes& attributes)
-    : m_pool(std::make_shared<Pool>())
-    , m_text(string) {
+    : m_text(string) {
     if (!m_text.isEmpty()) m_front.push_back({0, intern(attributes)});
 }
 
 int StyledText::intern(const Attributes& attributes) const {
     const Attributes normal = attributes.normalized();
+    if (!m_pool) {
+        if (normal.isEmpty()) return 0;
+        m_pool = std::make_shared<Pool>();
+    }
     std::lock_guard lock(m_pool->mutex);
     auto it = m_pool->index.constFind(normal);
     if (it != m_pool->index.constEnd()) return it.value();
@@ -41,6 +43,8 @@ int StyledText::intern(const Attributes& attributes) const {
 }
 
 const Attributes& StyledText::attributesOf(int id) const {
+    static const Attributes none;
+    if (!m_pool) return none; // only id 0 exists without a pool
     std::lock_guard lock(m_pool->mutex);
     return m_pool->items[size_t(id)];
 }

@@ -96,7 +96,7 @@ private:
     const Attributes& attributesOf(int id) const;
     TextRange clip(TextRange range) const;
 
-    std::shared_ptr<Pool> m_pool;
+    mutable std::shared_ptr<Pool> m_pool; // made on the first attributes that are not empty
     QString m_text;
     std::vector<Run> m_front; // absolute starts
     std::vector<Run> m_back;  // reversed, starts relative to the end of the text
