@@ -10,6 +10,7 @@
 
 U_NAMESPACE_BEGIN
 class RegexPattern;
+class RegexMatcher;
 U_NAMESPACE_END
 
 namespace nimbral {
@@ -51,8 +52,14 @@ public:
     const QString& pattern() const { return m_source; }
 
 private:
+    struct Search;
+    struct Matchers;
+    icu::RegexMatcher* acquire() const;
+    void release(icu::RegexMatcher* matcher) const;
+
     QString m_source;
     icu::RegexPattern* m_pattern = nullptr;
+    std::unique_ptr<Matchers> m_matchers; // idle matchers, reused between searches
 };
 
 } // namespace nimbral

@@ -2,7 +2,9 @@
 
 #include "text/TextConventions.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace nimbral;
 using namespace nimbral::AutoFormat;
@@ -191,4 +193,29 @@ TEST(CodeLines, codeFlagsFencesGapsAndSixtyPercent) {
     EXPECT_TRUE(flags.code[9]);
     ASSERT_EQ(flags.runs.size(), 3u);
     EXPECT_EQ(flags.runs[0], (std::vector<int>{1, 2, 3}));
+}
+
+TEST(Regex, temporaryPatternsAndThreads) {
+    for (int i = 0; i < 200; ++i) {
+        const Regex local(QStringLiteral("^(\\d+)\\. ") + QString::number(i % 3));
+        EXPECT_TRUE(local.matches(QStringLiteral("12. %1").arg(i % 3)));
+        EXPECT_EQ(local.firstMatch(QStringLiteral("7. %1").arg(i % 3))
+                      .captured(QStringLiteral("7. %1").arg(i % 3), 1),
+                  QStringLiteral("7"));
+    }
+    std::vector<std::thread> threads;
+    std::atomic<int> failures{0};
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 200; ++i) {
+                StyledText line(QStringLiteral("select 42, f(x) -- hi"), bodyAttributes());
+                bool inComment = false;
+                colorCode(line, {0, line.length()}, inComment);
+                if (line.attributesAt(11).foregroundColor != named(SemanticColor::systemBlue)) ++failures;
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(failures.load(), 0);
 }
