@@ -2,11 +2,12 @@
 // length, and code colouring in lines per second.
 #include "text/CodeLines.h"
 #include "text/RichTextEditor.h"
+#include "text/Rtf.h"
+#include "text/Rtfd.h"
 #include "text/TextConventions.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 
 using namespace nimbral;
@@ -15,8 +16,7 @@ namespace {
 
 // A note of mixed line kinds: headings, bullets, check boxes, prose with bold words and links,
 // coloured code lines.
-StyledText mixedNote(int lineCount)
-{
+StyledText mixedNote(int lineCount) {
     using namespace TextConventions;
     const Attributes body = bodyAttributes();
     Attributes bold = body;
@@ -34,8 +34,12 @@ StyledText mixedNote(int lineCount)
     StyledText t;
     for (int i = 0; i < lineCount; ++i) {
         switch (i % 6) {
-        case 0: t.append(QStringLiteral("Section %1\n").arg(i), heading); break;
-        case 1: t.append(QStringLiteral("\u2022 pack the charger and the passport %1\n").arg(i), bullet); break;
+        case 0:
+            t.append(QStringLiteral("Section %1\n").arg(i), heading);
+            break;
+        case 1:
+            t.append(QStringLiteral("\u2022 pack the charger and the passport %1\n").arg(i), bullet);
+            break;
         case 2:
             t.append(QStringLiteral("\u2610 call the bank about caf\u00e9 %1\n").arg(i), bullet);
             break;
@@ -56,56 +60,72 @@ StyledText mixedNote(int lineCount)
     return t;
 }
 
-const StyledText& note()
-{
+const StyledText& note() {
     static const StyledText t = mixedNote(20000);
     return t;
 }
 
-void storedFormWrite(benchmark::State& state)
-{
+void storedFormWrite(benchmark::State& state) {
     const StyledText& t = note();
-    for (auto _ : state) benchmark::DoNotOptimize(RichTextEditor::data(t));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RichTextEditor::data(t));
     state.SetBytesProcessed(state.iterations() * t.length() * 2);
 }
 BENCHMARK(storedFormWrite)->Unit(benchmark::kMillisecond);
 
-void plainWrite(benchmark::State& state)
-{
+void plainWrite(benchmark::State& state) {
     const QString s = note().string();
-    for (auto _ : state) benchmark::DoNotOptimize(s.toUtf8());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(s.toUtf8());
     state.SetBytesProcessed(state.iterations() * s.size() * 2);
 }
 BENCHMARK(plainWrite)->Unit(benchmark::kMillisecond);
 
-void storedFormLoad(benchmark::State& state)
-{
+void storedFormLoad(benchmark::State& state) {
     const QByteArray data = *RichTextEditor::data(note());
-    for (auto _ : state) benchmark::DoNotOptimize(RichTextEditor::load(data));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RichTextEditor::load(data));
     state.counters["stored bytes"] = double(data.size());
 }
 BENCHMARK(storedFormLoad)->Unit(benchmark::kMillisecond);
 
-void plainRead(benchmark::State& state)
-{
+// The RTF reading alone, without the load rules.
+void storedFormReadOnly(benchmark::State& state) {
+    const QByteArray data = *RichTextEditor::data(note());
+    for (auto _ : state) {
+        const auto entries = Rtfd::unflatten(data);
+        benchmark::DoNotOptimize(Rtf::read(entries->back().contents));
+    }
+}
+BENCHMARK(storedFormReadOnly)->Unit(benchmark::kMillisecond);
+
+// Load time against note size: linear, not quadratic.
+void storedFormLoadScaling(benchmark::State& state) {
+    const QByteArray data = *RichTextEditor::data(mixedNote(int(state.range(0))));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RichTextEditor::load(data));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(storedFormLoadScaling)->Arg(5000)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond);
+
+void plainRead(benchmark::State& state) {
     const QByteArray bytes = note().string().toUtf8();
-    for (auto _ : state) benchmark::DoNotOptimize(QString::fromUtf8(bytes));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QString::fromUtf8(bytes));
 }
 BENCHMARK(plainRead)->Unit(benchmark::kMillisecond);
 
-void colorCodeLines(benchmark::State& state)
-{
+void colorCodeLines(benchmark::State& state) {
     const int count = 10000;
     const FontDescription mono = TextConventions::monoFont();
     Attributes code = TextConventions::bodyAttributes();
     code.font = mono;
     StyledText base;
     for (int i = 0; i < count; ++i) {
-        static const char* const lines[] = {"SELECT id, name FROM users WHERE age > 42; -- adults",
-                                            "if (count == 0) { return f(x, \"none\"); }",
-                                            "$ git commit -m \"fix the build\" --amend",
-                                            "/* a block comment that opens",
-                                            "   and closes here */ let x = 3.14;"};
+        static const char* const lines[] = {
+            "SELECT id, name FROM users WHERE age > 42; -- adults",
+            "if (count == 0) { return f(x, \"none\"); }", "$ git commit -m \"fix the build\" --amend",
+            "/* a block comment that opens", "   and closes here */ let x = 3.14;"};
         base.append(QString::fromLatin1(lines[i % 5]) + QLatin1Char('\n'), code);
     }
     const std::vector<AutoFormat::Line> all = AutoFormat::lines(base);
@@ -114,7 +134,8 @@ void colorCodeLines(benchmark::State& state)
         StyledText t = base;
         state.ResumeTiming();
         bool inComment = false;
-        for (const AutoFormat::Line& line : all) AutoFormat::colorCode(t, line.content, inComment);
+        for (const AutoFormat::Line& line : all)
+            AutoFormat::colorCode(t, line.content, inComment);
         benchmark::DoNotOptimize(t);
     }
     state.SetItemsProcessed(state.iterations() * count);
@@ -123,8 +144,7 @@ BENCHMARK(colorCodeLines)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

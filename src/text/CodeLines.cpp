@@ -7,44 +7,49 @@
 namespace nimbral::AutoFormat {
 namespace CodePatterns {
 namespace {
-const QString sqlWords = QStringLiteral(
-    "SELECT|INSERT|UPDATE|DELETE|CREATE|DROP|ALTER|TRUNCATE|FROM|WHERE|JOIN|INNER|LEFT|RIGHT|OUTER|GROUP|ORDER|BY|"
-    "HAVING|LIMIT|UNION|VALUES|INTO|SET|AS|ON|AND|OR|NOT|NULL|IS|IN|LIKE|BETWEEN|EXISTS|DISTINCT|CASE|WHEN|THEN|"
-    "ELSE|ELSEIF|END|IF|BEGIN|DECLARE|RETURN|RETURNS|CALL|USE|GRANT|COMMIT|ROLLBACK|TABLE|VIEW|INDEX|PROCEDURE|"
-    "FUNCTION|TRIGGER|DATABASE|DEFINER|PRIMARY|FOREIGN|KEY|REFERENCES|CONSTRAINT|DEFAULT|AUTO_INCREMENT|CHARACTER|"
-    "COLLATE|INT|BIGINT|VARCHAR|CHAR|TEXT|DATETIME|TIMESTAMP|DECIMAL|BOOLEAN|LEAVE|LOOP|WHILE|DELIMITER|REPLACE|"
-    "WITH");
+const QString sqlWords = QStringLiteral("SELECT|INSERT|UPDATE|DELETE|CREATE|DROP|ALTER|TRUNCATE|FROM|WHERE|"
+                                        "JOIN|INNER|LEFT|RIGHT|OUTER|GROUP|ORDER|BY|"
+                                        "HAVING|LIMIT|UNION|VALUES|INTO|SET|AS|ON|AND|OR|NOT|NULL|IS|IN|LIKE|"
+                                        "BETWEEN|EXISTS|DISTINCT|CASE|WHEN|THEN|"
+                                        "ELSE|ELSEIF|END|IF|BEGIN|DECLARE|RETURN|RETURNS|CALL|USE|GRANT|"
+                                        "COMMIT|ROLLBACK|TABLE|VIEW|INDEX|PROCEDURE|"
+                                        "FUNCTION|TRIGGER|DATABASE|DEFINER|PRIMARY|FOREIGN|KEY|REFERENCES|"
+                                        "CONSTRAINT|DEFAULT|AUTO_INCREMENT|CHARACTER|"
+                                        "COLLATE|INT|BIGINT|VARCHAR|CHAR|TEXT|DATETIME|TIMESTAMP|DECIMAL|"
+                                        "BOOLEAN|LEAVE|LOOP|WHILE|DELIMITER|REPLACE|"
+                                        "WITH");
 } // namespace
 
-#define NIMBRAL_PATTERN(name, expression)                                                                          \
-    const Regex& name()                                                                                            \
-    {                                                                                                              \
-        static const Regex regex(expression);                                                                      \
-        return regex;                                                                                              \
+#define NIMBRAL_PATTERN(name, expression)                                                                    \
+    const Regex& name() {                                                                                    \
+        static const Regex regex(expression);                                                                \
+        return regex;                                                                                        \
     }
 #define U(text) QString::fromUtf16(text)
 
 NIMBRAL_PATTERN(sqlWord, QStringLiteral("\\b(") + sqlWords + QStringLiteral(")\\b"))
-NIMBRAL_PATTERN(sqlStart,
-                U(uR"re(^(SELECT|INSERT|UPDATE|DELETE|CREATE|DROP|ALTER|TRUNCATE|DECLARE|BEGIN|CALL|GRANT|DELIMITER|WITH|SET|USE|IF|END|RETURN|LEAVE|FROM|WHERE|JOIN|LEFT|INNER|GROUP|ORDER|VALUES|LIMIT)\b)re"))
-NIMBRAL_PATTERN(keyword,
-                QStringLiteral("(?i:\\b(?:") + sqlWords +
-                    U(uR"re()\b)|\b(def|class|func|function|return|if|else|elif|for|while|import|from|const|let|var|true|false|null|nil|None|True|False|self|this|new|public|private|static|async|await|struct|enum|guard|try|catch)\b)re"))
+NIMBRAL_PATTERN(
+    sqlStart,
+    U(uR"re(^(SELECT|INSERT|UPDATE|DELETE|CREATE|DROP|ALTER|TRUNCATE|DECLARE|BEGIN|CALL|GRANT|DELIMITER|WITH|SET|USE|IF|END|RETURN|LEAVE|FROM|WHERE|JOIN|LEFT|INNER|GROUP|ORDER|VALUES|LIMIT)\b)re"))
+NIMBRAL_PATTERN(
+    keyword,
+    QStringLiteral("(?i:\\b(?:") + sqlWords +
+        U(uR"re()\b)|\b(def|class|func|function|return|if|else|elif|for|while|import|from|const|let|var|true|false|null|nil|None|True|False|self|this|new|public|private|static|async|await|struct|enum|guard|try|catch)\b)re"))
 NIMBRAL_PATTERN(number, U(uR"re((?<![\w.])\d+(\.\d+)?\b)re"))
 NIMBRAL_PATTERN(call, U(uR"re(\b[A-Za-z_]\w*(?=\s*\())re"))
 NIMBRAL_PATTERN(string, U(uR"re('(?:[^'\\]|\\.)*'|"(?:[^"\\]|\\.)*")re"))
 NIMBRAL_PATTERN(trailingComment, U(uR"re((?<![:\w/])//.*$|\s--\s.*$|/\*.*$)re"))
 NIMBRAL_PATTERN(stringsAndComments, U(uR"re('(?:[^'\\]|\\.)*'|"(?:[^"\\]|\\.)*"|`[^`]*`|(--|//|#).*$)re"))
-NIMBRAL_PATTERN(shellLine,
-                U(uR"re(^\s*(?:\$\s+)?((?:\.{1,2}/|~/|/)[\w./-]+|make|npm|npx|yarn|pnpm|git|cd|swift|docker|brew|python3?|pip3?|node|curl|open|ls|cat|echo|export|sudo|chmod|mkdir|rm|cp|mv|go|cargo|bash|sh|zsh|xcodebuild|defaults|kubectl|ssh|scp|grep|sed|tar|unzip|killall|osascript)(?=\s|$)(?!\s*=))re"))
+NIMBRAL_PATTERN(
+    shellLine,
+    U(uR"re(^\s*(?:\$\s+)?((?:\.{1,2}/|~/|/)[\w./-]+|make|npm|npx|yarn|pnpm|git|cd|swift|docker|brew|python3?|pip3?|node|curl|open|ls|cat|echo|export|sudo|chmod|mkdir|rm|cp|mv|go|cargo|bash|sh|zsh|xcodebuild|defaults|kubectl|ssh|scp|grep|sed|tar|unzip|killall|osascript)(?=\s|$)(?!\s*=))re"))
 NIMBRAL_PATTERN(shellArg, U(uR"re((?<=\s)[^\s|&;<>]+)re"))
 NIMBRAL_PATTERN(pythonBlock, U(uR"re(^(def|class|if|elif|else|for|while|try|except|finally|with)\b.*:$)re"))
 NIMBRAL_PATTERN(openWord, U(uR"re((?i)\b(BEGIN|THEN|LOOP|DO|REPEAT)$)re"))
 NIMBRAL_PATTERN(closeWord, U(uR"re((?i)^(END|ELSE|ELSEIF|ELSIF|UNTIL)\b(?!\s*[=.(])|^(fi|done|esac)\b)re"))
 NIMBRAL_PATTERN(elseWord, U(uR"re((?i)^(ELSE|ELSEIF|ELSIF)\b)re"))
 
-const std::vector<const Regex*>& codePatterns()
-{
+const std::vector<const Regex*>& codePatterns() {
     static const char16_t* const sources[] = {
         uR"re(^(--|//|/\*|\*/|#!|#include|#import|#define|<\?|<!--))re",
         uR"re([;{}]$)re",
@@ -64,17 +69,25 @@ const std::vector<const Regex*>& codePatterns()
     };
     static const std::vector<const Regex*> patterns = [] {
         std::vector<const Regex*> list;
-        for (const char16_t* source : sources) list.push_back(new Regex(QString::fromUtf16(source)));
+        for (const char16_t* source : sources)
+            list.push_back(new Regex(QString::fromUtf16(source)));
         return list;
     }();
     return patterns;
 }
 
-bool isCodeChar(QChar c)
-{
+bool isCodeChar(QChar c) {
     switch (c.unicode()) {
-    case u'`': case u'(': case u')': case u',': case u';': case u'=': case u'*': return true;
-    default: return c.isLower();
+    case u'`':
+    case u'(':
+    case u')':
+    case u',':
+    case u';':
+    case u'=':
+    case u'*':
+        return true;
+    default:
+        return c.isLower();
     }
 }
 
@@ -83,11 +96,12 @@ bool isCodeChar(QChar c)
 } // namespace CodePatterns
 
 namespace {
-bool isSpaceOrTab(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+bool isSpaceOrTab(QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
 
 // Every font run over a range is fixed-pitch (a run without a font fails).
-bool allFixedPitch(const StyledText& text, TextRange range)
-{
+bool allFixedPitch(const StyledText& text, TextRange range) {
     bool ok = true;
     text.enumerateRuns(range, [&](const Attributes& a, TextRange) {
         if (!a.font || !a.font->isFixedPitch()) ok = false;
@@ -95,36 +109,36 @@ bool allFixedPitch(const StyledText& text, TextRange range)
     return ok;
 }
 
-const Color& color(SemanticColor name)
-{
+const Color& color(SemanticColor name) {
     static std::vector<Color> colors = [] {
         std::vector<Color> list;
-        for (int i = 0; i <= int(SemanticColor::systemGray); ++i) list.push_back(Color::named(SemanticColor(i)));
+        for (int i = 0; i <= int(SemanticColor::systemGray); ++i)
+            list.push_back(Color::named(SemanticColor(i)));
         return list;
     }();
     return colors[size_t(name)];
 }
 
-void paint(StyledText& text, TextRange range, SemanticColor name)
-{
+void paint(StyledText& text, TextRange range, SemanticColor name) {
     if (range.length > 0) text.addAttribute(AttributeKey::foregroundColor, color(name), range);
 }
 } // namespace
 
-bool isFixedPitch(const StyledText& text, TextRange content)
-{
+bool isFixedPitch(const StyledText& text, TextRange content) {
     const QString& s = text.string();
     int start = content.location;
     int end = content.end();
-    while (start < end && isSpaceOrTab(s[start])) ++start;
-    while (start < end && s[start].isSpace()) ++start;
-    while (end > start && s[end - 1].isSpace()) --end;
+    while (start < end && isSpaceOrTab(s[start]))
+        ++start;
+    while (start < end && s[start].isSpace())
+        ++start;
+    while (end > start && s[end - 1].isSpace())
+        --end;
     if (start >= end) return false;
     return allFixedPitch(text, {start, end - start});
 }
 
-bool isCodeLine(const StyledText& text, TextRange content)
-{
+bool isCodeLine(const StyledText& text, TextRange content) {
     const QString t = text.string().mid(content.location, content.length).trimmed();
     for (const Regex* pattern : CodePatterns::codePatterns())
         if (pattern->matches(t)) return true;
@@ -135,8 +149,7 @@ bool isCodeLine(const StyledText& text, TextRange content)
     return isFixedPitch(text, content);
 }
 
-std::vector<Line> lines(const StyledText& text)
-{
+std::vector<Line> lines(const StyledText& text) {
     std::vector<Line> out;
     if (text.isEmpty()) return out;
     text.enumerateParagraphs({0, text.length()}, [&](TextRange full, TextRange content) {
@@ -145,8 +158,8 @@ std::vector<Line> lines(const StyledText& text)
     return out;
 }
 
-CodeFlags codeFlags(const StyledText& text, const std::vector<Line>& lines, int skippedLine, TextRange target)
-{
+CodeFlags codeFlags(const StyledText& text, const std::vector<Line>& lines, int skippedLine,
+                    TextRange target) {
     const size_t n = lines.size();
     CodeFlags flags;
     flags.code.assign(n, false);
@@ -202,7 +215,8 @@ CodeFlags codeFlags(const StyledText& text, const std::vector<Line>& lines, int 
         const size_t codeCount = size_t(std::count_if(considered.begin(), considered.end(),
                                                       [&](size_t i) { return bool(flags.code[i]); }));
         if (10 * codeCount >= 6 * considered.size())
-            for (size_t i : considered) flags.code[i] = true;
+            for (size_t i : considered)
+                flags.code[i] = true;
     }
     // 4. Runs.
     std::vector<int> run;
@@ -218,8 +232,7 @@ CodeFlags codeFlags(const StyledText& text, const std::vector<Line>& lines, int 
     return flags;
 }
 
-std::optional<QStringList> reindent(const QStringList& lines)
-{
+std::optional<QStringList> reindent(const QStringList& lines) {
     using namespace CodePatterns;
     for (const QString& line : lines)
         if (pythonBlock().matches(line.trimmed())) return std::nullopt;
@@ -235,8 +248,10 @@ std::optional<QStringList> reindent(const QStringList& lines)
             const bool close = c == QLatin1Char(')') || c == QLatin1Char('}') || c == QLatin1Char(']');
             opens += open;
             closes += close;
-            if (leading && close) ++lead;
-            else leading = false;
+            if (leading && close)
+                ++lead;
+            else
+                leading = false;
         }
         const bool isElse = elseWord().matches(s);
         const bool isClose = closeWord().matches(s);
@@ -250,35 +265,53 @@ std::optional<QStringList> reindent(const QStringList& lines)
     return out;
 }
 
-bool opensBlock(const QString& line)
-{
+void reindentRuns(StyledText& text, const std::vector<Line>& lines, const CodeFlags& flags) {
+    // From the last run to the first, so that earlier ranges stay valid.
+    for (auto run = flags.runs.rbegin(); run != flags.runs.rend(); ++run) {
+        QStringList contents;
+        for (int i : *run)
+            contents << text.string().mid(lines[size_t(i)].content.location, lines[size_t(i)].content.length);
+        const std::optional<QStringList> tabs = reindent(contents);
+        if (!tabs) continue;
+        for (int k = int(run->size()) - 1; k >= 0; --k) {
+            const TextRange content = lines[size_t((*run)[size_t(k)])].content;
+            const Regex::Match lead = TextConventions::leadingWhitespace().firstMatch(text.string(), content);
+            const TextRange r = lead.found() ? lead.range() : TextRange{content.location, 0};
+            if (text.string().mid(r.location, r.length) != (*tabs)[k]) text.replace(r, (*tabs)[k]);
+        }
+    }
+}
+
+bool opensBlock(const QString& line) {
     using namespace CodePatterns;
     const QString s = stringsAndComments().removingMatches(line).trimmed();
     if (s.isEmpty()) return false;
     const QChar last = s.back();
-    if (last == QLatin1Char('{') || last == QLatin1Char('(') || last == QLatin1Char('[') || last == QLatin1Char(':'))
+    if (last == QLatin1Char('{') || last == QLatin1Char('(') || last == QLatin1Char('[') ||
+        last == QLatin1Char(':'))
         return true;
     return openWord().matches(s) || elseWord().matches(s);
 }
 
-ParagraphStyle codeParagraph(const FontDescription& mono, const QString& indent)
-{
+ParagraphStyle codeParagraph(const FontDescription& mono, const QString& indent) {
     const double w = typesetWidth(QStringLiteral("0"), mono);
     ParagraphStyle style;
     style.defaultTabInterval = roundToTwips(4 * w);
     double head = 0;
     for (QChar c : indent) {
-        if (c == QLatin1Char(' ')) head += w;
-        else if (c == QLatin1Char('\t')) head += 4 * w;
-        else break;
+        if (c == QLatin1Char(' '))
+            head += w;
+        else if (c == QLatin1Char('\t'))
+            head += 4 * w;
+        else
+            break;
     }
     style.headIndent = roundToTwips(head);
     style.firstLineHeadIndent = 0;
     return style;
 }
 
-void colorCode(StyledText& text, TextRange range, bool& inComment)
-{
+void colorCode(StyledText& text, TextRange range, bool& inComment) {
     using namespace CodePatterns;
     const int start = std::clamp(range.location, 0, text.length());
     range = {start, std::clamp(range.length, 0, text.length() - start)};
@@ -299,8 +332,10 @@ void colorCode(StyledText& text, TextRange range, bool& inComment)
     }
     if (wholeLine) {
         paint(text, range, SemanticColor::secondaryLabelColor);
-        if (startsWith("/*")) inComment = true;
-        else if (!w) return;
+        if (startsWith("/*"))
+            inComment = true;
+        else if (!w)
+            return;
         if (t.contains(QLatin1String("*/"))) inComment = false;
         return;
     }
@@ -310,15 +345,21 @@ void colorCode(StyledText& text, TextRange range, bool& inComment)
         for (const Regex::Match& arg : shellArg().allMatches(s, range)) {
             const TextRange r = arg.range();
             if (r.location < command.end()) continue;
-            paint(text, r, s[r.location] == QLatin1Char('-') ? SemanticColor::systemOrange : SemanticColor::systemGreen);
+            paint(text, r,
+                  s[r.location] == QLatin1Char('-') ? SemanticColor::systemOrange
+                                                    : SemanticColor::systemGreen);
         }
         paint(text, command, SemanticColor::systemBlue);
     } else {
-        for (const Regex::Match& m : call().allMatches(s, range)) paint(text, m.range(), SemanticColor::systemBlue);
-        for (const Regex::Match& m : number().allMatches(s, range)) paint(text, m.range(), SemanticColor::systemOrange);
-        for (const Regex::Match& m : keyword().allMatches(s, range)) paint(text, m.range(), SemanticColor::systemPurple);
+        for (const Regex::Match& m : call().allMatches(s, range))
+            paint(text, m.range(), SemanticColor::systemBlue);
+        for (const Regex::Match& m : number().allMatches(s, range))
+            paint(text, m.range(), SemanticColor::systemOrange);
+        for (const Regex::Match& m : keyword().allMatches(s, range))
+            paint(text, m.range(), SemanticColor::systemPurple);
     }
-    for (const Regex::Match& m : string().allMatches(s, range)) paint(text, m.range(), SemanticColor::systemGreen);
+    for (const Regex::Match& m : string().allMatches(s, range))
+        paint(text, m.range(), SemanticColor::systemGreen);
     const Regex::Match comment = trailingComment().firstMatch(s, range);
     if (comment.found()) {
         const TextRange r = comment.range();
@@ -332,13 +373,12 @@ void colorCode(StyledText& text, TextRange range, bool& inComment)
 
 namespace nimbral::CodeLines {
 
-bool isCodeLine(const StyledText& text, TextRange paragraph)
-{
+bool isCodeLine(const StyledText& text, TextRange paragraph) {
     const QString& s = text.string();
     TextRange r = paragraph;
+    if (r.length <= 0) return false;
+    // Without the final line feed, unless the paragraph is a lone line feed.
     if (r.length > 1 && s[r.end() - 1] == QLatin1Char('\n')) r.length -= 1;
-    else if (r.length == 1 && s[r.location] != QLatin1Char('\n')) {
-    } else if (r.length == 0) return false;
     bool ok = true;
     text.enumerateRuns(r, [&](const Attributes& a, TextRange) {
         if (!a.font || !a.font->isFixedPitch()) ok = false;
@@ -346,8 +386,7 @@ bool isCodeLine(const StyledText& text, TextRange paragraph)
     return ok;
 }
 
-void colorCodeParagraphs(StyledText& text)
-{
+void colorCodeParagraphs(StyledText& text) {
     bool inComment = false;
     const std::vector<AutoFormat::Line> all = AutoFormat::lines(text);
     for (const AutoFormat::Line& line : all) {

@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 #include <vector>
 
@@ -52,16 +51,22 @@ std::vector<Line> lines(const StyledText& text);
 
 // Algorithms 2: the note-wide code flags and the runs for re-indentation.
 struct CodeFlags {
-    std::vector<bool> code;           // per line
-    std::vector<bool> fence;          // per line: a "```" line
+    std::vector<bool> code;             // per line
+    std::vector<bool> fence;            // per line: a "```" line
     std::vector<std::vector<int>> runs; // consecutive code lines (blank lines do not break a run)
 };
 // `skippedLine` is the index of the title line left alone (-1 for none); `target` the range being
 // formatted (its lines take part in the 60 % rule).
-CodeFlags codeFlags(const StyledText& text, const std::vector<Line>& lines, int skippedLine, TextRange target);
+CodeFlags codeFlags(const StyledText& text, const std::vector<Line>& lines, int skippedLine,
+                    TextRange target);
 
 // Algorithms 3: one string of tabs per line, or nothing when the run is to stay as typed.
 std::optional<QStringList> reindent(const QStringList& lines);
+
+// Algorithms 2.4 and 3 applied: each run's lines go to `reindent`, and a returned indentation
+// replaces the line's leading spaces and tabs (the first match of "^[ \t]*"). The lines must be
+// those of the text; they are stale afterwards.
+void reindentRuns(StyledText& text, const std::vector<Line>& lines, const CodeFlags& flags);
 
 // Algorithms 4.
 bool opensBlock(const QString& line);

@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QString>
-
 #include <cstdint>
 #include <optional>
 
@@ -71,8 +70,12 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
-inline Color labelColor() { return Color::named(SemanticColor::labelColor); }
-inline Color secondaryLabelColor() { return Color::named(SemanticColor::secondaryLabelColor); }
+inline Color labelColor() {
+    return Color::named(SemanticColor::labelColor);
+}
+inline Color secondaryLabelColor() {
+    return Color::named(SemanticColor::secondaryLabelColor);
+}
 
 size_t qHash(const Color& color, size_t seed = 0) noexcept;
 

@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QString>
-
 #include <cstdint>
 
 namespace nimbral {
@@ -11,8 +10,17 @@ namespace nimbral {
 // named family), a size in points, a weight (100 to 900, 400 regular, 700 bold) and italics.
 struct FontDescription {
     enum class Role : std::uint8_t { system, monospacedSystem, named };
-    enum Weight { ultraLight = 100, thin = 200, light = 300, regular = 400, medium = 500, semibold = 600,
-                  bold = 700, heavy = 800, black = 900 };
+    enum Weight {
+        ultraLight = 100,
+        thin = 200,
+        light = 300,
+        regular = 400,
+        medium = 500,
+        semibold = 600,
+        bold = 700,
+        heavy = 800,
+        black = 900
+    };
 
     Role role = Role::system;
     QString family; // only for Role::named
@@ -22,7 +30,8 @@ struct FontDescription {
 
     static FontDescription system(double size, int weight = regular);
     static FontDescription monospacedSystem(double size, int weight = regular);
-    static FontDescription named(const QString& family, double size, int weight = regular, bool italic = false);
+    static FontDescription named(const QString& family, double size, int weight = regular,
+                                 bool italic = false);
 
     bool isBold() const { return weight >= semibold; }
     bool isItalic() const { return italic; }

@@ -3,15 +3,14 @@
 #include "text/StyledText.h"
 
 #include <QString>
-
 #include <functional>
 #include <memory>
-#include <vector>
-
 #include <unicode/uversion.h>
+#include <vector>
 
 U_NAMESPACE_BEGIN
 class RegexPattern;
+class RegexMatcher;
 U_NAMESPACE_END
 
 namespace nimbral {
@@ -31,12 +30,10 @@ public:
     struct Match {
         std::vector<TextRange> groups; // 0 is the whole match; a group that took no part has location -1
         bool found() const { return !groups.empty(); }
-        TextRange range(int group = 0) const
-        {
+        TextRange range(int group = 0) const {
             return size_t(group) < groups.size() ? groups[size_t(group)] : TextRange{-1, 0};
         }
-        QString captured(const QString& s, int group = 0) const
-        {
+        QString captured(const QString& s, int group = 0) const {
             const TextRange r = range(group);
             return r.location < 0 ? QString() : s.mid(r.location, r.length);
         }
@@ -55,8 +52,14 @@ public:
     const QString& pattern() const { return m_source; }
 
 private:
+    struct Search;
+    struct Matchers;
+    icu::RegexMatcher* acquire() const;
+    void release(icu::RegexMatcher* matcher) const;
+
     QString m_source;
     icu::RegexPattern* m_pattern = nullptr;
+    std::unique_ptr<Matchers> m_matchers; // idle matchers, reused between searches
 };
 
 } // namespace nimbral

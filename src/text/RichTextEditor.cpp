@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
-
 #include <cmath>
 
 namespace nimbral {
@@ -15,8 +14,9 @@ namespace {
 
 const QString textEntry = QStringLiteral("TXT.rtf");
 
-QString uniqueName(QString name, const QSet<QString>& taken)
-{
+QString uniqueName(QString name, const QSet<QString>& taken) {
+    // A file wrapper's name cannot hold a path separator.
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
     if (name.isEmpty()) name = QStringLiteral("Attachment");
     if (!taken.contains(name) && name != textEntry) return name;
     const QFileInfo info(name);
@@ -29,8 +29,7 @@ QString uniqueName(QString name, const QSet<QString>& taken)
 }
 
 // Near-black or near-white grey, or no colour: the adaptive text colour takes its place.
-bool wantsLabelColor(const std::optional<Color>& color)
-{
+bool wantsLabelColor(const std::optional<Color>& color) {
     if (!color) return true;
     if (color->isSemantic()) return false; // already adaptive
     const Rgba v = color->srgbComponents();
@@ -41,42 +40,49 @@ bool wantsLabelColor(const std::optional<Color>& color)
 
 } // namespace
 
-Attributes RichTextEditor::defaultAttributes(double fontSize)
-{
+Attributes RichTextEditor::defaultAttributes(double fontSize) {
     return TextConventions::bodyAttributes(fontSize);
 }
 
-std::optional<QByteArray> RichTextEditor::data(const StyledText& text)
-{
+std::optional<QByteArray> RichTextEditor::data(const StyledText& text) {
     // Attachments get unique entry names; the same file with the same contents is one entry.
     StyledText copy = text;
     std::vector<Rtfd::Entry> entries;
     QSet<QString> taken;
-    QHash<QString, QByteArray> byName;
+    // Entries made so far, by the attachment's own name: (contents, entry name).
+    QHash<QString, std::vector<std::pair<QByteArray, QString>>> made;
     std::vector<std::pair<TextRange, Attachment>> renamed;
-    text.enumerateAttribute(AttributeKey::attachment, {0, text.length()}, [&](const AttributeValue& v, TextRange r) {
-        const Attachment* a = std::get_if<Attachment>(&v);
-        if (!a) return;
-        auto it = byName.constFind(a->fileName);
-        if (it != byName.constEnd() && it.value() == a->contents) return;
-        Attachment named = *a;
-        named.fileName = uniqueName(a->fileName, taken);
-        taken.insert(named.fileName);
-        byName.insert(named.fileName, named.contents);
-        entries.push_back({named.fileName, named.contents});
-        if (named.fileName != a->fileName) renamed.push_back({r, named});
-    });
-    for (const auto& [range, attachment] : renamed) copy.addAttribute(AttributeKey::attachment, attachment, range);
+    text.enumerateAttribute(AttributeKey::attachment, {0, text.length()},
+                            [&](const AttributeValue& v, TextRange r) {
+                                const Attachment* a = std::get_if<Attachment>(&v);
+                                if (!a) return;
+                                QString entryName;
+                                for (const auto& [contents, name] : made.value(a->fileName))
+                                    if (contents == a->contents) entryName = name;
+                                if (entryName.isEmpty()) {
+                                    entryName = uniqueName(a->fileName, taken);
+                                    taken.insert(entryName);
+                                    made[a->fileName].push_back({a->contents, entryName});
+                                    entries.push_back({entryName, a->contents});
+                                }
+                                if (entryName != a->fileName) {
+                                    Attachment named = *a;
+                                    named.fileName = entryName;
+                                    renamed.push_back({r, named});
+                                }
+                            });
+    for (const auto& [range, attachment] : renamed)
+        copy.addAttribute(AttributeKey::attachment, attachment, range);
     entries.push_back({textEntry, Rtf::write(copy)});
     return Rtfd::flatten(std::move(entries));
 }
 
-std::optional<StyledText> RichTextEditor::load(const QByteArray& data)
-{
+std::optional<StyledText> RichTextEditor::load(const QByteArray& data) {
     std::optional<StyledText> text;
     if (auto entries = Rtfd::unflatten(data)) {
         QHash<QString, QByteArray> files;
-        for (const Rtfd::Entry& e : *entries) files.insert(e.name, e.contents);
+        for (const Rtfd::Entry& e : *entries)
+            files.insert(e.name, e.contents);
         if (files.contains(textEntry)) {
             text = Rtf::read(files.value(textEntry), [&](const QString& name) -> std::optional<QByteArray> {
                 auto it = files.constFind(name);
@@ -91,8 +97,7 @@ std::optional<StyledText> RichTextEditor::load(const QByteArray& data)
     return text;
 }
 
-void RichTextEditor::applyLoadRules(StyledText& text)
-{
+void RichTextEditor::applyLoadRules(StyledText& text) {
     const Color label = labelColor();
     text.transformAttributes({0, text.length()}, [&](const Attributes& a) {
         Attributes r = a;

@@ -4,7 +4,6 @@
 #include "text/TextConventions.h"
 
 #include <QByteArray>
-
 #include <optional>
 
 namespace nimbral {

@@ -3,7 +3,6 @@
 #include "text/StyledText.h"
 
 #include <QByteArray>
-
 #include <functional>
 #include <optional>
 
@@ -16,7 +15,8 @@ namespace nimbral::Rtf {
 //
 // Lengths are written in twips and sizes in half points, so a paragraph length survives exactly
 // when it is a whole number of twips (see roundToTwips) and a font size when it is a whole number
-// of half points. Text lists and text blocks are not written.
+// of half points. Text lists are written as RTF lists (\listtable, \lsN\ilvlN); text blocks
+// (table cells) are not written.
 QByteArray write(const StyledText& text);
 QByteArray write(const StyledText& text, TextRange range);
 

@@ -1,12 +1,11 @@
 #include "text/Rtf.h"
 
 #include <QHash>
-
-#include <unicode/ucnv.h>
-
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <string_view>
+#include <unicode/ucnv.h>
 #include <vector>
 
 namespace nimbral::Rtf {
@@ -22,6 +21,15 @@ enum class Destination : std::uint8_t {
     expandedColorTable,
     fieldInstruction,
     graphic, // \NeXTGraphic
+    listTable,
+    listOverrideTable,
+    levelMarker,
+};
+
+struct ListLevel {
+    QString marker;
+    int start = 1;
+    int format = -1; // \levelnfc
 };
 
 struct FontEntry {
@@ -55,6 +63,7 @@ struct State {
     int field = -1; // index into the field stack of the field this group belongs to
     bool inTable = false;
     long long leftIndent = 0, firstIndent = 0; // twips
+    int listOverride = -1, listLevel = 0;
 };
 
 struct Field {
@@ -65,12 +74,11 @@ struct Field {
 // Converters by code page, opened on first use.
 class Codepages {
 public:
-    ~Codepages()
-    {
-        for (UConverter* c : m_open) ucnv_close(c);
+    ~Codepages() {
+        for (UConverter* c : m_open)
+            ucnv_close(c);
     }
-    QString decode(const QByteArray& bytes, int codepage)
-    {
+    QString decode(const QByteArray& bytes, int codepage) {
         if (codepage == 65001) return QString::fromUtf8(bytes);
         UConverter* conv = converter(codepage);
         if (!conv) conv = converter(1252);
@@ -86,8 +94,7 @@ public:
     }
 
 private:
-    UConverter* converter(int codepage)
-    {
+    UConverter* converter(int codepage) {
         auto it = m_byPage.constFind(codepage);
         if (it != m_byPage.constEnd()) return it.value();
         UConverter* conv = nullptr;
@@ -116,42 +123,58 @@ private:
     std::vector<UConverter*> m_open;
 };
 
-int codepageOfCharset(int charset, int ansi)
-{
+int codepageOfCharset(int charset, int ansi) {
     switch (charset) {
-    case 0: return ansi;
-    case 77: return 10000;
-    case 128: return 932;
-    case 129: return 949;
-    case 130: return 1361;
-    case 134: return 936;
-    case 136: return 950;
-    case 161: return 1253;
-    case 162: return 1254;
-    case 163: return 1258;
-    case 177: return 1255;
-    case 178: return 1256;
-    case 186: return 1257;
-    case 204: return 1251;
-    case 222: return 874;
-    case 238: return 1250;
-    case 255: return 437;
-    default: return ansi;
+    case 0:
+        return ansi;
+    case 77:
+        return 10000;
+    case 128:
+        return 932;
+    case 129:
+        return 949;
+    case 130:
+        return 1361;
+    case 134:
+        return 936;
+    case 136:
+        return 950;
+    case 161:
+        return 1253;
+    case 162:
+        return 1254;
+    case 163:
+        return 1258;
+    case 177:
+        return 1255;
+    case 178:
+        return 1256;
+    case 186:
+        return 1257;
+    case 204:
+        return 1251;
+    case 222:
+        return 874;
+    case 238:
+        return 1250;
+    case 255:
+        return 437;
+    default:
+        return ansi;
     }
 }
 
-int toInt(long long v) { return int(std::clamp<long long>(v, INT_MIN / 2, INT_MAX / 2)); }
+int toInt(long long v) {
+    return int(std::clamp<long long>(v, INT_MIN / 2, INT_MAX / 2));
+}
 
 class Reader {
 public:
     Reader(const QByteArray& rtf, const AttachmentSource& attachments)
         : m_in(rtf)
-        , m_attachments(attachments)
-    {
-    }
+        , m_attachments(attachments) {}
 
-    std::optional<StyledText> run()
-    {
+    std::optional<StyledText> run() {
         if (!m_in.startsWith("{\\rtf")) return std::nullopt;
         const char* p = m_in.constData();
         const qsizetype n = m_in.size();
@@ -192,8 +215,7 @@ public:
 private:
     bool skipping() const { return m_state.destination == Destination::skip; }
 
-    void endGroup()
-    {
+    void endGroup() {
         if (m_stack.empty()) return;
         const State inner = m_state;
         m_state = m_stack.back();
@@ -214,11 +236,11 @@ private:
             if (m_state.destination == Destination::text) m_out.append(QString(QChar(0xFFFC)), a);
             m_skipNotSign = true;
         }
-        while (!m_fields.empty() && m_fields.back().depth > depth) m_fields.pop_back();
+        while (!m_fields.empty() && m_fields.back().depth > depth)
+            m_fields.pop_back();
     }
 
-    void finishFontEntry()
-    {
+    void finishFontEntry() {
         if (m_fontIndex >= 0 && !m_fontName.trimmed().isEmpty()) {
             FontEntry& e = m_fonts[m_fontIndex];
             e.name = m_fontName.trimmed();
@@ -229,15 +251,14 @@ private:
         m_fontCharset = -1;
     }
 
-    int currentCodepage() const
-    {
+    int currentCodepage() const {
         auto it = m_fonts.constFind(m_state.font);
-        if (it != m_fonts.constEnd() && it->charset >= 0) return codepageOfCharset(it->charset, m_ansiCodepage);
+        if (it != m_fonts.constEnd() && it->charset >= 0)
+            return codepageOfCharset(it->charset, m_ansiCodepage);
         return m_ansiCodepage;
     }
 
-    void textByte(unsigned char b)
-    {
+    void textByte(unsigned char b) {
         if (skipping()) return;
         if (m_skipCount > 0) {
             --m_skipCount;
@@ -246,24 +267,26 @@ private:
         m_bytes.append(char(b));
     }
 
-    void decodeBytes()
-    {
+    void decodeBytes() {
         if (m_bytes.isEmpty()) return;
         const QByteArray bytes = m_bytes;
         m_bytes.clear();
-        const bool plainAscii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return (unsigned char)c < 0x80; });
+        const bool plainAscii =
+            std::all_of(bytes.begin(), bytes.end(), [](char c) { return (unsigned char)c < 0x80; });
         textChars(plainAscii ? QString::fromLatin1(bytes) : m_codepages.decode(bytes, currentCodepage()));
     }
 
-    void textChars(const QString& s)
-    {
+    void textChars(const QString& s) {
         if (s.isEmpty()) return;
         switch (m_state.destination) {
-        case Destination::skip: return;
+        case Destination::skip:
+            return;
         case Destination::fontTable: {
             for (QChar c : s) {
-                if (c == QLatin1Char(';')) finishFontEntry();
-                else m_fontName += c;
+                if (c == QLatin1Char(';'))
+                    finishFontEntry();
+                else
+                    m_fontName += c;
             }
             return;
         }
@@ -290,7 +313,14 @@ private:
         case Destination::graphic:
             if (!m_graphicNameDone) m_graphicName += s;
             return;
-        case Destination::text: break;
+        case Destination::levelMarker:
+            if (!m_levels.empty() && m_levels.back().marker.size() < 100) m_levels.back().marker += s;
+            return;
+        case Destination::listTable:
+        case Destination::listOverrideTable:
+            return;
+        case Destination::text:
+            break;
         }
         QString t = s;
         if (m_skipNotSign) {
@@ -300,26 +330,35 @@ private:
         m_pending += t;
     }
 
-    void flushText()
-    {
+    void flushText() {
         decodeBytes();
         if (m_pending.isEmpty()) return;
+        // Table cells: a table starts with the first cell text after other text.
+        if (m_state.inTable && !m_tableActive) {
+            m_tableActive = true;
+            ++m_table;
+            m_row = m_column = 0;
+        } else if (!m_state.inTable) {
+            m_tableActive = false;
+        }
         m_out.append(m_pending, attributes());
         m_pending.clear();
     }
 
-    std::optional<Color> colorAt(int index) const
-    {
+    std::optional<Color> colorAt(int index) const {
         if (index <= 0) return std::nullopt;
         if (index < int(m_expanded.size()) && m_expanded[size_t(index)].present) {
             const ExpandedEntry& e = m_expanded[size_t(index)];
             if (!e.name.trimmed().isEmpty())
                 if (auto semantic = Color::semanticFromName(e.name.trimmed())) {
                     Color c = Color::named(*semantic);
-                    if (e.components.size() >= 4) c.alpha = toInt(std::clamp<long long>(e.components[3], 0, Color::unit));
+                    if (e.components.size() >= 4)
+                        c.alpha = toInt(std::clamp<long long>(e.components[3], 0, Color::unit));
                     return c;
                 }
-            auto comp = [&](size_t k) { return double(std::clamp<long long>(e.components[k], 0, Color::unit)) / Color::unit; };
+            auto comp = [&](size_t k) {
+                return double(std::clamp<long long>(e.components[k], 0, Color::unit)) / Color::unit;
+            };
             if (e.space == QLatin1String("csgray") && !e.components.empty())
                 return Color::srgb(comp(0), comp(0), comp(0), e.components.size() >= 2 ? comp(1) : 1.0);
             if (e.components.size() >= 3) {
@@ -327,8 +366,9 @@ private:
                 c.red = toInt(std::clamp<long long>(e.components[0], 0, Color::unit));
                 c.green = toInt(std::clamp<long long>(e.components[1], 0, Color::unit));
                 c.blue = toInt(std::clamp<long long>(e.components[2], 0, Color::unit));
-                c.alpha = e.components.size() >= 4 ? toInt(std::clamp<long long>(e.components[3], 0, Color::unit))
-                                                   : Color::unit;
+                c.alpha = e.components.size() >= 4
+                              ? toInt(std::clamp<long long>(e.components[3], 0, Color::unit))
+                              : Color::unit;
                 return c;
             }
         }
@@ -340,28 +380,70 @@ private:
         return std::nullopt;
     }
 
-    Attributes attributes() const
-    {
+    Attributes attributes() const {
         Attributes a;
         const double size = std::clamp(m_state.halfPoints, 1, 3200) / 2.0;
-        auto it = m_fonts.constFind(m_state.font >= 0 ? m_state.font : m_defaultFont);
-        FontDescription font = it != m_fonts.constEnd() && !it->name.isEmpty()
-                                   ? fontFromName(it->name, size)
-                                   : FontDescription::named(QStringLiteral("Helvetica"), size);
+        const int index = m_state.font >= 0 ? m_state.font : m_defaultFont;
+        auto cached = m_fontCache.constFind(index);
+        if (cached == m_fontCache.constEnd()) {
+            auto it = m_fonts.constFind(index);
+            cached = m_fontCache.insert(index, it != m_fonts.constEnd() && !it->name.isEmpty()
+                                                   ? fontFromName(it->name, 12)
+                                                   : FontDescription::named(QStringLiteral("Helvetica"), 12));
+        }
+        FontDescription font = cached.value();
+        font.size = size;
         if (m_state.bold && !font.isBold()) font.weight = FontDescription::bold;
         if (m_state.italic) font.italic = true;
         a.font = font;
         a.foregroundColor = colorAt(m_state.color);
         a.backgroundColor = colorAt(m_state.background);
         a.paragraphStyle = m_state.paragraph;
+        if (m_state.inTable && m_tableActive)
+            a.paragraphStyle->textBlocks = {TextBlock{m_table, m_row, m_column, 1, 1}};
+        if (m_state.listOverride >= 0) {
+            auto list = m_lists.constFind(m_overrides.value(m_state.listOverride, -1));
+            if (list != m_lists.constEnd()) {
+                QList<TextList> lists;
+                const int deepest = std::min(m_state.listLevel, int(list->size()) - 1);
+                for (int level = 0; level <= deepest; ++level) {
+                    const ListLevel& l = (*list)[level];
+                    QString marker = l.marker.trimmed();
+                    if (marker.isEmpty()) {
+                        switch (l.format) {
+                        case 1:
+                            marker = QStringLiteral("{upper-roman}");
+                            break;
+                        case 2:
+                            marker = QStringLiteral("{lower-roman}");
+                            break;
+                        case 3:
+                            marker = QStringLiteral("{upper-alpha}");
+                            break;
+                        case 4:
+                            marker = QStringLiteral("{lower-alpha}");
+                            break;
+                        case 23:
+                        case 255:
+                            marker = QStringLiteral("{disc}");
+                            break;
+                        default:
+                            marker = QStringLiteral("{decimal}");
+                            break;
+                        }
+                    }
+                    lists.append(TextList{marker, l.start});
+                }
+                a.paragraphStyle->textLists = lists;
+            }
+        }
         if (m_state.underline) a.underline = 1;
         if (m_state.strike) a.strikethrough = 1;
         a.link = m_state.link;
         return a;
     }
 
-    static std::optional<QString> hyperlinkOf(const QString& instruction)
-    {
+    static std::optional<QString> hyperlinkOf(const QString& instruction) {
         QString s = instruction.trimmed();
         if (!s.startsWith(QLatin1String("HYPERLINK"), Qt::CaseInsensitive)) return std::nullopt;
         s = s.mid(9).trimmed();
@@ -396,8 +478,7 @@ private:
         return url;
     }
 
-    qsizetype controlWord(const char* p, qsizetype n, qsizetype i)
-    {
+    qsizetype controlWord(const char* p, qsizetype n, qsizetype i) {
         ++i; // backslash
         if (i >= n) return i;
         const char c = p[i];
@@ -413,23 +494,42 @@ private:
                     return -1;
                 };
                 int value = 0;
-                for (int k = 0; k < 2 && i < n && hex(p[i]) >= 0; ++k, ++i) value = value * 16 + hex(p[i]);
+                for (int k = 0; k < 2 && i < n && hex(p[i]) >= 0; ++k, ++i)
+                    value = value * 16 + hex(p[i]);
                 textByte(static_cast<unsigned char>(value));
                 return i;
             }
-            case '\\': case '{': case '}': flushBytesThen(QString(QLatin1Char(c))); return i;
-            case '~': flushBytesThen(QString(QChar(0x00A0))); return i;
-            case '_': flushBytesThen(QString(QChar(0x2011))); return i;
-            case '-': return i;
-            case '*': m_starPending = true; return i;
-            case '\n': case '\r': flushBytesThen(QStringLiteral("\n")); return i;
-            case '\t': flushBytesThen(QStringLiteral("\t")); return i;
-            default: return i;
+            case '\\':
+            case '{':
+            case '}':
+                flushBytesThen(QString(QLatin1Char(c)));
+                return i;
+            case '~':
+                flushBytesThen(QString(QChar(0x00A0)));
+                return i;
+            case '_':
+                flushBytesThen(QString(QChar(0x2011)));
+                return i;
+            case '-':
+                return i;
+            case '*':
+                m_starPending = true;
+                return i;
+            case '\n':
+            case '\r':
+                flushBytesThen(QStringLiteral("\n"));
+                return i;
+            case '\t':
+                flushBytesThen(QStringLiteral("\t"));
+                return i;
+            default:
+                return i;
             }
         }
         const qsizetype start = i;
-        while (i < n && i - start < 32 && ((p[i] >= 'a' && p[i] <= 'z') || (p[i] >= 'A' && p[i] <= 'Z'))) ++i;
-        const QByteArray word(p + start, i - start);
+        while (i < n && i - start < 32 && ((p[i] >= 'a' && p[i] <= 'z') || (p[i] >= 'A' && p[i] <= 'Z')))
+            ++i;
+        const std::string_view word(p + start, size_t(i - start));
         bool hasParam = false;
         long long param = 0;
         bool negative = false;
@@ -457,8 +557,7 @@ private:
         return i;
     }
 
-    void flushBytesThen(const QString& s)
-    {
+    void flushBytesThen(const QString& s) {
         decodeBytes();
         if (m_skipCount > 0) {
             --m_skipCount;
@@ -467,14 +566,12 @@ private:
         textChars(s);
     }
 
-    void setDestination(Destination d)
-    {
+    void setDestination(Destination d) {
         flushText();
         m_state.destination = d;
     }
 
-    void handleWord(const QByteArray& w, bool hasParam, long long param, bool starred)
-    {
+    void handleWord(std::string_view w, bool hasParam, long long param, bool starred) {
         const int v = toInt(param);
         const bool on = !hasParam || param != 0;
         if (skipping()) return;
@@ -505,6 +602,13 @@ private:
             if (!m_fields.empty()) m_state.link = hyperlinkOf(m_fields.back().instruction);
             return;
         }
+        if (w == "listtable") {
+            m_levels.clear();
+            return setDestination(Destination::listTable);
+        }
+        if (w == "listoverridetable") return setDestination(Destination::listOverrideTable);
+        if (w == "levelmarker" && m_state.destination == Destination::listTable)
+            return setDestination(Destination::levelMarker);
         if (w == "NeXTGraphic") {
             setDestination(Destination::graphic);
             m_graphicName.clear();
@@ -512,15 +616,17 @@ private:
             m_graphicWidth = m_graphicHeight = 0;
             return;
         }
-        static const char* const skipped[] = {"stylesheet", "info", "pict", "object", "header", "headerl", "headerr",
-                                              "headerf", "footer", "footerl", "footerr", "footerf", "footnote",
-                                              "annotation", "listtable", "listoverridetable", "revtbl", "rsidtbl",
-                                              "generator", "xmlnstbl", "themedata", "colorschememapping",
-                                              "latentstyles", "datastore", "pn", "nonshppict", "bkmkstart",
-                                              "bkmkend", "mmathPr", "filetbl", "pgdsctbl", "private", "atnid",
-                                              "atnauthor", "userprops", "docvar", "fldtype", "objdata", "xe", "tc",
-                                              "template", "comment", "title", "author", "operator", "keywords"};
-        for (const char* s : skipped)
+        static constexpr std::string_view skipped[] = {
+            "stylesheet",   "info",      "pict",      "object",     "header",
+            "headerl",      "headerr",   "headerf",   "footer",     "footerl",
+            "footerr",      "footerf",   "footnote",  "annotation", "revtbl",
+            "rsidtbl",      "generator", "xmlnstbl",  "themedata",  "colorschememapping",
+            "latentstyles", "datastore", "pn",        "nonshppict", "bkmkstart",
+            "bkmkend",      "mmathPr",   "filetbl",   "pgdsctbl",   "private",
+            "atnid",        "atnauthor", "userprops", "docvar",     "fldtype",
+            "objdata",      "xe",        "tc",        "template",   "comment",
+            "title",        "author",    "operator",  "keywords"};
+        for (std::string_view s : skipped)
             if (w == s) return setDestination(Destination::skip);
         if (starred) {
             // An ignorable destination we do not know.
@@ -538,14 +644,21 @@ private:
             }
             return;
         case Destination::colorTable:
-            if (w == "red") { m_color.red = v; m_color.automatic = false; }
-            else if (w == "green") { m_color.green = v; m_color.automatic = false; }
-            else if (w == "blue") { m_color.blue = v; m_color.automatic = false; }
+            if (w == "red") {
+                m_color.red = v;
+                m_color.automatic = false;
+            } else if (w == "green") {
+                m_color.green = v;
+                m_color.automatic = false;
+            } else if (w == "blue") {
+                m_color.blue = v;
+                m_color.automatic = false;
+            }
             return;
         case Destination::expandedColorTable:
-            if (w.startsWith("cs")) {
+            if (w.starts_with("cs")) {
                 m_expandedEntry.present = true;
-                m_expandedEntry.space = QString::fromLatin1(w);
+                m_expandedEntry.space = QString::fromLatin1(w.data(), qsizetype(w.size()));
             } else if (w == "c") {
                 if (m_expandedEntry.components.size() < 8) m_expandedEntry.components.push_back(param);
             } else if (w == "cname") {
@@ -554,13 +667,36 @@ private:
             return;
         case Destination::graphic:
             flushText();
-            if (w == "width") m_graphicWidth = std::clamp(v, 0, 20 * 100000);
-            else if (w == "height") m_graphicHeight = std::clamp(v, 0, 20 * 100000);
+            if (w == "width")
+                m_graphicWidth = std::clamp(v, 0, 20 * 100000);
+            else if (w == "height")
+                m_graphicHeight = std::clamp(v, 0, 20 * 100000);
             m_graphicNameDone = true;
             return;
+        case Destination::listTable:
+            if (w == "list")
+                m_levels.clear();
+            else if (w == "listlevel") {
+                if (m_levels.size() < 9) m_levels.push_back({});
+            } else if (w == "levelstartat" && !m_levels.empty())
+                m_levels.back().start = v;
+            else if (w == "levelnfc" && !m_levels.empty())
+                m_levels.back().format = v;
+            else if (w == "listid" && m_lists.size() < 1000)
+                m_lists.insert(v, m_levels);
+            return;
+        case Destination::listOverrideTable:
+            if (w == "listid")
+                m_overrideList = v;
+            else if (w == "ls" && m_overrides.size() < 1000)
+                m_overrides.insert(v, m_overrideList);
+            return;
+        case Destination::levelMarker:
         case Destination::fieldInstruction:
-        case Destination::skip: return;
-        case Destination::text: break;
+        case Destination::skip:
+            return;
+        case Destination::text:
+            break;
         }
 
         // Header.
@@ -599,14 +735,30 @@ private:
         }
 
         // Special characters.
-        static const struct {
-            const char* word;
+        static constexpr struct {
+            std::string_view word;
             char16_t ch;
-        } specials[] = {{"par", u'\n'},    {"sect", u'\n'},    {"line", 0x2028},     {"tab", u'\t'},
-                        {"emdash", 0x2014}, {"endash", 0x2013}, {"bullet", 0x2022},   {"lquote", 0x2018},
-                        {"rquote", 0x2019}, {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", 0x2003},
-                        {"enspace", 0x2002}, {"qmspace", 0x2005}, {"zwj", 0x200D},     {"zwnj", 0x200C},
-                        {"cell", u'\n'},   {"nestcell", u'\n'}, {"ltrmark", 0x200E},   {"rtlmark", 0x200F}};
+        } specials[] = {{"par", u'\n'},        {"sect", u'\n'},       {"line", 0x2028},
+                        {"tab", u'\t'},        {"emdash", 0x2014},    {"endash", 0x2013},
+                        {"bullet", 0x2022},    {"lquote", 0x2018},    {"rquote", 0x2019},
+                        {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", 0x2003},
+                        {"enspace", 0x2002},   {"qmspace", 0x2005},   {"zwj", 0x200D},
+                        {"zwnj", 0x200C},      {"ltrmark", 0x200E},   {"rtlmark", 0x200F}};
+        if (w == "cell" || w == "nestcell") {
+            // A cell's text ends a line; the line feed belongs to the cell.
+            decodeBytes();
+            m_skipCount = 0;
+            textChars(QStringLiteral("\n"));
+            flushText();
+            ++m_column;
+            return;
+        }
+        if (w == "row" || w == "nestrow") {
+            flushText();
+            ++m_row;
+            m_column = 0;
+            return;
+        }
         for (const auto& s : specials) {
             if (w == s.word) {
                 decodeBytes();
@@ -622,11 +774,18 @@ private:
         if (w == "pard") {
             para = ParagraphStyle{};
             m_state.leftIndent = m_state.firstIndent = 0;
+            m_state.listOverride = -1;
+            m_state.listLevel = 0;
+            m_state.inTable = false;
             m_state.pendingTab = TextAlignment::left;
-        } else if (w == "ql") para.alignment = TextAlignment::left;
-        else if (w == "qc") para.alignment = TextAlignment::center;
-        else if (w == "qr") para.alignment = TextAlignment::right;
-        else if (w == "qj") para.alignment = TextAlignment::justified;
+        } else if (w == "ql")
+            para.alignment = TextAlignment::left;
+        else if (w == "qc")
+            para.alignment = TextAlignment::center;
+        else if (w == "qr")
+            para.alignment = TextAlignment::right;
+        else if (w == "qj")
+            para.alignment = TextAlignment::justified;
         else if (w == "li") {
             m_state.leftIndent = v;
             para.headIndent = double(m_state.leftIndent) / 20.0;
@@ -634,13 +793,26 @@ private:
         } else if (w == "fi") {
             m_state.firstIndent = v;
             para.firstLineHeadIndent = double(m_state.leftIndent + m_state.firstIndent) / 20.0;
-        }
-        else if (w == "sb") para.paragraphSpacingBefore = v / 20.0;
-        else if (w == "sa") para.paragraphSpacing = v / 20.0;
-        else if (w == "slleading") para.lineSpacing = v / 20.0;
-        else if (w == "pardeftab") para.defaultTabInterval = v / 20.0;
-        else if (w == "tqr" || w == "tqdec") m_state.pendingTab = TextAlignment::right;
-        else if (w == "tqc") m_state.pendingTab = TextAlignment::center;
+        } else if (w == "sb")
+            para.paragraphSpacingBefore = v / 20.0;
+        else if (w == "sa")
+            para.paragraphSpacing = v / 20.0;
+        else if (w == "slleading")
+            para.lineSpacing = v / 20.0;
+        else if (w == "pardeftab")
+            para.defaultTabInterval = v / 20.0;
+        else if (w == "tqr" || w == "tqdec")
+            m_state.pendingTab = TextAlignment::right;
+        else if (w == "tqc")
+            m_state.pendingTab = TextAlignment::center;
+        else if (w == "ls")
+            m_state.listOverride = v;
+        else if (w == "intbl" || (w == "itap" && v > 0))
+            m_state.inTable = true;
+        else if (w == "itap" && v == 0)
+            m_state.inTable = false;
+        else if (w == "ilvl")
+            m_state.listLevel = std::clamp(v, 0, 8);
         else if (w == "tx") {
             if (para.tabStops.size() < 1000) para.tabStops.append({m_state.pendingTab, v / 20.0});
             m_state.pendingTab = TextAlignment::left;
@@ -652,17 +824,25 @@ private:
             m_state.bold = m_state.italic = false;
             m_state.underline = m_state.strike = 0;
             m_state.color = m_state.background = 0;
-        } else if (w == "f") m_state.font = v;
-        else if (w == "fs") m_state.halfPoints = hasParam ? v : 24;
-        else if (w == "b") m_state.bold = on;
-        else if (w == "i") m_state.italic = on;
+        } else if (w == "f")
+            m_state.font = v;
+        else if (w == "fs")
+            m_state.halfPoints = hasParam ? v : 24;
+        else if (w == "b")
+            m_state.bold = on;
+        else if (w == "i")
+            m_state.italic = on;
         else if (w == "ul" || w == "uld" || w == "uldb" || w == "ulw" || w == "ulth" || w == "uldash" ||
                  w == "ulwave")
             m_state.underline = on ? 1 : 0;
-        else if (w == "ulnone") m_state.underline = 0;
-        else if (w == "strike" || w == "striked") m_state.strike = on ? 1 : 0;
-        else if (w == "cf") m_state.color = v;
-        else if (w == "cb" || w == "highlight" || w == "chcbpat") m_state.background = v;
+        else if (w == "ulnone")
+            m_state.underline = 0;
+        else if (w == "strike" || w == "striked")
+            m_state.strike = on ? 1 : 0;
+        else if (w == "cf")
+            m_state.color = v;
+        else if (w == "cb" || w == "highlight" || w == "chcbpat")
+            m_state.background = v;
     }
 
     const QByteArray& m_in;
@@ -682,6 +862,8 @@ private:
     int m_defaultFont = 0;
 
     QHash<int, FontEntry> m_fonts;
+    mutable QHash<int, FontDescription> m_fontCache;
+    mutable QHash<int, std::optional<Color>> m_colorCache;
     int m_fontIndex = -1;
     int m_fontCharset = -1;
     QString m_fontName;
@@ -693,6 +875,14 @@ private:
 
     std::vector<Field> m_fields;
 
+    QHash<int, std::vector<ListLevel>> m_lists; // by \listid
+    std::vector<ListLevel> m_levels;
+    QHash<int, int> m_overrides; // \ls -> \listid
+    int m_overrideList = -1;
+
+    bool m_tableActive = false;
+    int m_table = 0, m_row = 0, m_column = 0;
+
     QString m_graphicName;
     bool m_graphicNameDone = false;
     int m_graphicWidth = 0, m_graphicHeight = 0;
@@ -700,8 +890,7 @@ private:
 
 } // namespace
 
-std::optional<StyledText> read(const QByteArray& rtf, const AttachmentSource& attachments)
-{
+std::optional<StyledText> read(const QByteArray& rtf, const AttachmentSource& attachments) {
     return Reader(rtf, attachments).run();
 }
 

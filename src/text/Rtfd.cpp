@@ -11,14 +11,12 @@ constexpr std::uint32_t fileType = 1;
 constexpr std::uint32_t largeLength = 0x80000000u;
 constexpr int maxDepth = 8;
 
-void putU32(QByteArray& out, std::uint32_t v)
-{
+void putU32(QByteArray& out, std::uint32_t v) {
     const char b[4] = {char(v & 0xff), char((v >> 8) & 0xff), char((v >> 16) & 0xff), char((v >> 24) & 0xff)};
     out.append(b, 4);
 }
 
-QByteArray fileRecord(const QByteArray& contents)
-{
+QByteArray fileRecord(const QByteArray& contents) {
     QByteArray r;
     putU32(r, fileType);
     putU32(r, std::uint32_t(contents.size()));
@@ -30,19 +28,16 @@ class Reader {
 public:
     Reader(const char* data, qsizetype size)
         : m_data(data)
-        , m_size(size)
-    {
-    }
-    bool u32(std::uint32_t& v)
-    {
+        , m_size(size) {}
+    bool u32(std::uint32_t& v) {
         if (m_size - m_pos < 4) return false;
         const auto* p = reinterpret_cast<const unsigned char*>(m_data + m_pos);
-        v = std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+        v = std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+            std::uint32_t(p[3]) << 24;
         m_pos += 4;
         return true;
     }
-    bool bytes(qsizetype n, const char*& p)
-    {
+    bool bytes(qsizetype n, const char*& p) {
         if (n < 0 || m_size - m_pos < n) return false;
         p = m_data + m_pos;
         m_pos += n;
@@ -56,15 +51,13 @@ private:
     qsizetype m_pos = 0;
 };
 
-bool isSpecialName(const QString& name)
-{
+bool isSpecialName(const QString& name) {
     return name == QLatin1String(".") || name == QLatin1String("__@PreferredName@__") ||
            name == QLatin1String("__@UTF8PreferredName@__");
 }
 
 bool readRecord(const QByteArray& whole, const char* data, qsizetype size, const QString& prefix, int depth,
-                std::vector<Entry>& out, bool& isDirectory)
-{
+                std::vector<Entry>& out, bool& isDirectory) {
     Reader r(data, size);
     std::uint32_t type;
     if (!r.u32(type)) return false;
@@ -115,8 +108,7 @@ bool readRecord(const QByteArray& whole, const char* data, qsizetype size, const
 
 } // namespace
 
-QByteArray flatten(std::vector<Entry> entries)
-{
+QByteArray flatten(std::vector<Entry> entries) {
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
     QByteArray dir;
     putU32(dir, directoryType);
@@ -128,20 +120,22 @@ QByteArray flatten(std::vector<Entry> entries)
         dir.append(name);
         records.push_back(fileRecord(e.contents));
     }
-    for (const QByteArray& rec : records) putU32(dir, std::uint32_t(rec.size()));
-    for (const QByteArray& rec : records) dir.append(rec);
+    for (const QByteArray& rec : records)
+        putU32(dir, std::uint32_t(rec.size()));
+    for (const QByteArray& rec : records)
+        dir.append(rec);
     QByteArray out("rtfd", 4);
     putU32(out, 0);
     out.append(dir);
     return out;
 }
 
-std::optional<std::vector<Entry>> unflatten(const QByteArray& data)
-{
+std::optional<std::vector<Entry>> unflatten(const QByteArray& data) {
     if (data.size() < 8 || !data.startsWith("rtfd")) return std::nullopt;
     std::vector<Entry> out;
     bool isDirectory = false;
-    if (!readRecord(data, data.constData() + 8, data.size() - 8, QString(), 0, out, isDirectory) || !isDirectory)
+    if (!readRecord(data, data.constData() + 8, data.size() - 8, QString(), 0, out, isDirectory) ||
+        !isDirectory)
         return std::nullopt;
     return out;
 }

@@ -1,9 +1,9 @@
 #include "text/StyledText.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImage>
-
 #include <algorithm>
 #include <deque>
 #include <mutex>
@@ -14,28 +14,25 @@ struct StyledText::Pool {
     std::mutex mutex;
     std::deque<Attributes> items; // references stay valid as items are added
     QHash<Attributes, int> index;
-    Pool()
-    {
+    Pool() {
         items.emplace_back();
         index.insert(Attributes{}, 0);
     }
 };
 
-StyledText::StyledText()
-    : m_pool(std::make_shared<Pool>())
-{
-}
+StyledText::StyledText() = default;
 
 StyledText::StyledText(const QString& string, const Attributes& attributes)
-    : m_pool(std::make_shared<Pool>())
-    , m_text(string)
-{
+    : m_text(string) {
     if (!m_text.isEmpty()) m_front.push_back({0, intern(attributes)});
 }
 
-int StyledText::intern(const Attributes& attributes) const
-{
+int StyledText::intern(const Attributes& attributes) const {
     const Attributes normal = attributes.normalized();
+    if (!m_pool) {
+        if (normal.isEmpty()) return 0;
+        m_pool = std::make_shared<Pool>();
+    }
     std::lock_guard lock(m_pool->mutex);
     auto it = m_pool->index.constFind(normal);
     if (it != m_pool->index.constEnd()) return it.value();
@@ -45,14 +42,14 @@ int StyledText::intern(const Attributes& attributes) const
     return id;
 }
 
-const Attributes& StyledText::attributesOf(int id) const
-{
+const Attributes& StyledText::attributesOf(int id) const {
+    static const Attributes none;
+    if (!m_pool) return none; // only id 0 exists without a pool
     std::lock_guard lock(m_pool->mutex);
     return m_pool->items[size_t(id)];
 }
 
-StyledText::Run StyledText::runAt(int index) const
-{
+StyledText::Run StyledText::runAt(int index) const {
     const int front = int(m_front.size());
     if (index < front) return m_front[size_t(index)];
     Run r = m_back[m_back.size() - 1 - size_t(index - front)];
@@ -60,25 +57,24 @@ StyledText::Run StyledText::runAt(int index) const
     return r;
 }
 
-int StyledText::runEnd(int index) const
-{
+int StyledText::runEnd(int index) const {
     return index + 1 < runCount() ? runAt(index + 1).start : length();
 }
 
-int StyledText::findRun(int position) const
-{
+int StyledText::findRun(int position) const {
     // The last run whose start is <= position.
     int lo = 0, hi = runCount() - 1;
     while (lo < hi) {
         const int mid = (lo + hi + 1) / 2;
-        if (runAt(mid).start <= position) lo = mid;
-        else hi = mid - 1;
+        if (runAt(mid).start <= position)
+            lo = mid;
+        else
+            hi = mid - 1;
     }
     return lo;
 }
 
-void StyledText::moveGap(int index)
-{
+void StyledText::moveGap(int index) {
     const int len = length();
     while (int(m_front.size()) > index) {
         Run r = m_front.back();
@@ -96,8 +92,7 @@ void StyledText::moveGap(int index)
 
 // Makes a run start at position (0 <= position <= length) and returns its index (runCount() at the
 // end).
-int StyledText::splitAt(int position)
-{
+int StyledText::splitAt(int position) {
     if (position >= length()) return runCount();
     const int k = findRun(position);
     const Run r = runAt(k);
@@ -107,8 +102,7 @@ int StyledText::splitAt(int position)
     return k + 1;
 }
 
-void StyledText::splice(int from, int to, const std::vector<Run>& runs, const QString* replacement)
-{
+void StyledText::splice(int from, int to, const std::vector<Run>& runs, const QString* replacement) {
     const int first = splitAt(from);
     const int last = splitAt(to);
     moveGap(last);
@@ -128,15 +122,13 @@ void StyledText::splice(int from, int to, const std::vector<Run>& runs, const QS
     }
 }
 
-TextRange StyledText::clip(TextRange range) const
-{
+TextRange StyledText::clip(TextRange range) const {
     const int start = std::clamp(range.location, 0, length());
     const int end = std::clamp(range.location + std::max(range.length, 0), start, length());
     return {start, end - start};
 }
 
-const Attributes& StyledText::attributesAt(int position, TextRange* effectiveRange) const
-{
+const Attributes& StyledText::attributesAt(int position, TextRange* effectiveRange) const {
     static const Attributes empty;
     if (position < 0 || position >= length()) {
         if (effectiveRange) *effectiveRange = {position, 0};
@@ -148,8 +140,7 @@ const Attributes& StyledText::attributesAt(int position, TextRange* effectiveRan
     return attributesOf(r.id);
 }
 
-AttributeValue StyledText::attributeAt(AttributeKey key, int position, TextRange* effectiveRange) const
-{
+AttributeValue StyledText::attributeAt(AttributeKey key, int position, TextRange* effectiveRange) const {
     if (position < 0 || position >= length()) {
         if (effectiveRange) *effectiveRange = {position, 0};
         return std::monostate{};
@@ -158,15 +149,17 @@ AttributeValue StyledText::attributeAt(AttributeKey key, int position, TextRange
     const AttributeValue value = attributesOf(runAt(k).id).value(key);
     if (effectiveRange) {
         int lo = k, hi = k;
-        while (lo > 0 && attributesOf(runAt(lo - 1).id).value(key) == value) --lo;
-        while (hi + 1 < runCount() && attributesOf(runAt(hi + 1).id).value(key) == value) ++hi;
+        while (lo > 0 && attributesOf(runAt(lo - 1).id).value(key) == value)
+            --lo;
+        while (hi + 1 < runCount() && attributesOf(runAt(hi + 1).id).value(key) == value)
+            ++hi;
         *effectiveRange = {runAt(lo).start, runEnd(hi) - runAt(lo).start};
     }
     return value;
 }
 
-void StyledText::enumerateRuns(TextRange range, const std::function<void(const Attributes&, TextRange)>& body) const
-{
+void StyledText::enumerateRuns(TextRange range,
+                               const std::function<void(const Attributes&, TextRange)>& body) const {
     range = clip(range);
     if (range.length == 0) return;
     for (int k = findRun(range.location); k < runCount(); ++k) {
@@ -179,8 +172,7 @@ void StyledText::enumerateRuns(TextRange range, const std::function<void(const A
 }
 
 void StyledText::enumerateAttribute(AttributeKey key, TextRange range,
-                                    const std::function<void(const AttributeValue&, TextRange)>& body) const
-{
+                                    const std::function<void(const AttributeValue&, TextRange)>& body) const {
     bool have = false;
     AttributeValue current;
     TextRange span;
@@ -198,8 +190,8 @@ void StyledText::enumerateAttribute(AttributeKey key, TextRange range,
     if (have) body(current, span);
 }
 
-void StyledText::transformAttributes(TextRange range, const std::function<Attributes(const Attributes&)>& transform)
-{
+void StyledText::transformAttributes(TextRange range,
+                                     const std::function<Attributes(const Attributes&)>& transform) {
     range = clip(range);
     if (range.length == 0) return;
     std::vector<Run> runs;
@@ -221,20 +213,17 @@ void StyledText::transformAttributes(TextRange range, const std::function<Attrib
     splice(range.location, range.end(), runs, nullptr);
 }
 
-void StyledText::setAttributes(const Attributes& attributes, TextRange range)
-{
+void StyledText::setAttributes(const Attributes& attributes, TextRange range) {
     range = clip(range);
     if (range.length == 0) return;
     splice(range.location, range.end(), {{0, intern(attributes)}}, nullptr);
 }
 
-void StyledText::addAttributes(const Attributes& attributes, TextRange range)
-{
+void StyledText::addAttributes(const Attributes& attributes, TextRange range) {
     transformAttributes(range, [&](const Attributes& a) { return a.mergedWith(attributes); });
 }
 
-void StyledText::addAttribute(AttributeKey key, const AttributeValue& value, TextRange range)
-{
+void StyledText::addAttribute(AttributeKey key, const AttributeValue& value, TextRange range) {
     transformAttributes(range, [&](const Attributes& a) {
         Attributes r = a;
         r.set(key, value);
@@ -242,13 +231,11 @@ void StyledText::addAttribute(AttributeKey key, const AttributeValue& value, Tex
     });
 }
 
-void StyledText::removeAttribute(AttributeKey key, TextRange range)
-{
+void StyledText::removeAttribute(AttributeKey key, TextRange range) {
     addAttribute(key, std::monostate{}, range);
 }
 
-void StyledText::replace(TextRange range, const StyledText& replacement)
-{
+void StyledText::replace(TextRange range, const StyledText& replacement) {
     range = clip(range);
     std::vector<Run> runs;
     runs.reserve(size_t(replacement.runCount()));
@@ -271,8 +258,20 @@ void StyledText::replace(TextRange range, const StyledText& replacement)
     splice(range.location, range.end(), runs, &replacement.m_text);
 }
 
-void StyledText::replace(TextRange range, const QString& replacement)
-{
+void StyledText::append(const QString& string, const Attributes& attributes) {
+    if (string.isEmpty()) return;
+    const int at = length();
+    splice(at, at, {{0, intern(attributes)}}, &string);
+}
+
+void StyledText::remove(TextRange range) {
+    range = clip(range);
+    if (range.length == 0) return;
+    static const QString nothing;
+    splice(range.location, range.end(), {}, &nothing);
+}
+
+void StyledText::replace(TextRange range, const QString& replacement) {
     range = clip(range);
     int id = 0;
     if (length() > 0) {
@@ -284,8 +283,7 @@ void StyledText::replace(TextRange range, const QString& replacement)
     splice(range.location, range.end(), {{0, id}}, &replacement);
 }
 
-StyledText StyledText::substring(TextRange range) const
-{
+StyledText StyledText::substring(TextRange range) const {
     range = clip(range);
     StyledText result;
     result.m_pool = m_pool;
@@ -300,34 +298,35 @@ StyledText StyledText::substring(TextRange range) const
 }
 
 namespace {
-bool isParagraphSeparator(QChar c)
-{
+bool isParagraphSeparator(QChar c) {
     return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar(0x2029);
 }
 } // namespace
 
-TextRange StyledText::paragraphRange(TextRange range) const
-{
+TextRange StyledText::paragraphRange(TextRange range) const {
     range = clip(range);
     int start = range.location;
-    while (start > 0 && !isParagraphSeparator(m_text[start - 1])) --start;
+    while (start > 0 && !isParagraphSeparator(m_text[start - 1]))
+        --start;
     // A CR that ends a CRLF belongs to the paragraph before.
     int end = range.length > 0 ? range.end() - 1 : range.location;
     if (range.length > 0 && isParagraphSeparator(m_text[end])) {
         ++end;
         if (m_text[end - 1] == QLatin1Char('\r') && end < length() && m_text[end] == QLatin1Char('\n')) ++end;
     } else {
-        while (end < length() && !isParagraphSeparator(m_text[end])) ++end;
+        while (end < length() && !isParagraphSeparator(m_text[end]))
+            ++end;
         if (end < length()) {
             ++end;
-            if (m_text[end - 1] == QLatin1Char('\r') && end < length() && m_text[end] == QLatin1Char('\n')) ++end;
+            if (m_text[end - 1] == QLatin1Char('\r') && end < length() && m_text[end] == QLatin1Char('\n'))
+                ++end;
         }
     }
     return {start, end - start};
 }
 
-void StyledText::enumerateParagraphs(TextRange range, const std::function<void(TextRange, TextRange)>& body) const
-{
+void StyledText::enumerateParagraphs(TextRange range,
+                                     const std::function<void(TextRange, TextRange)>& body) const {
     const TextRange whole = paragraphRange(range);
     int at = whole.location;
     const int stop = whole.end();
@@ -337,7 +336,8 @@ void StyledText::enumerateParagraphs(TextRange range, const std::function<void(T
     }
     while (at < stop) {
         int end = at;
-        while (end < stop && !isParagraphSeparator(m_text[end])) ++end;
+        while (end < stop && !isParagraphSeparator(m_text[end]))
+            ++end;
         const int contentEnd = end;
         if (end < stop) {
             ++end;
@@ -348,8 +348,7 @@ void StyledText::enumerateParagraphs(TextRange range, const std::function<void(T
     }
 }
 
-bool StyledText::operator==(const StyledText& other) const
-{
+bool StyledText::operator==(const StyledText& other) const {
     if (m_text != other.m_text || runCount() != other.runCount()) return false;
     const bool samePool = m_pool == other.m_pool;
     for (int k = 0; k < runCount(); ++k) {
@@ -361,26 +360,24 @@ bool StyledText::operator==(const StyledText& other) const
 }
 
 namespace {
-QString describeColor(const Color& c)
-{
+QString describeColor(const Color& c) {
     if (c.isSemantic())
         return c.alpha == Color::unit ? c.name() : QStringLiteral("%1@%2").arg(c.name()).arg(c.alphaF());
     return QStringLiteral("srgb(%1,%2,%3,%4)").arg(c.red).arg(c.green).arg(c.blue).arg(c.alpha);
 }
 } // namespace
 
-QString StyledText::debugDescription() const
-{
+QString StyledText::debugDescription() const {
     QString out;
     enumerateRuns({0, length()}, [&](const Attributes& a, TextRange r) {
         out += QLatin1Char('"') + m_text.mid(r.location, r.length) + QStringLiteral("\" {");
         QStringList parts;
         if (a.font)
             parts << QStringLiteral("font %1 %2 %3%4")
-                         .arg(a.font->role == FontDescription::Role::system
-                                  ? QStringLiteral("system")
-                                  : a.font->role == FontDescription::Role::monospacedSystem ? QStringLiteral("mono")
-                                                                                              : a.font->family)
+                         .arg(a.font->role == FontDescription::Role::system ? QStringLiteral("system")
+                              : a.font->role == FontDescription::Role::monospacedSystem
+                                  ? QStringLiteral("mono")
+                                  : a.font->family)
                          .arg(a.font->size)
                          .arg(a.font->weight)
                          .arg(a.font->italic ? QStringLiteral(" italic") : QString());
@@ -388,8 +385,9 @@ QString StyledText::debugDescription() const
         if (a.backgroundColor) parts << QStringLiteral("background ") + describeColor(*a.backgroundColor);
         if (a.paragraphStyle) {
             const ParagraphStyle& p = *a.paragraphStyle;
-            parts << QStringLiteral("para(align %1 first %2 head %3 before %4 after %5 line %6 tabs %7 deftab %8 "
-                                    "lists %9 blocks %10)")
+            parts << QStringLiteral(
+                         "para(align %1 first %2 head %3 before %4 after %5 line %6 tabs %7 deftab %8 "
+                         "lists %9 blocks %10)")
                          .arg(int(p.alignment))
                          .arg(p.firstLineHeadIndent)
                          .arg(p.headIndent)
@@ -405,14 +403,18 @@ QString StyledText::debugDescription() const
         if (a.underline) parts << QStringLiteral("underline %1").arg(*a.underline);
         if (a.link) parts << QStringLiteral("link ") + *a.link;
         if (a.attachment)
-            parts << QStringLiteral("attachment %1 (%2 bytes)").arg(a.attachment->fileName).arg(a.attachment->contents.size());
+            parts << QStringLiteral("attachment %1 (%2 bytes)")
+                         .arg(a.attachment->fileName)
+                         .arg(a.attachment->contents.size());
         out += parts.join(QStringLiteral("; ")) + QStringLiteral("}\n");
     });
     return out;
 }
 
-double typesetWidth(const QString& string, const FontDescription& font)
-{
+double typesetWidth(const QString& string, const FontDescription& font) {
+    // Font metrics need a GUI application; without one, an estimate of average glyph widths.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return 0.55 * font.size * string.size();
     // An image of 72 dots per inch, so one pixel is one point.
     static const QImage device = [] {
         QImage image(1, 1, QImage::Format_ARGB32);
@@ -424,8 +426,7 @@ double typesetWidth(const QString& string, const FontDescription& font)
     return metrics.horizontalAdvance(string) * 72.0 / device.logicalDpiX();
 }
 
-double typesetWidth(const QString& string, const Attributes& attributes)
-{
+double typesetWidth(const QString& string, const Attributes& attributes) {
     return typesetWidth(string, attributes.font.value_or(FontDescription::system(13)));
 }
 

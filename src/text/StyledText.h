@@ -3,7 +3,6 @@
 #include "text/Attributes.h"
 
 #include <QString>
-
 #include <functional>
 #include <memory>
 #include <vector>
@@ -64,15 +63,16 @@ public:
     void replace(TextRange range, const QString& replacement);
     void insert(int position, const StyledText& text) { replace({position, 0}, text); }
     void append(const StyledText& text) { replace({length(), 0}, text); }
-    void append(const QString& string, const Attributes& attributes) { append(StyledText(string, attributes)); }
-    void remove(TextRange range) { replace(range, StyledText()); }
+    void append(const QString& string, const Attributes& attributes);
+    void remove(TextRange range);
 
     StyledText substring(TextRange range) const;
 
     // Whole lines (with their terminators) around a range.
     TextRange paragraphRange(TextRange range) const;
     // Every paragraph of a range: its full range and its content range (without the terminator).
-    void enumerateParagraphs(TextRange range, const std::function<void(TextRange full, TextRange content)>& body) const;
+    void enumerateParagraphs(TextRange range,
+                             const std::function<void(TextRange full, TextRange content)>& body) const;
 
     bool operator==(const StyledText& other) const;
 
@@ -96,14 +96,21 @@ private:
     const Attributes& attributesOf(int id) const;
     TextRange clip(TextRange range) const;
 
-    std::shared_ptr<Pool> m_pool;
+    mutable std::shared_ptr<Pool> m_pool; // made on the first attributes that are not empty
     QString m_text;
     std::vector<Run> m_front; // absolute starts
     std::vector<Run> m_back;  // reversed, starts relative to the end of the text
 };
 
+// Concatenation.
+inline StyledText operator+(StyledText left, const StyledText& right) {
+    left.append(right);
+    return left;
+}
+
 // Typeset width in points of a string in the font of some attributes (the body system font of
-// 13 points when there is none), measured with Qt's font metrics at 72 dots per inch.
+// 13 points when there is none), measured with Qt's font metrics at 72 dots per inch. Needs a
+// QGuiApplication; without one it is an estimate (0.55 x size per UTF-16 unit).
 double typesetWidth(const QString& string, const Attributes& attributes);
 double typesetWidth(const QString& string, const FontDescription& font);
 

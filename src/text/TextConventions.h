@@ -6,7 +6,6 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 #include <vector>
 
@@ -18,16 +17,28 @@ namespace nimbral::TextConventions {
 constexpr double defaultFontSize = 17;
 
 FontDescription bodyFont(double fontSize = defaultFontSize);
-FontDescription titleFont(double fontSize = defaultFontSize);      // system, fontSize + 9, bold
-FontDescription headingFont(int level, double fontSize = defaultFontSize); // 1: 22, 2: 18, 3-6: body size; bold
+FontDescription titleFont(double fontSize = defaultFontSize); // system, fontSize + 9, bold
+FontDescription headingFont(int level,
+                            double fontSize = defaultFontSize); // 1: 22, 2: 18, 3-6: body size; bold
 FontDescription promotedHeadingFont(bool main, double fontSize = defaultFontSize); // main 22, sub 18
-FontDescription monoFont(double fontSize = defaultFontSize);       // monospaced, max(fontSize - 2, 10)
+FontDescription monoFont(double fontSize = defaultFontSize); // monospaced, max(fontSize - 2, 10)
 
 // Body attributes: the body font and labelColor.
 Attributes bodyAttributes(double fontSize = defaultFontSize);
 
 // The line kinds as stored.
-enum class LineKind { title, heading, bullet, checkBox, numberedItem, rule, labelLine, codeLine, prose, blank };
+enum class LineKind {
+    title,
+    heading,
+    bullet,
+    checkBox,
+    numberedItem,
+    rule,
+    labelLine,
+    codeLine,
+    prose,
+    blank
+};
 
 // The rule line: exactly twenty U+2500.
 QString ruleText();

@@ -26,20 +26,23 @@ enum Property {
     hasForegroundProperty,
 };
 
-Qt::Alignment qtAlignment(TextAlignment a)
-{
+Qt::Alignment qtAlignment(TextAlignment a) {
     switch (a) {
-    case TextAlignment::natural: return Qt::AlignLeading;
-    case TextAlignment::left: return Qt::AlignLeft | Qt::AlignAbsolute;
-    case TextAlignment::center: return Qt::AlignHCenter;
-    case TextAlignment::right: return Qt::AlignRight | Qt::AlignAbsolute;
-    case TextAlignment::justified: return Qt::AlignJustify;
+    case TextAlignment::natural:
+        return Qt::AlignLeading;
+    case TextAlignment::left:
+        return Qt::AlignLeft | Qt::AlignAbsolute;
+    case TextAlignment::center:
+        return Qt::AlignHCenter;
+    case TextAlignment::right:
+        return Qt::AlignRight | Qt::AlignAbsolute;
+    case TextAlignment::justified:
+        return Qt::AlignJustify;
     }
     return Qt::AlignLeading;
 }
 
-TextAlignment fromQtAlignment(Qt::Alignment a)
-{
+TextAlignment fromQtAlignment(Qt::Alignment a) {
     if (a & Qt::AlignHCenter) return TextAlignment::center;
     if (a & Qt::AlignJustify) return TextAlignment::justified;
     if ((a & Qt::AlignRight) && (a & Qt::AlignAbsolute)) return TextAlignment::right;
@@ -48,12 +51,13 @@ TextAlignment fromQtAlignment(Qt::Alignment a)
     return TextAlignment::natural;
 }
 
-FontDescription fontFromQFont(const QFont& font)
-{
+FontDescription fontFromQFont(const QFont& font) {
     FontDescription d;
     const QString family = font.family();
-    if (family == QFontDatabase::systemFont(QFontDatabase::FixedFont).family()) d.role = FontDescription::Role::monospacedSystem;
-    else if (family == QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()) d.role = FontDescription::Role::system;
+    if (family == QFontDatabase::systemFont(QFontDatabase::FixedFont).family())
+        d.role = FontDescription::Role::monospacedSystem;
+    else if (family == QFontDatabase::systemFont(QFontDatabase::GeneralFont).family())
+        d.role = FontDescription::Role::system;
     else {
         d.role = FontDescription::Role::named;
         d.family = family;
@@ -64,8 +68,7 @@ FontDescription fontFromQFont(const QFont& font)
     return d;
 }
 
-QString attachmentUrl(const Attachment& a)
-{
+QString attachmentUrl(const Attachment& a) {
     return QStringLiteral("nimbral-attachment:%1/%2")
         .arg(qHash(a.contents), 0, 16)
         .arg(QString::fromLatin1(QUrl::toPercentEncoding(a.fileName)));
@@ -73,8 +76,7 @@ QString attachmentUrl(const Attachment& a)
 
 } // namespace
 
-QTextCharFormat charFormat(const Attributes& a, Appearance appearance)
-{
+QTextCharFormat charFormat(const Attributes& a, Appearance appearance) {
     QTextCharFormat f;
     if (a.attachment) {
         QTextImageFormat image;
@@ -111,27 +113,34 @@ QTextCharFormat charFormat(const Attributes& a, Appearance appearance)
     return f;
 }
 
-Attributes attributes(const QTextCharFormat& f)
-{
+Attributes attributes(const QTextCharFormat& f) {
     Attributes a;
-    if (f.hasProperty(fontProperty)) a.font = f.property(fontProperty).value<FontDescription>();
+    if (f.hasProperty(fontProperty))
+        a.font = f.property(fontProperty).value<FontDescription>();
     else if (f.hasProperty(QTextFormat::FontFamilies) || f.hasProperty(QTextFormat::FontPointSize))
         a.font = fontFromQFont(f.font());
-    if (f.hasProperty(foregroundProperty)) a.foregroundColor = f.property(foregroundProperty).value<Color>();
-    else if (f.hasProperty(QTextFormat::ForegroundBrush)) a.foregroundColor = Color::fromQColor(f.foreground().color());
-    if (f.hasProperty(backgroundProperty)) a.backgroundColor = f.property(backgroundProperty).value<Color>();
-    else if (f.hasProperty(QTextFormat::BackgroundBrush)) a.backgroundColor = Color::fromQColor(f.background().color());
-    if (f.hasProperty(strikethroughProperty)) a.strikethrough = f.property(strikethroughProperty).toInt();
-    else if (f.fontStrikeOut()) a.strikethrough = 1;
-    if (f.hasProperty(underlineProperty)) a.underline = f.property(underlineProperty).toInt();
-    else if (f.fontUnderline()) a.underline = 1;
+    if (f.hasProperty(foregroundProperty))
+        a.foregroundColor = f.property(foregroundProperty).value<Color>();
+    else if (f.hasProperty(QTextFormat::ForegroundBrush))
+        a.foregroundColor = Color::fromQColor(f.foreground().color());
+    if (f.hasProperty(backgroundProperty))
+        a.backgroundColor = f.property(backgroundProperty).value<Color>();
+    else if (f.hasProperty(QTextFormat::BackgroundBrush))
+        a.backgroundColor = Color::fromQColor(f.background().color());
+    if (f.hasProperty(strikethroughProperty))
+        a.strikethrough = f.property(strikethroughProperty).toInt();
+    else if (f.fontStrikeOut())
+        a.strikethrough = 1;
+    if (f.hasProperty(underlineProperty))
+        a.underline = f.property(underlineProperty).toInt();
+    else if (f.fontUnderline())
+        a.underline = 1;
     if (f.isAnchor() && !f.anchorHref().isEmpty()) a.link = f.anchorHref();
     if (f.hasProperty(attachmentProperty)) a.attachment = f.property(attachmentProperty).value<Attachment>();
     return a.normalized();
 }
 
-QTextBlockFormat blockFormat(const std::optional<ParagraphStyle>& style)
-{
+QTextBlockFormat blockFormat(const std::optional<ParagraphStyle>& style) {
     QTextBlockFormat f;
     const ParagraphStyle p = style.value_or(ParagraphStyle{});
     f.setAlignment(qtAlignment(p.alignment));
@@ -142,19 +151,20 @@ QTextBlockFormat blockFormat(const std::optional<ParagraphStyle>& style)
     if (p.lineSpacing > 0) f.setLineHeight(p.lineSpacing, QTextBlockFormat::LineDistanceHeight);
     QList<QTextOption::Tab> tabs;
     for (const TextTab& t : p.tabStops)
-        tabs.append(QTextOption::Tab(t.location, t.alignment == TextAlignment::right    ? QTextOption::RightTab
-                                                 : t.alignment == TextAlignment::center ? QTextOption::CenterTab
-                                                                                        : QTextOption::LeftTab));
+        tabs.append(QTextOption::Tab(t.location, t.alignment == TextAlignment::right ? QTextOption::RightTab
+                                                 : t.alignment == TextAlignment::center
+                                                     ? QTextOption::CenterTab
+                                                     : QTextOption::LeftTab));
     if (!tabs.isEmpty()) f.setTabPositions(tabs);
     if (style && !style->isDefault()) f.setProperty(paragraphProperty, QVariant::fromValue(*style));
     return f;
 }
 
-std::optional<ParagraphStyle> paragraphStyle(const QTextBlockFormat& f)
-{
+std::optional<ParagraphStyle> paragraphStyle(const QTextBlockFormat& f) {
     if (f.hasProperty(paragraphProperty)) return f.property(paragraphProperty).value<ParagraphStyle>();
     ParagraphStyle p;
-    p.alignment = f.hasProperty(QTextFormat::BlockAlignment) ? fromQtAlignment(f.alignment()) : TextAlignment::natural;
+    p.alignment =
+        f.hasProperty(QTextFormat::BlockAlignment) ? fromQtAlignment(f.alignment()) : TextAlignment::natural;
     p.headIndent = f.leftMargin();
     p.firstLineHeadIndent = f.leftMargin() + f.textIndent();
     p.paragraphSpacingBefore = f.topMargin();
@@ -169,8 +179,7 @@ std::optional<ParagraphStyle> paragraphStyle(const QTextBlockFormat& f)
     return p;
 }
 
-void insert(QTextCursor& cursor, const StyledText& text, Appearance appearance)
-{
+void insert(QTextCursor& cursor, const StyledText& text, Appearance appearance) {
     QTextDocument* document = cursor.document();
     bool atBlockStart = cursor.atBlockStart();
     const QString& s = text.string();
@@ -186,8 +195,10 @@ void insert(QTextCursor& cursor, const StyledText& text, Appearance appearance)
                 picture.loadFromData(a.attachment->contents);
                 document->addResource(QTextDocument::ImageResource, QUrl(image.name()), picture);
                 for (int i = r.location; i < r.end(); ++i) {
-                    if (s[i] == QChar(0xFFFC)) cursor.insertImage(image);
-                    else cursor.insertText(QString(s[i]), format);
+                    if (s[i] == QChar(0xFFFC))
+                        cursor.insertImage(image);
+                    else
+                        cursor.insertText(QString(s[i]), format);
                 }
             } else {
                 cursor.insertText(s.mid(r.location, r.length), format);
@@ -197,8 +208,9 @@ void insert(QTextCursor& cursor, const StyledText& text, Appearance appearance)
             // The separator's character format is the next block's; its paragraph style this one's.
             const Attributes separator = text.attributesAt(content.end());
             const int next = full.end();
-            const std::optional<ParagraphStyle> nextStyle =
-                next < text.length() ? text.attributesAt(next).paragraphStyle : std::optional<ParagraphStyle>();
+            const std::optional<ParagraphStyle> nextStyle = next < text.length()
+                                                                ? text.attributesAt(next).paragraphStyle
+                                                                : std::optional<ParagraphStyle>();
             cursor.insertBlock(blockFormat(next < text.length() ? nextStyle : std::nullopt),
                                charFormat(separator, appearance));
             atBlockStart = true;
@@ -208,8 +220,7 @@ void insert(QTextCursor& cursor, const StyledText& text, Appearance appearance)
     });
 }
 
-void setText(QTextDocument& document, const StyledText& text, Appearance appearance)
-{
+void setText(QTextDocument& document, const StyledText& text, Appearance appearance) {
     document.clear();
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
@@ -218,16 +229,45 @@ void setText(QTextDocument& document, const StyledText& text, Appearance appeara
     cursor.endEditBlock();
 }
 
-StyledText read(const QTextDocument& document)
-{
+void resolveColors(QTextDocument& document, Appearance appearance) {
+    struct Change {
+        int start, end;
+        QTextCharFormat format;
+    };
+    std::vector<Change> changes;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat f = fragment.charFormat();
+            QTextCharFormat update;
+            if (f.hasProperty(foregroundProperty))
+                update.setForeground(f.property(foregroundProperty).value<Color>().toQColor(appearance));
+            if (f.hasProperty(backgroundProperty))
+                update.setBackground(f.property(backgroundProperty).value<Color>().toQColor(appearance));
+            if (update.propertyCount() > 0)
+                changes.push_back({fragment.position(), fragment.position() + fragment.length(), update});
+        }
+    }
+    QTextCursor cursor(&document);
+    const bool undo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
+    for (const Change& change : changes) {
+        cursor.setPosition(change.start);
+        cursor.setPosition(change.end, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(change.format);
+    }
+    document.setUndoRedoEnabled(undo);
+}
+
+StyledText read(const QTextDocument& document) {
     return read(document, {0, document.characterCount() - 1});
 }
 
-StyledText read(const QTextDocument& document, TextRange range)
-{
+StyledText read(const QTextDocument& document, TextRange range) {
     StyledText out;
     const int from = range.location, to = range.end();
-    for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() <= to; block = block.next()) {
+    for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() <= to;
+         block = block.next()) {
         const std::optional<ParagraphStyle> style = paragraphStyle(block.blockFormat());
         if (block.position() > from && block.position() - 1 >= from && block.position() - 1 < to) {
             // The separator before this block ends the previous paragraph.

@@ -26,6 +26,10 @@ void insert(QTextCursor& cursor, const StyledText& text, Appearance appearance =
 // Replaces the whole document by the text.
 void setText(QTextDocument& document, const StyledText& text, Appearance appearance = Appearance::light);
 
+// Repaints the semantic colours of a document for an appearance (light or dark); fixed colours
+// stay as they are. Not an undo step.
+void resolveColors(QTextDocument& document, Appearance appearance);
+
 // The styled text of a document range (the whole document by default).
 StyledText read(const QTextDocument& document);
 StyledText read(const QTextDocument& document, TextRange range);

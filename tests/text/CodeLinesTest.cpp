@@ -1,18 +1,22 @@
 #include "text/CodeLines.h"
+
 #include "text/TextConventions.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace nimbral;
 using namespace nimbral::AutoFormat;
 using namespace nimbral::TextConventions;
 
 namespace {
-Color named(SemanticColor c) { return Color::named(c); }
+Color named(SemanticColor c) {
+    return Color::named(c);
+}
 } // namespace
 
-TEST(Conventions, dividerLine)
-{
+TEST(Conventions, dividerLine) {
     EXPECT_TRUE(dividerLine().matches(QStringLiteral("***")));
     EXPECT_TRUE(dividerLine().matches(QStringLiteral("- - -")));
     EXPECT_TRUE(dividerLine().matches(QStringLiteral("===")));
@@ -20,15 +24,13 @@ TEST(Conventions, dividerLine)
     EXPECT_TRUE(dividerLine().matches(ruleText()));
 }
 
-TEST(Conventions, questionPattern)
-{
+TEST(Conventions, questionPattern) {
     for (const char16_t* s : {u"where?", u"where？", u"where፧", u"he said \"where?\"", u"(where?)"})
         EXPECT_EQ(smartGlyph(QString::fromUtf16(s)), QChar(u'?')) << QString::fromUtf16(s).toStdString();
     EXPECT_NE(smartGlyph(QStringLiteral("why? no")), QChar(u'?'));
 }
 
-TEST(Conventions, smartGlyphRules)
-{
+TEST(Conventions, smartGlyphRules) {
     EXPECT_EQ(smartGlyph(QStringLiteral("bug in the login")), QChar(u'!'));
     EXPECT_EQ(smartGlyph(QStringLiteral("fix the login")), QChar(0x2192));
     EXPECT_EQ(smartGlyph(QStringLiteral("fixed the login")), QChar(0x2713));
@@ -46,8 +48,7 @@ TEST(Conventions, smartGlyphRules)
     EXPECT_EQ(smartGlyph(QStringLiteral("stop now!")), QChar(0x2605));
 }
 
-TEST(Conventions, linePatterns)
-{
+TEST(Conventions, linePatterns) {
     auto m = checkItem().firstMatch(QStringLiteral("  - [x] milk"));
     ASSERT_TRUE(m.found());
     EXPECT_EQ(m.captured(QStringLiteral("  - [x] milk"), 2), QStringLiteral("x"));
@@ -55,19 +56,20 @@ TEST(Conventions, linePatterns)
     EXPECT_FALSE(bulletItem().matches(QStringLiteral("-passport")));
     EXPECT_TRUE(numberItem().matches(QStringLiteral("12) item")));
     EXPECT_FALSE(numberItem().matches(QStringLiteral("1234. item")));
-    EXPECT_EQ(markdownHeading().firstMatch(QStringLiteral("## Budget")).captured(QStringLiteral("## Budget"), 1),
-              QStringLiteral("##"));
+    EXPECT_EQ(
+        markdownHeading().firstMatch(QStringLiteral("## Budget")).captured(QStringLiteral("## Budget"), 1),
+        QStringLiteral("##"));
     EXPECT_TRUE(label().matches(QStringLiteral("Sam: call back")));
     EXPECT_FALSE(label().matches(QStringLiteral("sam: call back")));
-    EXPECT_EQ(boldMarks().firstMatch(QStringLiteral("**Total** is")).captured(QStringLiteral("**Total** is"), 1),
-              QStringLiteral("Total"));
+    EXPECT_EQ(
+        boldMarks().firstMatch(QStringLiteral("**Total** is")).captured(QStringLiteral("**Total** is"), 1),
+        QStringLiteral("Total"));
     EXPECT_TRUE(codeMarks().matches(QStringLiteral("run `npm i` now")));
     EXPECT_EQ(levelGlyph(3), QStringLiteral("\u2022"));
     EXPECT_EQ(kindColor(QChar(0x2605)), named(SemanticColor::systemOrange));
 }
 
-TEST(Conventions, listStyleAndDepth)
-{
+TEST(Conventions, listStyleAndDepth) {
     ParagraphStyle s;
     s.firstLineHeadIndent = 36;
     EXPECT_EQ(listDepth(s), 1);
@@ -81,8 +83,7 @@ TEST(Conventions, listStyleAndDepth)
     EXPECT_EQ(titleFont(17).size, 26);
 }
 
-TEST(CodeLines, colorCodePositions)
-{
+TEST(CodeLines, colorCodePositions) {
     StyledText t(QStringLiteral("select 42, f(x) -- hi"), bodyAttributes());
     t.addAttribute(AttributeKey::font, monoFont(), {0, t.length()});
     bool inComment = false;
@@ -94,9 +95,9 @@ TEST(CodeLines, colorCodePositions)
     EXPECT_FALSE(inComment);
 }
 
-TEST(CodeLines, blockCommentsAndShellLines)
-{
-    StyledText t(QStringLiteral("x = 1; /* open\nstill inside\nend */ y\n$ git commit -m \"msg\"\n"), bodyAttributes());
+TEST(CodeLines, blockCommentsAndShellLines) {
+    StyledText t(QStringLiteral("x = 1; /* open\nstill inside\nend */ y\n$ git commit -m \"msg\"\n"),
+                 bodyAttributes());
     bool inComment = false;
     const auto all = lines(t);
     colorCode(t, all[0].content, inComment);
@@ -104,7 +105,8 @@ TEST(CodeLines, blockCommentsAndShellLines)
     EXPECT_EQ(t.attributesAt(7).foregroundColor, named(SemanticColor::secondaryLabelColor));
     colorCode(t, all[1].content, inComment);
     EXPECT_TRUE(inComment);
-    EXPECT_EQ(t.attributesAt(all[1].content.location).foregroundColor, named(SemanticColor::secondaryLabelColor));
+    EXPECT_EQ(t.attributesAt(all[1].content.location).foregroundColor,
+              named(SemanticColor::secondaryLabelColor));
     colorCode(t, all[2].content, inComment);
     EXPECT_FALSE(inComment);
     colorCode(t, all[3].content, inComment);
@@ -115,25 +117,25 @@ TEST(CodeLines, blockCommentsAndShellLines)
     EXPECT_EQ(t.attributesAt(at + 16).foregroundColor, named(SemanticColor::systemGreen));  // "msg"
 }
 
-TEST(CodeLines, opensBlockAndCloseWord)
-{
+TEST(CodeLines, opensBlockAndCloseWord) {
     EXPECT_TRUE(opensBlock(QStringLiteral("ThisProc: BEGIN")));
     EXPECT_TRUE(opensBlock(QStringLiteral("if (a) {")));
     EXPECT_TRUE(opensBlock(QStringLiteral("def f(x):")));
     EXPECT_FALSE(opensBlock(QStringLiteral("SELECT 1; -- (")));
     EXPECT_FALSE(opensBlock(QString()));
     EXPECT_TRUE(opensBlock(QStringLiteral("ELSE")));
-    const QString s = CodePatterns::stringsAndComments().removingMatches(QStringLiteral("END IF; -- done")).trimmed();
+    const QString s =
+        CodePatterns::stringsAndComments().removingMatches(QStringLiteral("END IF; -- done")).trimmed();
     EXPECT_TRUE(CodePatterns::closeWord().matches(s));
     EXPECT_FALSE(CodePatterns::closeWord().matches(QStringLiteral("SELECT 1")));
     EXPECT_FALSE(CodePatterns::closeWord().matches(QStringLiteral("end = 3")));
     EXPECT_TRUE(CodePatterns::closeWord().matches(QStringLiteral("fi")));
 }
 
-TEST(CodeLines, reindent)
-{
-    const QStringList ifBlock{QStringLiteral("IF a THEN"), QStringLiteral("SET b = 1;"), QStringLiteral("ELSEIF c THEN"),
-                              QStringLiteral("SET b = 2;"), QStringLiteral("ELSE"), QStringLiteral("SET b = 3;"),
+TEST(CodeLines, reindent) {
+    const QStringList ifBlock{QStringLiteral("IF a THEN"),     QStringLiteral("SET b = 1;"),
+                              QStringLiteral("ELSEIF c THEN"), QStringLiteral("SET b = 2;"),
+                              QStringLiteral("ELSE"),          QStringLiteral("SET b = 3;"),
                               QStringLiteral("END IF;")};
     const auto tabs = reindent(ifBlock);
     ASSERT_TRUE(tabs);
@@ -145,8 +147,7 @@ TEST(CodeLines, reindent)
     EXPECT_EQ(*braces, (QStringList{"", "\t", ""}));
 }
 
-TEST(CodeLines, codeParagraph)
-{
+TEST(CodeLines, codeParagraph) {
     const FontDescription mono = monoFont();
     const double w = typesetWidth(QStringLiteral("0"), mono);
     const ParagraphStyle p = codeParagraph(mono, QStringLiteral("\t  x"));
@@ -156,8 +157,7 @@ TEST(CodeLines, codeParagraph)
     EXPECT_EQ(p.firstLineHeadIndent, 0);
 }
 
-TEST(CodeLines, engineAndEditorTests)
-{
+TEST(CodeLines, engineAndEditorTests) {
     StyledText t(QStringLiteral("a\nSELECT 1\n\nx `y`"), bodyAttributes());
     t.addAttribute(AttributeKey::font, monoFont(), {2, 10});
     EXPECT_TRUE(CodeLines::isCodeLine(t, t.paragraphRange({2, 0})));
@@ -175,11 +175,11 @@ TEST(CodeLines, engineAndEditorTests)
     EXPECT_FALSE(isCodeLine(heading, {0, heading.length()}));
 }
 
-TEST(CodeLines, codeFlagsFencesGapsAndSixtyPercent)
-{
-    const StyledText t(QStringLiteral("Title\nx = 1;\nhello there\ny = 2;\n\n```\nplain words\n```\nprose again\n"
-                                      "more prose here\n"),
-                       bodyAttributes());
+TEST(CodeLines, codeFlagsFencesGapsAndSixtyPercent) {
+    const StyledText t(
+        QStringLiteral("Title\nx = 1;\nhello there\ny = 2;\n\n```\nplain words\n```\nprose again\n"
+                       "more prose here\n"),
+        bodyAttributes());
     const auto all = lines(t);
     const CodeFlags flags = codeFlags(t, all, 0, {0, t.length()});
     EXPECT_FALSE(flags.code[0]);
@@ -193,4 +193,29 @@ TEST(CodeLines, codeFlagsFencesGapsAndSixtyPercent)
     EXPECT_TRUE(flags.code[9]);
     ASSERT_EQ(flags.runs.size(), 3u);
     EXPECT_EQ(flags.runs[0], (std::vector<int>{1, 2, 3}));
+}
+
+TEST(Regex, temporaryPatternsAndThreads) {
+    for (int i = 0; i < 200; ++i) {
+        const Regex local(QStringLiteral("^(\\d+)\\. ") + QString::number(i % 3));
+        EXPECT_TRUE(local.matches(QStringLiteral("12. %1").arg(i % 3)));
+        EXPECT_EQ(local.firstMatch(QStringLiteral("7. %1").arg(i % 3))
+                      .captured(QStringLiteral("7. %1").arg(i % 3), 1),
+                  QStringLiteral("7"));
+    }
+    std::vector<std::thread> threads;
+    std::atomic<int> failures{0};
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 200; ++i) {
+                StyledText line(QStringLiteral("select 42, f(x) -- hi"), bodyAttributes());
+                bool inComment = false;
+                colorCode(line, {0, line.length()}, inComment);
+                if (line.attributesAt(11).foregroundColor != named(SemanticColor::systemBlue)) ++failures;
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(failures.load(), 0);
 }

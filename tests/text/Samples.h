@@ -4,15 +4,13 @@
 #include "text/RichTextEditor.h"
 #include "text/TextConventions.h"
 
-#include <gtest/gtest.h>
-
-#include <QImage>
 #include <QBuffer>
+#include <QImage>
+#include <gtest/gtest.h>
 
 namespace nimbral::test {
 
-inline QByteArray smallPng()
-{
+inline QByteArray smallPng() {
     QImage image(6, 4, QImage::Format_ARGB32);
     image.fill(Qt::red);
     QByteArray bytes;
@@ -24,8 +22,7 @@ inline QByteArray smallPng()
 
 // A styled text made of every line kind of the conventions (Part 3.1), code lines with their
 // paragraph style and colours, a link and an image attachment.
-inline StyledText conventionsSample(double size = 17)
-{
+inline StyledText conventionsSample(double size = 17) {
     using namespace TextConventions;
     const Attributes body = bodyAttributes(size);
     StyledText t;
@@ -99,7 +96,8 @@ inline StyledText conventionsSample(double size = 17)
     {
         const FontDescription mono = monoFont(size);
         const QStringList code{QStringLiteral("SELECT id, f(x) FROM t -- note"), QStringLiteral("/* start"),
-                               QStringLiteral("  inside */"), QString(), QStringLiteral("\tgit commit -m \"x\"")};
+                               QStringLiteral("  inside */"), QString(),
+                               QStringLiteral("\tgit commit -m \"x\"")};
         const int start = t.length();
         for (const QString& c : code) {
             Attributes a = body;
@@ -125,8 +123,7 @@ inline StyledText conventionsSample(double size = 17)
     return t;
 }
 
-inline void expectSame(const StyledText& expected, const StyledText& actual)
-{
+inline void expectSame(const StyledText& expected, const StyledText& actual) {
     EXPECT_EQ(expected.string(), actual.string());
     if (expected == actual) return;
     const QStringList a = expected.debugDescription().split(QLatin1Char('}'));
@@ -143,10 +140,11 @@ inline void expectSame(const StyledText& expected, const StyledText& actual)
         const Attributes& y = actual.attributesAt(i);
         if (!(x == y)) {
             ADD_FAILURE() << "attributes differ at " << i << ": font " << (x.font == y.font) << " fg "
-                          << (x.foregroundColor == y.foregroundColor) << " bg " << (x.backgroundColor == y.backgroundColor)
-                          << " para " << (x.paragraphStyle == y.paragraphStyle) << " strike "
-                          << (x.strikethrough == y.strikethrough) << " ul " << (x.underline == y.underline) << " link "
-                          << (x.link == y.link) << " att " << (x.attachment == y.attachment);
+                          << (x.foregroundColor == y.foregroundColor) << " bg "
+                          << (x.backgroundColor == y.backgroundColor) << " para "
+                          << (x.paragraphStyle == y.paragraphStyle) << " strike "
+                          << (x.strikethrough == y.strikethrough) << " ul " << (x.underline == y.underline)
+                          << " link " << (x.link == y.link) << " att " << (x.attachment == y.attachment);
             return;
         }
     }

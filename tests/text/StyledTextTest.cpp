@@ -1,14 +1,12 @@
 #include "text/StyledText.h"
 
 #include <gtest/gtest.h>
-
 #include <random>
 
 using namespace nimbral;
 
 namespace {
-Attributes bodyAttributes(double size = 17)
-{
+Attributes bodyAttributes(double size = 17) {
     Attributes a;
     a.font = FontDescription::system(size);
     a.foregroundColor = labelColor();
@@ -16,8 +14,7 @@ Attributes bodyAttributes(double size = 17)
 }
 } // namespace
 
-TEST(StyledText, runsAreCoalescedSoEqualityIsStructural)
-{
+TEST(StyledText, runsAreCoalescedSoEqualityIsStructural) {
     StyledText a(QStringLiteral("hello world"), bodyAttributes());
     StyledText b;
     b.append(QStringLiteral("hello "), bodyAttributes());
@@ -38,8 +35,7 @@ TEST(StyledText, runsAreCoalescedSoEqualityIsStructural)
     EXPECT_EQ(a, b);
 }
 
-TEST(StyledText, attributesAtWithEffectiveRangeAndEnumeration)
-{
+TEST(StyledText, attributesAtWithEffectiveRangeAndEnumeration) {
     StyledText t(QStringLiteral("abcdef"), bodyAttributes());
     t.addAttribute(AttributeKey::foregroundColor, Color::named(SemanticColor::systemBlue), {2, 2});
     t.addAttribute(AttributeKey::strikethrough, 1, {1, 4});
@@ -51,18 +47,19 @@ TEST(StyledText, attributesAtWithEffectiveRangeAndEnumeration)
     EXPECT_EQ(std::get<int>(v), 1);
     EXPECT_EQ(r, (TextRange{1, 4}));
     std::vector<TextRange> fontRuns;
-    t.enumerateAttribute(AttributeKey::font, {0, 6}, [&](const AttributeValue&, TextRange rr) { fontRuns.push_back(rr); });
+    t.enumerateAttribute(AttributeKey::font, {0, 6},
+                         [&](const AttributeValue&, TextRange rr) { fontRuns.push_back(rr); });
     EXPECT_EQ(fontRuns.size(), 1u);
     std::vector<TextRange> colorRuns;
-    t.enumerateAttribute(AttributeKey::foregroundColor, {1, 4}, [&](const AttributeValue&, TextRange rr) { colorRuns.push_back(rr); });
+    t.enumerateAttribute(AttributeKey::foregroundColor, {1, 4},
+                         [&](const AttributeValue&, TextRange rr) { colorRuns.push_back(rr); });
     ASSERT_EQ(colorRuns.size(), 3u);
     EXPECT_EQ(colorRuns[0], (TextRange{1, 1}));
     EXPECT_EQ(colorRuns[1], (TextRange{2, 2}));
     EXPECT_EQ(colorRuns[2], (TextRange{4, 1}));
 }
 
-TEST(StyledText, replaceSubstringAndParagraphs)
-{
+TEST(StyledText, replaceSubstringAndParagraphs) {
     StyledText t(QStringLiteral("one\ntwo\nthree"), bodyAttributes());
     Attributes bold = bodyAttributes();
     bold.font = bold.font->withBold();
@@ -85,8 +82,7 @@ TEST(StyledText, replaceSubstringAndParagraphs)
 }
 
 // Random edits against a naive model: one attribute set per character.
-TEST(StyledText, randomEditsMatchANaiveModel)
-{
+TEST(StyledText, randomEditsMatchANaiveModel) {
     std::mt19937 rng(7);
     StyledText t;
     QString chars;
@@ -114,7 +110,8 @@ TEST(StyledText, randomEditsMatchANaiveModel)
         case 1: { // set attributes
             const int k = int(rng() % 5);
             t.setAttributes(attrs(k), {a, b - a});
-            for (int i = a; i < b; ++i) model[size_t(i)] = attrs(k).normalized();
+            for (int i = a; i < b; ++i)
+                model[size_t(i)] = attrs(k).normalized();
             break;
         }
         case 2: { // remove
@@ -126,7 +123,8 @@ TEST(StyledText, randomEditsMatchANaiveModel)
         case 3: { // add one attribute
             const Color c = Color::named(SemanticColor::systemRed);
             t.addAttribute(AttributeKey::foregroundColor, c, {a, b - a});
-            for (int i = a; i < b; ++i) model[size_t(i)].foregroundColor = c;
+            for (int i = a; i < b; ++i)
+                model[size_t(i)].foregroundColor = c;
             break;
         }
         }
@@ -142,8 +140,7 @@ TEST(StyledText, randomEditsMatchANaiveModel)
     }
 }
 
-TEST(StyledText, fontTraitsAndFixedPitch)
-{
+TEST(StyledText, fontTraitsAndFixedPitch) {
     const FontDescription body = FontDescription::system(17);
     EXPECT_TRUE(body.withBold().isBold());
     EXPECT_FALSE(body.withBold().withBold(false).isBold());
@@ -160,8 +157,7 @@ TEST(StyledText, fontTraitsAndFixedPitch)
     EXPECT_NEAR(typesetWidth(QStringLiteral("iiii"), FontDescription::monospacedSystem(15)), 4 * m, 0.01);
 }
 
-TEST(StyledText, colorsResolveToSrgb)
-{
+TEST(StyledText, colorsResolveToSrgb) {
     const Rgba blue = Color::named(SemanticColor::systemBlue).srgbComponents(Appearance::light);
     EXPECT_NEAR(blue.blue, 1.0, 1e-9);
     const Rgba dark = labelColor().srgbComponents(Appearance::dark);

@@ -1,5 +1,4 @@
 #include "Samples.h"
-
 #include "text/TextDocumentConverter.h"
 
 #include <QTextBlock>
@@ -9,8 +8,7 @@
 
 using namespace nimbral;
 
-TEST(TextDocumentConverter, roundTripsEveryAttribute)
-{
+TEST(TextDocumentConverter, roundTripsEveryAttribute) {
     StyledText t = test::conventionsSample();
     Attributes extra = RichTextEditor::defaultAttributes();
     extra.backgroundColor = Color::named(SemanticColor::systemYellow, 0.35);
@@ -37,14 +35,32 @@ TEST(TextDocumentConverter, roundTripsEveryAttribute)
     EXPECT_EQ(bullet.blockFormat().leftMargin() + bullet.blockFormat().textIndent(), 18);
 }
 
-TEST(TextDocumentConverter, readsARangeAndTypedText)
-{
+TEST(TextDocumentConverter, readsARangeAndTypedText) {
     QTextDocument document;
-    TextDocumentConverter::setText(document, StyledText(QStringLiteral("one\ntwo"), RichTextEditor::defaultAttributes()));
+    TextDocumentConverter::setText(
+        document, StyledText(QStringLiteral("one\ntwo"), RichTextEditor::defaultAttributes()));
     QTextCursor cursor(&document);
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(QStringLiteral(" more")); // typed: takes the format at the caret
     const StyledText range = TextDocumentConverter::read(document, {2, 6});
     EXPECT_EQ(range.string(), QStringLiteral("e\ntwo "));
     EXPECT_EQ(range, StyledText(QStringLiteral("e\ntwo "), RichTextEditor::defaultAttributes()));
+}
+
+TEST(TextDocumentConverter, resolvesSemanticColoursPerAppearance) {
+    Attributes a = RichTextEditor::defaultAttributes();
+    StyledText t(QStringLiteral("label "), a);
+    a.foregroundColor = Color::srgb(1, 0, 0);
+    t.append(QStringLiteral("red"), a);
+    QTextDocument document;
+    TextDocumentConverter::setText(document, t, Appearance::light);
+    QTextCursor cursor(&document);
+    cursor.setPosition(1);
+    EXPECT_EQ(cursor.charFormat().foreground().color().red(), 0);
+    TextDocumentConverter::resolveColors(document, Appearance::dark);
+    cursor.setPosition(1);
+    EXPECT_EQ(cursor.charFormat().foreground().color().red(), 255);
+    cursor.setPosition(8);
+    EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(TextDocumentConverter::read(document), t);
 }
