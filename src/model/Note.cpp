@@ -1,5 +1,6 @@
 #include "model/Note.h"
 
+#include "prefs/Prefs.h"
 #include "text/TextBody.h"
 
 #include <QTextBoundaryFinder>
@@ -148,13 +149,14 @@ bool Note::migrateTitleIntoBody() {
         std::find_if(blocks.begin(), blocks.end(), [](const Block& b) { return b.kind == BlockKind::text; });
     if (block == blocks.end()) return true;
     if (trimSpacesAndTabs(firstNonEmptyLine(block->preview)) == trimmed) return true;
-    const TextBody body = TextBody{block->rtfd, block->preview}.withFirstLine(trimmed);
+    const TextBody body =
+        TextBody{block->rtfd, block->preview}.withFirstLine(trimmed, Prefs::shared().fontSize());
     block->rtfd = body.rtfd;
     block->preview = body.preview;
     return true;
 }
 
-void Note::insertBlock(BlockKind newKind, std::optional<QUuid> after, const std::optional<QString>& tail) {
+void Note::insertBlock(BlockKind newKind, std::optional<QUuid> after, const std::optional<StyledText>& tail) {
     ensureBlocks();
     qsizetype position = blocks.size();
     if (after) {
@@ -165,7 +167,7 @@ void Note::insertBlock(BlockKind newKind, std::optional<QUuid> after, const std:
     blocks.insert(position, Block(newKind));
     const qsizetype next = position + 1;
     if (tail && !tail->isEmpty()) {
-        const TextBody body = TextBody::fromPlainText(*tail);
+        const TextBody body = TextBody::fromStyledText(*tail);
         Block tailBlock(BlockKind::text);
         tailBlock.rtfd = body.rtfd;
         tailBlock.preview = body.preview;

@@ -8,11 +8,11 @@
 #include <optional>
 #include <vector>
 
-// Code lines (Part 3.2): detection, re-indentation and colouring. These are the code functions of
-// the auto-format engine; `format` itself (Part 3.4) calls them.
+// Code lines: detection, re-indentation and colouring. These are the code functions of the
+// auto-format engine; `format` itself calls them.
 namespace nimbral::AutoFormat {
 
-// The patterns of Part 3.2, compiled once.
+// The code patterns, compiled once.
 namespace CodePatterns {
 const Regex& sqlWord();
 const Regex& sqlStart();
@@ -39,7 +39,7 @@ bool isCodeChar(QChar c);
 // without a font fails).
 bool isFixedPitch(const StyledText& text, TextRange content);
 
-// Algorithms 1: whether one line (not blank, not a fence, not inside a fence, not a rule) is code.
+// Whether one line (not blank, not a fence, not inside a fence, not a rule) is code.
 bool isCodeLine(const StyledText& text, TextRange content);
 
 // One line of a text: its whole range (with the terminator) and its content.
@@ -49,7 +49,7 @@ struct Line {
 };
 std::vector<Line> lines(const StyledText& text);
 
-// Algorithms 2: the note-wide code flags and the runs for re-indentation.
+// The note-wide code flags and the runs for re-indentation.
 struct CodeFlags {
     std::vector<bool> code;             // per line
     std::vector<bool> fence;            // per line: a "```" line
@@ -60,34 +60,34 @@ struct CodeFlags {
 CodeFlags codeFlags(const StyledText& text, const std::vector<Line>& lines, int skippedLine,
                     TextRange target);
 
-// Algorithms 3: one string of tabs per line, or nothing when the run is to stay as typed.
+// One string of tabs per line, or nothing when the run is to stay as typed.
 std::optional<QStringList> reindent(const QStringList& lines);
 
-// Algorithms 2.4 and 3 applied: each run's lines go to `reindent`, and a returned indentation
+// Re-indentation applied: each run's lines go to `reindent`, and a returned indentation
 // replaces the line's leading spaces and tabs (the first match of "^[ \t]*"). The lines must be
 // those of the text; they are stale afterwards.
 void reindentRuns(StyledText& text, const std::vector<Line>& lines, const CodeFlags& flags);
 
-// Algorithms 4.
+// Whether a line opens a block, so the lines after it go one level deeper.
 bool opensBlock(const QString& line);
 
-// Algorithms 5: w = width of "0" in the mono font; no tab stops, default tab interval 4w, head
-// indent from the leading spaces (w) and tabs (4w) of the text, first-line head indent 0. Lengths
+// The paragraph style of a code line: w = width of "0" in the mono font; no tab stops, default tab interval
+// 4w, head indent from the leading spaces (w) and tabs (4w) of the text, first-line head indent 0. Lengths
 // are kept to a twip.
 ParagraphStyle codeParagraph(const FontDescription& mono, const QString& indent);
 
-// Algorithms 6: colours one line of code in place, carrying the block-comment state.
+// Colours one line of code in place, carrying the block-comment state.
 void colorCode(StyledText& text, TextRange range, bool& inComment);
 
 } // namespace nimbral::AutoFormat
 
 namespace nimbral::CodeLines {
 
-// The editor's test (Part 3.6, `CodeLayoutManager.isCodeLine`): over a paragraph range without its
+// The editor's test: over a paragraph range without its
 // final line feed (a lone line feed is tested itself), every font run must be fixed-pitch.
 bool isCodeLine(const StyledText& text, TextRange paragraph);
 
-// The code colouring of stored text (Part 4.2, Algorithms 2.3): paragraphs that are code by the
+// The code colouring of loaded text: paragraphs that are code by the
 // editor test are coloured with colorCode, one comment flag carried along; any other paragraph
 // resets the flag and gives its fixed-pitch runs labelColor.
 void colorCodeParagraphs(StyledText& text);

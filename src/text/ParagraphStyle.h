@@ -50,7 +50,7 @@ struct ParagraphStyle {
 
 size_t qHash(const ParagraphStyle& style, size_t seed = 0) noexcept;
 
-// Depth of a list line read back from its first-line head indent (Part 3.1):
+// Depth of a list line read back from its first-line head indent:
 // round(first-line head indent / 18) - 1.
 int listDepthFromIndent(double firstLineHeadIndent);
 

@@ -8,7 +8,7 @@
 
 namespace nimbral {
 
-// The stored form of a text block (Part 4.2): pure functions over StyledText. The live editor
+// The stored form of a text block: pure functions over StyledText. The live editor
 // widget is another type (nimbral_ui).
 class RichTextEditor {
 public:
@@ -16,15 +16,15 @@ public:
     // the preference's default is 17) and labelColor.
     static Attributes defaultAttributes(double fontSize = TextConventions::defaultFontSize);
 
-    // `data(from:)`: flattened RTFD holding "TXT.rtf" and one entry per attachment, or nothing if
+    // Flattened RTFD holding "TXT.rtf" and one entry per attachment, or nothing if
     // it cannot be made.
     static std::optional<QByteArray> data(const StyledText& text);
 
-    // `load`: reads RTFD, then plain RTF, then gives nothing; then applies the three load rules
+    // Reads RTFD, then plain RTF, then gives nothing; then applies the three load rules
     // (adaptive text colour, no underline on links, code colouring of code paragraphs).
     static std::optional<StyledText> load(const QByteArray& data);
 
-    // The load rules alone (Algorithms 2, steps 1 to 3).
+    // The load rules alone.
     static void applyLoadRules(StyledText& text);
 };
 

@@ -1,13 +1,17 @@
 #include "text/TextBody.h"
 
+#include "text/RichTextEditor.h"
+
 namespace nimbral {
 
-TextBody TextBody::fromPlainText(const QString& text) {
-    return {std::nullopt, text};
+TextBody TextBody::fromStyledText(const StyledText& text) {
+    return {RichTextEditor::data(text), text.plainString()};
 }
 
-TextBody TextBody::withFirstLine(const QString& line) const {
-    return fromPlainText(line + u'\n' + preview);
+TextBody TextBody::withFirstLine(const QString& line, double fontSize) const {
+    const Attributes defaults = RichTextEditor::defaultAttributes(fontSize);
+    std::optional<StyledText> body = rtfd ? RichTextEditor::load(*rtfd) : std::nullopt;
+    return fromStyledText(StyledText(line + u'\n', defaults) + body.value_or(StyledText(preview, defaults)));
 }
 
 } // namespace nimbral

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/StyledText.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -7,15 +9,14 @@
 namespace nimbral {
 
 // The body of a text block as the note records keep it: the stored styled text and its plain string.
-// Built from plain text in the editor's default attributes; the stored styled form is left absent
-// until the rich-text codec writes it, and readers then fall back to the plain string.
 struct TextBody {
     std::optional<QByteArray> rtfd;
     QString preview;
 
-    static TextBody fromPlainText(const QString& text);
-    // This body with `line` and a line break before it.
-    TextBody withFirstLine(const QString& line) const;
+    static TextBody fromStyledText(const StyledText& text);
+    // This body with `line` and a line break before it, in the editor's default attributes at
+    // `fontSize`. A body whose stored form does not load is read as its plain string.
+    TextBody withFirstLine(const QString& line, double fontSize) const;
 };
 
 } // namespace nimbral

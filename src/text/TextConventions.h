@@ -9,11 +9,11 @@
 #include <optional>
 #include <vector>
 
-// The styled-text conventions of Part 3.1: fonts, colours, the list paragraph style and the static
+// The styled-text conventions: fonts, colours, the list paragraph style and the static
 // tables and patterns by which lines are recognised. Read-only data, built once on first use.
 namespace nimbral::TextConventions {
 
-// The default of the preference "fontSize" (Part 1.4).
+// The default of the preference "fontSize".
 constexpr double defaultFontSize = 17;
 
 FontDescription bodyFont(double fontSize = defaultFontSize);
@@ -63,7 +63,7 @@ const std::vector<PointKind>& pointKinds();
 // The glyph of the first rule whose pattern finds a match in the trimmed text, or nothing.
 std::optional<QChar> smartGlyph(const QString& textAfterBullet);
 
-// The patterns of Part 3.1.
+// The line and inline patterns.
 const Regex& dividerLine();
 const Regex& checkItem();
 const Regex& bulletItem();

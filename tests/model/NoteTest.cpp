@@ -1,6 +1,7 @@
 #include "model/Note.h"
 
 #include "model/Palette.h"
+#include "text/RichTextEditor.h"
 
 #include <gtest/gtest.h>
 
@@ -146,13 +147,13 @@ TEST(Note, insertBlockAlwaysLeavesATextBlockAfterTheNewBlock) {
     EXPECT_EQ(kinds(note), (QStringList{"text", "drawing", "text", "board", "checklist", "text"}));
 
     // An unknown block id inserts at the end; a tail becomes the following text block.
-    note.insertBlock(BlockKind::mindmap, QUuid::createUuid(), QStringLiteral("tail"));
+    note.insertBlock(BlockKind::mindmap, QUuid::createUuid(), StyledText(QStringLiteral("tail")));
     EXPECT_EQ(kinds(note).mid(6), (QStringList{"mindmap", "text"}));
     EXPECT_EQ(note.blocks.last().preview, QStringLiteral("tail"));
 
     // An empty tail counts as none.
     Note other(NoteKind::text);
-    other.insertBlock(BlockKind::text, std::nullopt, QString());
+    other.insertBlock(BlockKind::text, std::nullopt, StyledText());
     EXPECT_EQ(kinds(other), (QStringList{"text", "text", "text"}));
 }
 
@@ -161,4 +162,33 @@ TEST(Palette, anyIndexSelectsAnEntry) {
     EXPECT_EQ(Palette::entry(Palette::folders(), 9), Palette::folders()[0]);
     EXPECT_EQ(Palette::wrappedIndex(std::numeric_limits<qint64>::min(), 8), 0);
     EXPECT_EQ(Palette::entry(Palette::mind(), 0).custom, (RGBA{0.38, 0.36, 0.92, 1}));
+}
+
+// The title goes in front of the stored styled body, which keeps its own attributes.
+TEST(Note, migratedTitleKeepsTheStyledBody) {
+    Attributes struck = RichTextEditor::defaultAttributes();
+    struck.strikethrough = 1;
+    const StyledText body(QStringLiteral("Packing list"), struck);
+    Note note(NoteKind::text);
+    note.blocks.first().rtfd = RichTextEditor::data(body);
+    note.blocks.first().preview = body.plainString();
+    note.title = QStringLiteral("Trip");
+    note.titleMigrated = false;
+
+    ASSERT_TRUE(note.migrateTitleIntoBody());
+    const Block& block = note.blocks.first();
+    EXPECT_EQ(block.preview, QStringLiteral("Trip\nPacking list"));
+    ASSERT_TRUE(block.rtfd);
+    const std::optional<StyledText> loaded = RichTextEditor::load(*block.rtfd);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->plainString(), block.preview);
+    EXPECT_FALSE(loaded->attributesAt(0).strikethrough.value_or(0));
+    EXPECT_EQ(loaded->attributesAt(5).strikethrough.value_or(0), 1);
+
+    // A tail becomes a text block whose stored form loads back to the same text.
+    note.insertBlock(BlockKind::drawing, block.id, body);
+    const std::optional<StyledText> tail = RichTextEditor::load(*note.blocks[2].rtfd);
+    ASSERT_TRUE(tail);
+    EXPECT_EQ(tail->plainString(), QStringLiteral("Packing list"));
+    EXPECT_EQ(note.blocks[2].preview, QStringLiteral("Packing list"));
 }

@@ -20,7 +20,7 @@ inline QByteArray smallPng() {
     return bytes;
 }
 
-// A styled text made of every line kind of the conventions (Part 3.1), code lines with their
+// A styled text made of every line kind of the conventions, code lines with their
 // paragraph style and colours, a link and an image attachment.
 inline StyledText conventionsSample(double size = 17) {
     using namespace TextConventions;

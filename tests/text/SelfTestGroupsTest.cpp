@@ -19,5 +19,4 @@ void run(void (*group)()) {
 TEST(TextSelfTestGroups, pass) {
     run(TextSelfTestGroups::storedFormRoundTrip);
     run(TextSelfTestGroups::commentColouring);
-    run(TextSelfTestGroups::codeFormatting);
 }

@@ -4,6 +4,7 @@
 #include "app/selftest/FormatSelfTestGroups.h"
 #include "app/selftest/SelfTestCheck.h"
 #include "app/selftest/SelfTestGroups.h"
+#include "app/selftest/TextSelfTestGroups.h"
 
 #include <cstdio>
 #include <functional>
@@ -22,16 +23,17 @@ const Group groups[] = {
     {1, "date-section titles", FolderSelfTestGroups::dateSectionTitles},
     {2, "Apple Notes HTML", SelfTestGroups::appleNotesHtml},
     {3, "pasted rich text", SelfTestGroups::pastedRichText},
+    {4, "stored form", TextSelfTestGroups::storedFormRoundTrip},
     {5, "chunked", SelfTestGroups::chunked},
     {6, "auto-format examples", SelfTestGroups::autoFormatExamples},
+    {7, "code colouring", TextSelfTestGroups::commentColouring},
     {9, "block insertion", SelfTestGroups::blockInsertion},
     {10, "code formatting examples", SelfTestGroups::codeFormatExamples},
 };
 
 } // namespace
 
-int run()
-{
+int run() {
     for (const Group& group : groups) {
         try {
             group.run();

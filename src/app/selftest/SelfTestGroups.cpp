@@ -3,6 +3,7 @@
 #include "app/selftest/SelfTestCheck.h"
 #include "model/Chunked.h"
 #include "model/Note.h"
+#include "text/RichTextEditor.h"
 
 namespace nimbral::SelfTestGroups {
 
@@ -15,7 +16,8 @@ void chunked() {
 void blockInsertion() {
     Note note(NoteKind::text);
     note.blocks = {Block(BlockKind::text)};
-    note.insertBlock(BlockKind::board, note.blocks.first().id, QStringLiteral("after"));
+    note.insertBlock(BlockKind::board, note.blocks.first().id,
+                     StyledText(QStringLiteral("after"), RichTextEditor::defaultAttributes()));
 
     QStringList kinds;
     for (const Block& block : note.blocks)

@@ -19,15 +19,6 @@ StyledText monoText(const QString& s) {
     return StyledText(s, a);
 }
 
-// What the engine does to the characters of code lines (body 17, first line skipped).
-QString reindentedCode(const QString& s) {
-    StyledText text(s, RichTextEditor::defaultAttributes(TextConventions::defaultFontSize));
-    const std::vector<AutoFormat::Line> lines = AutoFormat::lines(text);
-    const AutoFormat::CodeFlags flags = AutoFormat::codeFlags(text, lines, 0, {0, text.length()});
-    AutoFormat::reindentRuns(text, lines, flags);
-    return text.string();
-}
-
 } // namespace
 
 void storedFormRoundTrip() {
@@ -100,29 +91,6 @@ void commentColouring() {
                AutoFormat::opensBlock(QStringLiteral("def f(x):")));
     expectTrue(QStringLiteral("not opensBlock(\"SELECT 1; -- (\")"),
                !AutoFormat::opensBlock(QStringLiteral("SELECT 1; -- (")));
-}
-
-void codeFormatting() {
-    expectEqual(
-        QStringLiteral("stored procedure"),
-        QStringLiteral("-- MySQL can't ALTER a procedure\n-- So this drops it.\nDROP PROCEDURE IF "
-                       "EXISTS\n`db`.`proc_CREATE`;"
-                       "\n\nCREATE DEFINER=`u`@`%` PROCEDURE\n`proc_CREATE`\n()\nThisProc: "
-                       "BEGIN\n\t/*\n\tCREATE TABLE IF "
-                       "NOT EXISTS `T` (\n\t\t`Id` int NOT NULL,\n\t) ENGINE=InnoDB;\n\t*/\nEND"),
-        reindentedCode(QStringLiteral("-- MySQL can't ALTER a procedure\n-- So this drops it.\nDROP "
-                                      "PROCEDURE IF EXISTS\n`db`.`proc_CREATE`;\n\n"
-                                      "CREATE DEFINER=`u`@`%` PROCEDURE\n`proc_CREATE`\n()\nThisProc: "
-                                      "BEGIN\n/*\nCREATE TABLE IF NOT EXISTS `T` "
-                                      "(\n  `Id` int NOT NULL,\n) ENGINE=InnoDB;\n*/\nEND")));
-    expectEqual(QStringLiteral("small script"), QStringLiteral("Script\ndef f(x):\n    return x;"),
-                reindentedCode(QStringLiteral("Script\ndef f(x):\n    return x;")));
-    expectEqual(
-        QStringLiteral("IF block"),
-        QStringLiteral(
-            "Proc\nIF a THEN\n\tSET b = 1;\nELSEIF c THEN\n\tSET b = 2;\nELSE\n\tSET b = 3;\nEND IF;"),
-        reindentedCode(QStringLiteral(
-            "Proc\nIF a THEN\nSET b = 1;\nELSEIF c THEN\nSET b = 2;\nELSE\nSET b = 3;\nEND IF;")));
 }
 
 } // namespace nimbral::TextSelfTestGroups

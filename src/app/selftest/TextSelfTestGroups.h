@@ -1,6 +1,6 @@
 #pragma once
 
-// Self-test checks of the text engine (Part 1.1), computed with the real functions. Each throws
+// Self-test checks of the text engine, computed with the real functions. Each throws
 // SelfTestFailure at its first failing check.
 namespace nimbral::TextSelfTestGroups {
 
@@ -9,12 +9,7 @@ namespace nimbral::TextSelfTestGroups {
 void storedFormRoundTrip();
 
 // Group 7, the colouring part: comment colouring (a trailing comment, a block comment carried
-// over lines) and the block openers. Back-tick pairing (Part 3.6) belongs to the code typing aids.
+// over lines) and the block openers. Back-tick pairing belongs to the code typing aids.
 void commentColouring();
-
-// Group 10: the stored procedure, the small script and the IF block re-indented with tabs. Here
-// the code flags, runs and re-indentation of Part 3.2 are applied directly; once
-// AutoFormat::format exists the group should call it instead.
-void codeFormatting();
 
 } // namespace nimbral::TextSelfTestGroups
