@@ -1,3 +1,4 @@
+#include "LibraryGenerator.h"
 #include "store/FolderTree.h"
 #include "store/NoteSearch.h"
 #include "store/NoteStore.h"
@@ -31,28 +32,6 @@ QString sentence(QRandomGenerator& random, int count) {
     return picked.join(u' ');
 }
 
-QList<Folder> makeFolders(int count, QRandomGenerator& random) {
-    QList<Folder> folders;
-    QList<int> depths;
-    for (int i = 0; i < count; ++i) {
-        Folder folder{QUuid::createUuid(), sentence(random, 2) + u' ' + QString::number(i), std::nullopt,
-                      random.bounded(8), random.bounded(2) == 0};
-        int depth = 0;
-        // About a fifth of the folders sit at the top; the rest under an earlier folder, at most
-        // six levels deep.
-        if (i > 0 && random.bounded(5) != 0) {
-            const int parent = random.bounded(i);
-            if (depths[parent] < 5) {
-                folder.parent = folders[parent].id;
-                depth = depths[parent] + 1;
-            }
-        }
-        folders.append(folder);
-        depths.append(depth);
-    }
-    return folders;
-}
-
 QList<Note> makeNotes(const QList<Folder>& folders, QRandomGenerator& random) {
     const Date now = Dates::now();
     QList<Note> notes;
@@ -81,7 +60,7 @@ QList<Note> makeNotes(const QList<Folder>& folders, QRandomGenerator& random) {
 struct Library {
     Library() {
         QRandomGenerator random(20261119);
-        folders = makeFolders(libraryFolders, random);
+        folders = bench::generateFolders(libraryFolders, 20261119);
         notes = makeNotes(folders, random);
         store = std::make_unique<NoteStore>(dir.path());
         store->setFolders(folders);
@@ -183,10 +162,9 @@ void BM_Baseline_CaseInsensitiveSubstringTests(benchmark::State& state) {
 
 // The sidebar with n folders: the expanded tree, then every row's total count.
 void BM_Sidebar_TreeAndCounts(benchmark::State& state) {
-    QRandomGenerator random(7);
     NoteStore& store = *library().store;
     const QList<Folder> saved = store.folders();
-    QList<Folder> folders = makeFolders(int(state.range(0)), random);
+    QList<Folder> folders = bench::generateFolders(int(state.range(0)), 20261119);
     for (Folder& folder : folders) // every row visible
         folder.expanded = true;
     store.setFolders(folders);
@@ -217,16 +195,3 @@ BENCHMARK(BM_Sidebar_TreeAndCounts)
     ->Range(125, 1000)
     ->Complexity()
     ->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv) {
-    // Private folders, so the benchmark never touches the user's notes or preferences.
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("NIMBRAL_DATA", (home.path() + QStringLiteral("/nimbral")).toUtf8());
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -164,6 +164,10 @@ Library generateLibrary(int noteCount, int folderCount, quint32 seed) {
     return library;
 }
 
+QList<Folder> generateFolders(int count, quint32 seed) {
+    return Generator(seed).folders(count);
+}
+
 qint64 writeLibrary(const Library& library, const QString& folder) {
     QDir().mkpath(folder);
     const QByteArray notes = NoteJson::encodeNotes(library.notes);

@@ -17,6 +17,9 @@ struct Library {
 // and drawings of hundreds of points per stroke, in folders nested up to six deep.
 Library generateLibrary(int noteCount, int folderCount, quint32 seed = 1);
 
+// Folders alone, a fifth of them at the top and the rest nested up to six deep.
+QList<Folder> generateFolders(int count, quint32 seed = 1);
+
 // Writes notes.json and folders.json into `folder`; returns the size of notes.json in bytes.
 qint64 writeLibrary(const Library& library, const QString& folder);
 

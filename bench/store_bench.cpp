@@ -128,7 +128,8 @@ void BM_EncodeAfterOneEdit(benchmark::State& state) {
     encoder.encode(notes);
     int round = 0;
     for (auto _ : state) {
-        notes[round % notes.size()].title = QStringLiteral("edit %1").arg(++round);
+        ++round;
+        notes[round % notes.size()].title = QStringLiteral("edit %1").arg(round);
         benchmark::DoNotOptimize(encoder.encode(notes));
     }
 }
@@ -166,14 +167,3 @@ BENCHMARK(BM_SaveAfterOneEdit)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisec
 BENCHMARK(BM_EncodeAfterOneEdit)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveBaseline_AtomicWrite)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveBaseline_PlainWrite)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-int main(int argc, char** argv) {
-    // Private folders, so the benchmark never touches the user's notes or preferences.
-    qputenv("NIMBRAL_DATA", workDir().filePath(QStringLiteral("data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", workDir().filePath(QStringLiteral("config")).toUtf8());
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
