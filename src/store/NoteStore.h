@@ -2,12 +2,15 @@
 
 #include "model/Folder.h"
 #include "model/Note.h"
+#include "store/DiskSync.h"
 #include "store/FolderFilter.h"
+#include "store/Merge.h"
 #include "store/NoteBinding.h"
 #include "store/NotesEncoder.h"
 
 #include <QObject>
 #include <QTimer>
+#include <functional>
 
 namespace nimbral {
 
@@ -66,10 +69,23 @@ public:
     // Which column has the keyboard focus; views give up text focus when it is not the editor.
     void focus(Pane pane);
 
-    // Sync with the files on disk; these do nothing until syncing is built.
+    // Sync with the files on disk, for a store outside the local data folder.
+    template <class Record, class IdOf, class LocalWins>
+    static QList<Record> merge(const QHash<QUuid, Record>& base, const QList<Record>& local,
+                               const QList<Record>& remote, IdOf id, LocalWins localWins) {
+        return nimbral::merge(base, local, remote, id, localWins);
+    }
+    static std::optional<ModificationDate> modified(const QString& path) { return ModificationDate::of(path); }
     void markSynced();
+    // Checks the files every 5 s and whenever the application becomes active.
     void startSyncWatch();
-    void pullFromDisk();
+    // Merges what other computers wrote into memory; true when memory now differs from the files.
+    bool pullFromDisk();
+    // Moves the store into the synced folder or back; a message for the user when that cannot be done.
+    std::optional<QString> setICloudSync(bool on);
+    // Called before sync reads the notes, so text typed but not yet written back takes part.
+    void setFlushHandler(std::function<void()> handler) { m_flushHandler = std::move(handler); }
+    const DiskSync& diskSync() const { return m_diskSync; }
 
 Q_SIGNALS:
     void notesChanged();
@@ -112,6 +128,15 @@ private:
     QString m_folderURL;
     QTimer m_pendingSave;
     NotesEncoder m_encoder;
+
+    // Sync with the files on disk.
+    void useFolder(const QString& folder);
+    void checkDisk();
+    void flushEditor();
+    void selectAfterPull(const std::optional<Note>& before);
+    DiskSync m_diskSync;
+    std::function<void()> m_flushHandler;
+    QTimer m_syncWatch;
 };
 
 } // namespace nimbral
