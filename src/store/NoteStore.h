@@ -70,12 +70,14 @@ public:
     void focus(Pane pane);
 
     // Sync with the files on disk, for a store outside the local data folder.
-    template <class Record, class IdOf, class LocalWins>
-    static QList<Record> merge(const QHash<QUuid, Record>& base, const QList<Record>& local,
+    template <class Key, class Record, class IdOf, class LocalWins>
+    static QList<Record> merge(const QHash<Key, Record>& base, const QList<Record>& local,
                                const QList<Record>& remote, IdOf id, LocalWins localWins) {
         return nimbral::merge(base, local, remote, id, localWins);
     }
-    static std::optional<ModificationDate> modified(const QString& path) { return ModificationDate::of(path); }
+    static std::optional<ModificationDate> modified(const QString& path) {
+        return ModificationDate::of(path);
+    }
     void markSynced();
     // Checks the files every 5 s and whenever the application becomes active.
     void startSyncWatch();

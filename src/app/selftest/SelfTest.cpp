@@ -2,6 +2,7 @@
 
 #include "app/selftest/SelfTestCheck.h"
 #include "app/selftest/SelfTestGroups.h"
+#include "app/selftest/SyncSelfTestGroups.h"
 
 #include <cstdio>
 #include <functional>
@@ -19,6 +20,8 @@ struct Group {
 const Group groups[] = {
     {5, "chunked", SelfTestGroups::chunked},
     {9, "block insertion", SelfTestGroups::blockInsertion},
+    {11, "three-way merge", SyncSelfTestGroups::mergeOnRecords},
+    {12, "two stores on one folder", SyncSelfTestGroups::twoStoresOnOneFolder},
 };
 
 } // namespace
