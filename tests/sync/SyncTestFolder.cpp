@@ -53,15 +53,19 @@ void SyncTestFolder::letFileTimeAdvance() const {
 
 QString textOf(const NoteStore& store, const QUuid& id) {
     for (const Note& note : store.notes())
-        if (note.id == id) return note.blocks.isEmpty() ? QString() : note.blocks.first().plainText();
+        if (note.id == id) return note.blocks.isEmpty() ? note.title : note.blocks.first().plainText();
     return {};
 }
 
 void setText(NoteStore& store, const QUuid& id, const QString& text) {
     Note note = store.binding(id).get();
-    const TextBody body = TextBody::fromPlainText(text);
-    note.blocks.first().rtfd = body.rtfd;
-    note.blocks.first().preview = body.preview;
+    if (note.blocks.isEmpty()) {
+        note.title = text;
+    } else {
+        const TextBody body = TextBody::fromPlainText(text);
+        note.blocks.first().rtfd = body.rtfd;
+        note.blocks.first().preview = body.preview;
+    }
     store.binding(id).set(note);
 }
 

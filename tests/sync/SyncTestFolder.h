@@ -34,7 +34,8 @@ private:
     QTemporaryDir m_dir;
 };
 
-// The text of a note's first block, and writing it through the store's binding as an editor does.
+// The text of a note's first block (the title of a note without blocks), and writing it through the
+// store's binding as an editor does.
 QString textOf(const NoteStore& store, const QUuid& id);
 void setText(NoteStore& store, const QUuid& id, const QString& text);
 bool holds(const NoteStore& store, const QUuid& id);
