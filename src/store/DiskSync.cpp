@@ -28,21 +28,29 @@ std::optional<DiskSync::State> DiskSync::changedState(const QString& notesFile,
 }
 
 DiskSync::Pulled DiskSync::merge(const State& disk, const QList<Note>& notes, const QList<Folder>& folders) {
-    Pulled pulled;
-    pulled.notes = mergeNotes(m_base.notes, notes, disk.notes);
-    for (const QList<Note>& version : disk.copies.readable)
-        pulled.notes = mergeNotes(m_base.notes, pulled.notes, version);
-    pulled.differsFromDisk = pulled.notes != disk.notes || !disk.copies.paths.isEmpty();
+    // Conflict copies mean two computers wrote side by side from a state this store may never have
+    // seen: the file and the copies need not descend from the base, and merging against it would
+    // take this store's own displaced edits for unchanged ones and drop them. Without a trustworthy
+    // base the merge unites both sides and lets the later edit win.
+    static const SyncBase noBase;
+    const bool conflicted = !disk.copies.paths.isEmpty();
+    const SyncBase& base = conflicted ? noBase : m_base;
 
-    m_base.notes = SyncBase::keyed(disk.notes);
+    Pulled pulled;
+    pulled.notes = mergeNotes(base.notes, notes, disk.notes);
+    for (const QList<Note>& version : disk.copies.readable)
+        pulled.notes = mergeNotes(base.notes, pulled.notes, version);
+    pulled.differsFromDisk = pulled.notes != disk.notes || conflicted;
+
     if (disk.folders) {
-        pulled.folders = mergeFolders(m_base.folders, folders, *disk.folders);
+        pulled.folders = mergeFolders(base.folders, folders, *disk.folders);
         pulled.differsFromDisk |= pulled.folders != *disk.folders;
         m_base.folders = SyncBase::keyed(*disk.folders);
         m_diskDate = disk.date;
     } else {
         pulled.folders = folders;
     }
+    m_base.notes = SyncBase::keyed(disk.notes);
     disk.copies.remove();
     return pulled;
 }

@@ -35,8 +35,10 @@ public:
     std::optional<State> changedState(const QString& notesFile, const QString& foldersFile) const;
 
     // Merges the files into the store's notes and folders, takes the files as the new base and
-    // deletes the conflict copies. A pull that could not read the folders leaves them as they are
-    // and keeps the old date, so the next check tries the folders again.
+    // deletes the conflict copies. When there are conflict copies, the merge is against an empty
+    // base (both sides united, the later edit wins), since neither file need descend from the base.
+    // A pull that could not read the folders leaves them as they are and keeps the old date, so the
+    // next check tries the folders again.
     Pulled merge(const State& disk, const QList<Note>& notes, const QList<Folder>& folders);
 
     // Of two changed notes the later edit wins, on equal times this side's; of two changed folders

@@ -1,5 +1,6 @@
 #include "SyncTestFolder.h"
 #include "model/NoteJson.h"
+#include "store/ConflictCopies.h"
 #include "store/DataFolders.h"
 #include "store/NoteStore.h"
 
@@ -168,6 +169,35 @@ TEST_F(PullTest, conflictCopiesAreMergedAndDeleted) {
         EXPECT_FALSE(QFile::exists(m_folder.path() + u'/' + name)) << name.toStdString();
     for (const QString& name : others)
         EXPECT_TRUE(QFile::exists(m_folder.path() + u'/' + name)) << name.toStdString();
+}
+
+TEST_F(PullTest, ownWriteDisplacedIntoAConflictCopyKeepsItsEdits) {
+    auto a = store();
+    const QUuid x = a->add(NoteKind::text);
+    const QUuid y = a->add(NoteKind::text);
+    a->saveNow();
+    const QList<Note> common = m_folder.notesOnDisk();
+
+    setText(*a, x, QStringLiteral("x on A"));
+    a->saveNow();
+    m_folder.letFileTimeAdvance();
+    // The sync client kept A's file as a conflict copy and put in another computer's file, which
+    // was written from the earlier state and changed only Y.
+    ASSERT_TRUE(
+        QFile::rename(m_folder.notesFile(),
+                      m_folder.path() + QStringLiteral("/notes.sync-conflict-20261119-120000-ABCDEFG.json")));
+    QList<Note> theirs = common;
+    for (Note& note : theirs)
+        if (note.id == y) {
+            note.blocks.first().preview = QStringLiteral("y elsewhere");
+            note.updated = Dates::now();
+        }
+    m_folder.writeNotes(theirs);
+
+    EXPECT_TRUE(a->pullFromDisk());
+    EXPECT_EQ(QStringLiteral("x on A"), textOf(*a, x));
+    EXPECT_EQ(QStringLiteral("y elsewhere"), textOf(*a, y));
+    EXPECT_TRUE(ConflictCopies::beside(m_folder.notesFile()).paths.isEmpty());
 }
 
 TEST_F(PullTest, typingNotYetWrittenBackTakesPartInThePull) {
