@@ -11,14 +11,13 @@ void DiskSync::markSynced(const QString& notesFile, const QList<Note>& notes, co
     m_diskDate = ModificationDate::of(notesFile);
 }
 
-std::optional<DiskSync::State> DiskSync::changedState(const QString& notesFile,
-                                                      const QString& foldersFile) const {
+std::optional<DiskSync::State> DiskSync::changedState(const QString& notesFile, const QString& foldersFile) {
     const auto date = ModificationDate::of(notesFile);
     if (!date || date == m_diskDate) return std::nullopt;
 
     const auto notesBytes = AtomicFile::read(notesFile);
     if (!notesBytes) return std::nullopt;
-    auto notes = NoteJson::decodeNotes(*notesBytes);
+    auto notes = m_diskNotes.decode(*notesBytes);
     if (!notes.value) return std::nullopt;
 
     State state{*date, std::move(*notes.value), std::nullopt, ConflictCopies::beside(notesFile)};
@@ -51,6 +50,9 @@ DiskSync::Pulled DiskSync::merge(const State& disk, const QList<Note>& notes, co
         pulled.folders = folders;
     }
     m_base.notes = SyncBase::keyed(disk.notes);
+    const QHash<QUuid, Note> merged = SyncBase::keyed(pulled.notes);
+    SyncBase::shareEqual(m_base.notes, merged);
+    m_diskNotes.share(merged);
     disk.copies.remove();
     return pulled;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ModificationDate.h"
 #include "store/ConflictCopies.h"
+#include "store/DiskNotes.h"
 #include "store/SyncBase.h"
 
 namespace nimbral {
@@ -32,7 +33,7 @@ public:
 
     // The files when "notes.json" changed since this store last read or wrote it and decodes;
     // otherwise nothing, after one attribute read when the date did not change.
-    std::optional<State> changedState(const QString& notesFile, const QString& foldersFile) const;
+    std::optional<State> changedState(const QString& notesFile, const QString& foldersFile);
 
     // Merges the files into the store's notes and folders, takes the files as the new base and
     // deletes the conflict copies. When there are conflict copies, the merge is against an empty
@@ -54,6 +55,7 @@ public:
 private:
     SyncBase m_base;
     std::optional<ModificationDate> m_diskDate;
+    DiskNotes m_diskNotes;
 };
 
 } // namespace nimbral

@@ -17,6 +17,15 @@ struct SyncBase {
     // By id; of several records with one id the first counts.
     static QHash<QUuid, Note> keyed(const QList<Note>& notes);
     static QHash<QUuid, Folder> keyed(const QList<Folder>& folders);
+
+    // Replaces each note equal to one of `current` with that copy. Equal notes that share their
+    // data compare in constant time, which keeps the comparisons of the next pull cheap.
+    template <class Notes> static void shareEqual(Notes& notes, const QHash<QUuid, Note>& current) {
+        for (Note& note : notes) {
+            const auto same = current.constFind(note.id);
+            if (same != current.cend() && *same == note) note = *same;
+        }
+    }
 };
 
 } // namespace nimbral
