@@ -3,18 +3,21 @@
 #include <QHash>
 #include <QList>
 #include <QSet>
+#include <functional>
 #include <type_traits>
 
 namespace nimbral {
 
-// Builds an id map in which the first record of each id counts, as every id map of sync does.
-template <class Record, class IdOf, class Key = std::decay_t<std::invoke_result_t<IdOf, const Record&>>>
-QHash<Key, Record> firstByID(const QList<Record>& records, IdOf id) {
-    QHash<Key, Record> map;
+// Builds a map from each id to `value(record)` in which the first record of the id counts, as in
+// every id map of sync.
+template <class Record, class IdOf, class ValueOf = std::identity>
+auto firstByID(const QList<Record>& records, IdOf id, ValueOf value = {}) {
+    using Key = std::decay_t<std::invoke_result_t<IdOf, const Record&>>;
+    QHash<Key, std::decay_t<std::invoke_result_t<ValueOf, const Record&>>> map;
     map.reserve(records.size());
     for (const Record& record : records) {
         const Key key = id(record);
-        if (!map.contains(key)) map.insert(key, record);
+        if (!map.contains(key)) map.insert(key, value(record));
     }
     return map;
 }
@@ -26,7 +29,7 @@ QHash<Key, Record> firstByID(const QList<Record>& records, IdOf id) {
 template <class Record, class Key, class IdOf, class LocalWins>
 QList<Record> merge(const QHash<Key, Record>& base, const QList<Record>& local, const QList<Record>& remote,
                     IdOf id, LocalWins localWins) {
-    const QHash<Key, Record> remoteByID = firstByID(remote, id);
+    const QHash<Key, const Record*> remoteByID = firstByID(remote, id, [](const Record& r) { return &r; });
     QSet<Key> seen;
     seen.reserve(local.size());
     QList<Record> merged;
@@ -40,14 +43,14 @@ QList<Record> merge(const QHash<Key, Record>& base, const QList<Record>& local, 
         const bool hasBase = b != base.cend();
         const bool hasRemote = r != remoteByID.cend();
 
-        if (hasRemote && l == *r) {
+        if (hasRemote && l == **r) {
             merged.append(l);
-        } else if (hasBase == hasRemote && (!hasBase || *b == *r)) {
+        } else if (hasBase == hasRemote && (!hasBase || *b == **r)) {
             merged.append(l); // new here, or not changed there
         } else if (hasBase && *b == l) {
-            if (hasRemote) merged.append(*r); // changed only there; absent means deleted there
+            if (hasRemote) merged.append(**r); // changed only there; absent means deleted there
         } else if (hasRemote) {
-            merged.append(localWins(l, *r) ? l : *r);
+            merged.append(localWins(l, **r) ? l : **r);
         } else {
             merged.append(l); // changed here, deleted there: the change wins
         }
