@@ -49,9 +49,6 @@ public:
     static QList<Folder> mergeFolders(const QHash<QUuid, Folder>& base, const QList<Folder>& local,
                                       const QList<Folder>& remote);
 
-    const SyncBase& base() const { return m_base; }
-    const std::optional<ModificationDate>& diskDate() const { return m_diskDate; }
-
 private:
     SyncBase m_base;
     std::optional<ModificationDate> m_diskDate;

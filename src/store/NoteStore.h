@@ -87,7 +87,6 @@ public:
     std::optional<QString> setICloudSync(bool on);
     // Called before sync reads the notes, so text typed but not yet written back takes part.
     void setFlushHandler(std::function<void()> handler) { m_flushHandler = std::move(handler); }
-    const DiskSync& diskSync() const { return m_diskSync; }
 
 Q_SIGNALS:
     void notesChanged();

@@ -49,6 +49,19 @@ TEST_F(PullTest, storeOnTheLocalFolderNeverPulls) {
     EXPECT_FALSE(holds(local, added));
 }
 
+TEST_F(PullTest, modificationDatesTellApartWritesWithinOneSecond) {
+    EXPECT_EQ(std::nullopt, NoteStore::modified(m_folder.notesFile()));
+    m_folder.writeNotes({});
+    const auto first = NoteStore::modified(m_folder.notesFile());
+    m_folder.writeNotes({});
+    const auto second = NoteStore::modified(m_folder.notesFile());
+    ASSERT_TRUE(first && second);
+    EXPECT_LT(*first, *second);
+    const qint64 apart =
+        (second->seconds - first->seconds) * 1'000'000'000 + second->nanoseconds - first->nanoseconds;
+    EXPECT_LT(apart, 1'000'000'000);
+}
+
 TEST_F(PullTest, editorReloadsOnlyWhenTheSelectedNoteChangedWithinOneSecond) {
     auto a = store();
     const QUuid x = a->add(NoteKind::text);
