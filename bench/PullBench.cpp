@@ -88,6 +88,19 @@ void BM_RawParse(benchmark::State& state) {
     }
 }
 
+// Baseline without the read: parsing bytes already in memory.
+void BM_RawParseInMemory(benchmark::State& state) {
+    Fixture& f = fixture(int(state.range(0)));
+    const auto bytes = AtomicFile::read(f.notesFile);
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::dom::element root;
+        if (parser.parse(bytes->constData(), size_t(bytes->size()), false).get(root))
+            state.SkipWithError("parse");
+        benchmark::DoNotOptimize(root);
+    }
+}
+
 // Another computer changed 10 notes; the store reads, decodes and merges the file.
 void BM_PullTenChanges(benchmark::State& state) {
     Fixture& f = fixture(int(state.range(0)));
@@ -120,6 +133,7 @@ void BM_CheckWithoutChange(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RawParse)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawParseInMemory)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PullTenChanges)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Stat)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CheckWithoutChange)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -137,7 +137,7 @@ void DiskNotes::remember(const QByteArray& bytes, const QList<QByteArrayView>& p
         m_lastNotes.insert(Text{pieces[i]}, notes[i]);
 }
 
-void DiskNotes::share(const QHash<QUuid, Note>& current) {
+void DiskNotes::share(const QHash<QUuid, const Note*>& current) {
     SyncBase::shareEqual(m_lastNotes, current);
 }
 

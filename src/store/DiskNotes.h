@@ -17,7 +17,7 @@ public:
 
     // Lets the remembered notes share the store's copies of equal notes, so that comparing them
     // with the store's notes on the next pull costs no more than comparing pointers.
-    void share(const QHash<QUuid, Note>& current);
+    void share(const QHash<QUuid, const Note*>& current);
 
     // The JSON text of each element of a top-level array of objects, found by their brackets and
     // strings alone; nothing when the text around the elements is not that of such an array. The

@@ -50,7 +50,8 @@ DiskSync::Pulled DiskSync::merge(const State& disk, const QList<Note>& notes, co
         pulled.folders = folders;
     }
     m_base.notes = SyncBase::keyed(disk.notes);
-    const QHash<QUuid, Note> merged = SyncBase::keyed(pulled.notes);
+    const auto merged = firstByID(
+        pulled.notes, [](const Note& note) { return note.id; }, [](const Note& note) { return &note; });
     SyncBase::shareEqual(m_base.notes, merged);
     m_diskNotes.share(merged);
     disk.copies.remove();

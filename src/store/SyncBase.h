@@ -20,10 +20,11 @@ struct SyncBase {
 
     // Replaces each note equal to one of `current` with that copy. Equal notes that share their
     // data compare in constant time, which keeps the comparisons of the next pull cheap.
-    template <class Notes> static void shareEqual(Notes& notes, const QHash<QUuid, Note>& current) {
+    template <class Notes> static void shareEqual(Notes& notes, const QHash<QUuid, const Note*>& current) {
         for (Note& note : notes) {
-            const auto same = current.constFind(note.id);
-            if (same != current.cend() && *same == note) note = *same;
+            const Note* same = current.value(note.id);
+            // Notes whose blocks are shared already came from one copy; assigning again only costs.
+            if (same && note.blocks.constData() != same->blocks.constData() && *same == note) note = *same;
         }
     }
 };
