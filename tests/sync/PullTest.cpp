@@ -213,6 +213,25 @@ TEST_F(PullTest, ownWriteDisplacedIntoAConflictCopyKeepsItsEdits) {
     EXPECT_TRUE(ConflictCopies::beside(m_folder.notesFile()).paths.isEmpty());
 }
 
+TEST_F(PullTest, watchPullsWithinFiveSecondsAndSavesWhatDiskLacks) {
+    auto a = store();
+    a->saveNow();
+    // A note only in memory: the pull that merges the other computer's note must be followed by a save.
+    Note unsaved(NoteKind::text);
+    a->setNotes(QList<Note>(a->notes()) << unsaved);
+
+    auto b = store();
+    const QUuid fromB = b->add(NoteKind::text);
+    m_folder.letFileTimeAdvance();
+    b->saveNow();
+
+    const auto onDisk = [&](const QUuid& id) {
+        const QList<Note> notes = m_folder.notesOnDisk();
+        return std::any_of(notes.cbegin(), notes.cend(), [&](const Note& n) { return n.id == id; });
+    };
+    EXPECT_TRUE(waitUntil([&] { return holds(*a, fromB) && onDisk(unsaved.id) && onDisk(fromB); }, 8000));
+}
+
 TEST_F(PullTest, typingNotYetWrittenBackTakesPartInThePull) {
     auto a = store();
     const QUuid x = a->add(NoteKind::text);

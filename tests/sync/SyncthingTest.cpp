@@ -5,10 +5,7 @@
 #include "store/NoteStore.h"
 
 #include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace nimbral;
@@ -18,19 +15,8 @@ namespace {
 
 constexpr int syncTimeoutMs = 90000;
 
-// Runs the event loop, so the stores' sync watches and debounced saves work, until the condition
-// holds or the time is up; also notes whether `onTheWay` held at any point.
-bool waitUntil(const std::function<bool()>& condition, const std::function<void()>& onTheWay = {}) {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!condition()) {
-        if (elapsed.elapsed() > syncTimeoutMs) return false;
-        if (onTheWay) onTheWay();
-        QEventLoop loop;
-        QTimer::singleShot(50, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
+bool waitForSync(const std::function<bool()>& condition, const std::function<void()>& onTheWay = {}) {
+    return waitUntil(condition, syncTimeoutMs, onTheWay);
 }
 
 QStringList conflictCopiesIn(const QString& folder) {
@@ -53,7 +39,7 @@ protected:
         if (!m_a->generate() || !m_b->generate()) GTEST_SKIP() << "syncthing is not installed or cannot run";
         ASSERT_TRUE(m_a->start(*m_b)) << m_a->log().toStdString();
         ASSERT_TRUE(m_b->start(*m_a)) << m_b->log().toStdString();
-        ASSERT_TRUE(waitUntil([&] { return m_a->isConnectedTo(*m_b) && m_b->isConnectedTo(*m_a); }))
+        ASSERT_TRUE(waitForSync([&] { return m_a->isConnectedTo(*m_b) && m_b->isConnectedTo(*m_a); }))
             << m_a->log().toStdString() << m_b->log().toStdString();
     }
     void TearDown() override {
@@ -74,21 +60,21 @@ TEST_F(SyncthingTest, editsOnBothSidesConvergeAndAConflictCopyIsMergedAndRemoved
     const QUuid y = a.add(NoteKind::text);
     const QUuid z = a.add(NoteKind::text);
     a.saveNow();
-    ASSERT_TRUE(waitUntil([&] { return fileHoldsNote(folderB(), z); }));
+    ASSERT_TRUE(waitForSync([&] { return fileHoldsNote(folderB(), z); }));
     NoteStore b(folderB());
 
     // Edits on either side reach the other through the sync engine and the stores' watches.
     setText(a, x, QStringLiteral("x from A"));
     a.saveNow();
-    ASSERT_TRUE(waitUntil([&] { return textOf(b, x) == QStringLiteral("x from A"); }));
+    ASSERT_TRUE(waitForSync([&] { return textOf(b, x) == QStringLiteral("x from A"); }));
     setText(b, y, QStringLiteral("y from B"));
     b.saveNow();
-    ASSERT_TRUE(waitUntil([&] { return textOf(a, y) == QStringLiteral("y from B"); }));
+    ASSERT_TRUE(waitForSync([&] { return textOf(a, y) == QStringLiteral("y from B"); }));
 
     // Both write while they cannot reach each other, so the engine keeps one file as a conflict copy.
     ASSERT_TRUE(m_a->pause(*m_b));
     ASSERT_TRUE(m_b->pause(*m_a));
-    ASSERT_TRUE(waitUntil([&] { return !m_a->isConnectedTo(*m_b) && !m_b->isConnectedTo(*m_a); }));
+    ASSERT_TRUE(waitForSync([&] { return !m_a->isConnectedTo(*m_b) && !m_b->isConnectedTo(*m_a); }));
     setText(a, x, QStringLiteral("x while apart"));
     setText(a, z, QStringLiteral("z from A"));
     a.saveNow();
@@ -113,7 +99,7 @@ TEST_F(SyncthingTest, editsOnBothSidesConvergeAndAConflictCopyIsMergedAndRemoved
         return conflictCopiesIn(folderA()).isEmpty() && conflictCopiesIn(folderB()).isEmpty() &&
                !a.hasPendingSave() && !b.hasPendingSave();
     };
-    EXPECT_TRUE(waitUntil(converged, lookForCopies))
+    EXPECT_TRUE(waitForSync(converged, lookForCopies))
         << "A: " << textOf(a, x).toStdString() << " / " << textOf(a, y).toStdString() << " / "
         << textOf(a, z).toStdString() << "; B: " << textOf(b, x).toStdString() << " / "
         << textOf(b, y).toStdString() << " / " << textOf(b, z).toStdString()
