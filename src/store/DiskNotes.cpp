@@ -31,6 +31,13 @@ public:
 
     bool peek(char c) const { return m_at < m_size && m_data[m_at] == c; }
 
+    bool skipIfNext(QByteArrayView text) {
+        if (m_size - m_at < text.size() || std::memcmp(m_data + m_at, text.data(), size_t(text.size())) != 0)
+            return false;
+        m_at += text.size();
+        return true;
+    }
+
     // Moves past one object or array starting here, stepping over strings whole.
     bool skipNested() {
         int depth = 0;
@@ -71,9 +78,11 @@ private:
 
 } // namespace
 
-std::optional<QList<QByteArrayView>> DiskNotes::split(QByteArrayView json) {
+std::optional<QList<DiskNotes::Piece>> DiskNotes::split(QByteArrayView json,
+                                                        const QList<QByteArrayView>& last) {
     Scanner scan(json);
-    QList<QByteArrayView> pieces;
+    QList<Piece> pieces;
+    pieces.reserve(last.size());
     scan.skipSpace();
     if (!scan.take('[')) return std::nullopt;
     scan.skipSpace();
@@ -81,8 +90,11 @@ std::optional<QList<QByteArrayView>> DiskNotes::split(QByteArrayView json) {
         do {
             scan.skipSpace();
             const qsizetype start = scan.at();
-            if (!scan.peek('{') || !scan.skipNested()) return std::nullopt;
-            pieces.append(json.sliced(start, scan.at() - start));
+            // A complete object ends where its text ends, so matching the old text is enough.
+            const qsizetype position = pieces.size();
+            const bool same = position < last.size() && scan.skipIfNext(last[position]);
+            if (!same && (!scan.peek('{') || !scan.skipNested())) return std::nullopt;
+            pieces.append({json.sliced(start, scan.at() - start), same});
             scan.skipSpace();
         } while (scan.take(','));
         if (!scan.take(']')) return std::nullopt;
@@ -93,22 +105,20 @@ std::optional<QList<QByteArrayView>> DiskNotes::split(QByteArrayView json) {
 }
 
 Decoded<QList<Note>> DiskNotes::decode(const QByteArray& bytes) {
-    const auto pieces = split(bytes);
+    const auto pieces = split(bytes, m_lastPieces);
     if (!pieces) {
-        m_lastFile.clear();
-        m_lastNotes.clear();
+        forget();
         return NoteJson::decodeNotes(bytes);
     }
 
     QList<const Note*> known;
     known.reserve(pieces->size());
     QByteArray unknown("[");
-    for (const QByteArrayView piece : *pieces) {
-        const auto found = m_lastNotes.constFind(Text{piece});
-        known.append(found == m_lastNotes.cend() ? nullptr : &*found);
+    for (qsizetype i = 0; i < pieces->size(); ++i) {
+        known.append(this->known(i, (*pieces)[i]));
         if (known.last()) continue;
         if (unknown.size() > 1) unknown.append(',');
-        unknown.append(piece);
+        unknown.append((*pieces)[i].text);
     }
     unknown.append(']');
 
@@ -128,17 +138,35 @@ Decoded<QList<Note>> DiskNotes::decode(const QByteArray& bytes) {
     return {std::move(notes), {}};
 }
 
-void DiskNotes::remember(const QByteArray& bytes, const QList<QByteArrayView>& pieces,
-                         const QList<Note>& notes) {
+const Note* DiskNotes::known(qsizetype position, const Piece& piece) {
+    if (piece.sameAsLast) return &m_lastNotes.at(position);
+    if (m_lastPositions.isEmpty()) {
+        m_lastPositions.reserve(m_lastPieces.size());
+        for (qsizetype i = 0; i < m_lastPieces.size(); ++i)
+            m_lastPositions.insert(Text{m_lastPieces[i]}, i);
+    }
+    const auto found = m_lastPositions.constFind(Text{piece.text});
+    return found == m_lastPositions.cend() ? nullptr : &m_lastNotes.at(*found);
+}
+
+void DiskNotes::remember(const QByteArray& bytes, const QList<Piece>& pieces, const QList<Note>& notes) {
     m_lastFile = bytes; // shares the buffer, so the pieces stay valid
-    m_lastNotes.clear();
-    m_lastNotes.reserve(notes.size());
-    for (qsizetype i = 0; i < notes.size(); ++i)
-        m_lastNotes.insert(Text{pieces[i]}, notes[i]);
+    m_lastPieces.clear();
+    m_lastPieces.reserve(pieces.size());
+    for (const Piece& piece : pieces)
+        m_lastPieces.append(piece.text);
+    m_lastNotes = notes;
+    m_lastPositions.clear();
+}
+
+void DiskNotes::forget() {
+    remember({}, {}, {});
 }
 
 void DiskNotes::share(const QHash<QUuid, const Note*>& current) {
-    SyncBase::shareEqual(m_lastNotes, current);
+    // Read before writing, so the list is copied only when some note actually changes hands.
+    for (qsizetype i = 0; i < m_lastNotes.size(); ++i)
+        if (const Note* same = SyncBase::equalCopy(m_lastNotes.at(i), current)) m_lastNotes[i] = *same;
 }
 
 } // namespace nimbral

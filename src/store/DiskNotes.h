@@ -19,10 +19,15 @@ public:
     // with the store's notes on the next pull costs no more than comparing pointers.
     void share(const QHash<QUuid, const Note*>& current);
 
+    struct Piece {
+        QByteArrayView text;
+        bool sameAsLast = false; // the same text as the element at this position in `last`
+    };
     // The JSON text of each element of a top-level array of objects, found by their brackets and
-    // strings alone; nothing when the text around the elements is not that of such an array. The
-    // elements themselves are not checked: they are either known text or decoded in full.
-    static std::optional<QList<QByteArrayView>> split(QByteArrayView json);
+    // strings alone, or by matching the element at the same position of `last`; nothing when the
+    // text around the elements is not that of such an array. The elements themselves are not
+    // checked: they are either known text or decoded in full.
+    static std::optional<QList<Piece>> split(QByteArrayView json, const QList<QByteArrayView>& last = {});
 
 private:
     // A note's JSON text, hashed by its length and ends only: the start holds the id and the dates,
@@ -36,10 +41,16 @@ private:
         }
     };
 
-    void remember(const QByteArray& bytes, const QList<QByteArrayView>& pieces, const QList<Note>& notes);
+    // The remembered note with this text; another computer's edits leave the order of the notes
+    // as it was, so most are found at their old position while splitting.
+    const Note* known(qsizetype position, const Piece& piece);
+    void remember(const QByteArray& bytes, const QList<Piece>& pieces, const QList<Note>& notes);
+    void forget();
 
     QByteArray m_lastFile;
-    QHash<Text, Note> m_lastNotes; // by their JSON text inside m_lastFile
+    QList<QByteArrayView> m_lastPieces; // each note's JSON text inside m_lastFile
+    QList<Note> m_lastNotes;
+    QHash<Text, qsizetype> m_lastPositions; // built when a note is not where it was
 };
 
 } // namespace nimbral

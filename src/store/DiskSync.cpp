@@ -52,7 +52,8 @@ DiskSync::Pulled DiskSync::merge(const State& disk, const QList<Note>& notes, co
     m_base.notes = SyncBase::keyed(disk.notes);
     const auto merged = firstByID(
         pulled.notes, [](const Note& note) { return note.id; }, [](const Note& note) { return &note; });
-    SyncBase::shareEqual(m_base.notes, merged);
+    for (Note& note : m_base.notes)
+        if (const Note* same = SyncBase::equalCopy(note, merged)) note = *same;
     m_diskNotes.share(merged);
     disk.copies.remove();
     return pulled;

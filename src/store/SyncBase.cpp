@@ -16,4 +16,11 @@ QHash<QUuid, Folder> SyncBase::keyed(const QList<Folder>& folders) {
     return firstByID(folders, [](const Folder& folder) { return folder.id; });
 }
 
+const Note* SyncBase::equalCopy(const Note& note, const QHash<QUuid, const Note*>& current) {
+    const Note* same = current.value(note.id);
+    // Notes whose blocks are shared came from one copy already.
+    if (!same || note.blocks.constData() == same->blocks.constData() || !(*same == note)) return nullptr;
+    return same;
+}
+
 } // namespace nimbral

@@ -18,15 +18,9 @@ struct SyncBase {
     static QHash<QUuid, Note> keyed(const QList<Note>& notes);
     static QHash<QUuid, Folder> keyed(const QList<Folder>& folders);
 
-    // Replaces each note equal to one of `current` with that copy. Equal notes that share their
-    // data compare in constant time, which keeps the comparisons of the next pull cheap.
-    template <class Notes> static void shareEqual(Notes& notes, const QHash<QUuid, const Note*>& current) {
-        for (Note& note : notes) {
-            const Note* same = current.value(note.id);
-            // Notes whose blocks are shared already came from one copy; assigning again only costs.
-            if (same && note.blocks.constData() != same->blocks.constData() && *same == note) note = *same;
-        }
-    }
+    // The copy in `current` of a note equal to `note` when `note` does not share its data yet;
+    // equal notes that share their data compare in constant time on the next pull.
+    static const Note* equalCopy(const Note& note, const QHash<QUuid, const Note*>& current);
 };
 
 } // namespace nimbral

@@ -23,8 +23,8 @@ TEST_P(Split, findsEachElementOrRefuses) {
     ASSERT_EQ(c.pieces.has_value(), pieces.has_value());
     if (!pieces) return;
     QStringList texts;
-    for (const QByteArrayView piece : *pieces)
-        texts.append(QString::fromUtf8(piece));
+    for (const DiskNotes::Piece& piece : *pieces)
+        texts.append(QString::fromUtf8(piece.text));
     EXPECT_EQ(*c.pieces, texts);
 }
 
@@ -43,6 +43,29 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"unclosedArray", "[{}", std::nullopt},
                     SplitCase{"textAfterTheArray", "[{}] x", std::nullopt}),
     [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
+
+TEST(DiskNotesSplit, marksElementsWithTheTextTheyHadAtTheirPosition) {
+    const QByteArrayView last("[{\"a\":1},{\"b\":2},{\"c\":3}]");
+    const auto lastSplit = DiskNotes::split(last);
+    ASSERT_TRUE(lastSplit);
+    QList<QByteArrayView> lastPieces;
+    for (const DiskNotes::Piece& piece : *lastSplit)
+        lastPieces.append(piece.text);
+
+    const auto pieces =
+        DiskNotes::split(QByteArrayView("[ {\"a\":1}, {\"b\":22},{\"c\":3},{\"a\":1}]"), lastPieces);
+    ASSERT_TRUE(pieces);
+    QList<bool> same;
+    QStringList texts;
+    for (const DiskNotes::Piece& piece : *pieces) {
+        same.append(piece.sameAsLast);
+        texts.append(QString::fromUtf8(piece.text));
+    }
+    EXPECT_EQ((QList<bool>{true, false, true, false}), same);
+    EXPECT_EQ((QStringList{"{\"a\":1}", "{\"b\":22}", "{\"c\":3}", "{\"a\":1}"}), texts);
+    // The old text followed by more is not a match; then the element must still be well formed.
+    EXPECT_FALSE(DiskNotes::split(QByteArrayView("[{\"a\":1}}]"), lastPieces));
+}
 
 QByteArray padded(const QByteArray& json) {
     QByteArray bytes;
