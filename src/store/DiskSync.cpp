@@ -50,13 +50,17 @@ DiskSync::Pulled DiskSync::merge(const State& disk, const QList<Note>& notes, co
         pulled.folders = folders;
     }
     m_base.notes = SyncBase::keyed(disk.notes);
-    const auto merged = firstByID(
-        pulled.notes, [](const Note& note) { return note.id; }, [](const Note& note) { return &note; });
-    for (Note& note : m_base.notes)
-        if (const Note* same = SyncBase::equalCopy(note, merged)) note = *same;
-    m_diskNotes.share(merged);
+    shareEqualNotes(pulled.notes);
     disk.copies.remove();
     return pulled;
+}
+
+void DiskSync::shareEqualNotes(const QList<Note>& merged) {
+    const auto byID = firstByID(
+        merged, [](const Note& note) { return note.id; }, [](const Note& note) { return &note; });
+    for (Note& note : m_base.notes)
+        if (const Note* same = SyncBase::equalCopy(note, byID)) note = *same;
+    m_diskNotes.share(byID);
 }
 
 QList<Note> DiskSync::mergeNotes(const QHash<QUuid, Note>& base, const QList<Note>& local,

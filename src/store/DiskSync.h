@@ -50,6 +50,10 @@ public:
                                       const QList<Folder>& remote);
 
 private:
+    // The base and the remembered file take the merged notes' copies of equal notes, so that the
+    // next pull compares them in constant time.
+    void shareEqualNotes(const QList<Note>& merged);
+
     SyncBase m_base;
     std::optional<ModificationDate> m_diskDate;
     DiskNotes m_diskNotes;
