@@ -3,6 +3,7 @@
 #include "model/NoteJson.h"
 #include "model/Uuid.h"
 #include "platform/AtomicFile.h"
+#include "platform/CloudFolder.h"
 #include "platform/SystemLog.h"
 #include "platform/UserDefaults.h"
 #include "prefs/Prefs.h"
@@ -14,12 +15,15 @@
 #include "store/FolderSections.h"
 #include "store/FolderTree.h"
 #include "store/NotePreload.h"
+#include "store/SyncTexts.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPointer>
+#include <filesystem>
 
 namespace nimbral {
 namespace {
@@ -28,6 +32,8 @@ const QString selectedNoteKey = QStringLiteral("selectedNoteID");
 const QString folderFilterKey = QStringLiteral("folderFilter");
 const QString welcomeTitle = QStringLiteral("Welcome to Nimbral");
 constexpr int saveDelayMs = 800;
+const QString iCloudSyncKey = QStringLiteral("iCloudSync");
+constexpr int syncCheckIntervalMs = 5000;
 
 QString trimmedSpacesAndTabs(const QString& text) {
     qsizetype start = 0, end = text.size();
@@ -52,10 +58,7 @@ NoteStore::NoteStore(const std::optional<QString>& folder, QObject* parent)
     m_pendingSave.setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5 % early
     connect(&m_pendingSave, &QTimer::timeout, this, &NoteStore::saveNow);
 
-    m_folder = folder ? QDir(*folder).absolutePath() : DataFolders::dataFolder();
-    QDir().mkpath(m_folder);
-    m_fileURL = notesFile(m_folder);
-    m_folderURL = m_folder + QStringLiteral("/folders.json");
+    useFolder(folder ? QDir(*folder).absolutePath() : DataFolders::dataFolder());
 
     loadNotes(!folder);
     loadFolders();
@@ -487,11 +490,81 @@ QList<NoteSection> NoteStore::listSections() const {
     return dateSections(notes(m_folderFilter));
 }
 
-void NoteStore::markSynced() {}
+void NoteStore::markSynced() {
+    m_diskSync.markSynced(m_fileURL, m_notes, m_folders);
+}
 
-void NoteStore::startSyncWatch() {}
+void NoteStore::startSyncWatch() {
+    m_syncWatch.setInterval(syncCheckIntervalMs);
+    connect(&m_syncWatch, &QTimer::timeout, this, &NoteStore::checkDisk);
+    m_syncWatch.start();
+    // The connection ends with the store, so a check never reaches a store that is gone.
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive) checkDisk();
+        });
+}
 
-void NoteStore::pullFromDisk() {}
+void NoteStore::checkDisk() {
+    if (pullFromDisk()) scheduleSave();
+}
+
+bool NoteStore::pullFromDisk() {
+    if (!isSynced()) return false;
+    const auto disk = m_diskSync.changedState(m_fileURL, m_folderURL);
+    if (!disk) return false;
+    flushEditor();
+    const std::optional<Note> selectedBefore = selectedNote();
+    DiskSync::Pulled pulled = m_diskSync.merge(*disk, m_notes, m_folders);
+    setNotes(std::move(pulled.notes));
+    if (pulled.folders != m_folders) setFolders(std::move(pulled.folders));
+    selectAfterPull(selectedBefore);
+    return pulled.differsFromDisk;
+}
+
+void NoteStore::selectAfterPull(const std::optional<Note>& before) {
+    if (const auto selected = selectedNote()) {
+        if (selected != before) {
+            ++m_reloadToken;
+            Q_EMIT reloadTokenChanged();
+        }
+        return;
+    }
+    const QList<Note> sorted = sortedNotes();
+    setSelectedID(sorted.isEmpty() ? std::nullopt : std::optional(sorted.first().id));
+}
+
+std::optional<QString> NoteStore::setICloudSync(bool on) {
+    if (on == isSynced()) return std::nullopt;
+    flushEditor();
+    if (on) {
+        const auto cloud = CloudFolder::nimbralFolder();
+        if (!cloud) return SyncTexts::noCloudFolder;
+        std::error_code error;
+        std::filesystem::create_directories(QFile::encodeName(*cloud).toStdString(), error);
+        if (error) return SyncTexts::couldNotMakeFolder + QString::fromStdString(error.message());
+        useFolder(*cloud);
+        pullFromDisk();
+    } else {
+        saveNow();
+        useFolder(DataFolders::localFolder());
+    }
+    UserDefaults::standard().set(iCloudSyncKey, on);
+    saveNow();
+    return std::nullopt;
+}
+
+void NoteStore::useFolder(const QString& folder) {
+    m_folder = folder;
+    QDir().mkpath(m_folder);
+    m_fileURL = notesFile(m_folder);
+    m_folderURL = m_folder + QStringLiteral("/folders.json");
+    m_diskSync = DiskSync();
+}
+
+void NoteStore::flushEditor() {
+    if (m_flushHandler) m_flushHandler();
+}
 
 NoteBinding::NoteBinding(NoteStore* store, const QUuid& id)
     : m_store(store)

@@ -3,9 +3,11 @@
 #include "model/Folder.h"
 #include "model/Note.h"
 #include "store/Alert.h"
+#include "store/DiskSync.h"
 #include "store/FolderCounts.h"
 #include "store/FolderFilter.h"
 #include "store/FolderItem.h"
+#include "store/Merge.h"
 #include "store/NoteBinding.h"
 #include "store/NoteSearch.h"
 #include "store/NoteSection.h"
@@ -105,9 +107,25 @@ public:
     QList<NoteSection> listSections() const;
 
     // Sync with the files on disk; these do nothing until syncing is built.
+
+    // Sync with the files on disk, for a store outside the local data folder.
+    template <class Key, class Record, class IdOf, class LocalWins>
+    static QList<Record> merge(const QHash<Key, Record>& base, const QList<Record>& local,
+                               const QList<Record>& remote, IdOf id, LocalWins localWins) {
+        return nimbral::merge(base, local, remote, id, localWins);
+    }
+    static std::optional<ModificationDate> modified(const QString& path) {
+        return ModificationDate::of(path);
+    }
     void markSynced();
+    // Checks the files every 5 s and whenever the application becomes active.
     void startSyncWatch();
-    void pullFromDisk();
+    // Merges what other computers wrote into memory; true when memory now differs from the files.
+    bool pullFromDisk();
+    // Moves the store into the synced folder or back; a message for the user when that cannot be done.
+    std::optional<QString> setICloudSync(bool on);
+    // Called before sync reads the notes, so text typed but not yet written back takes part.
+    void setFlushHandler(std::function<void()> handler) { m_flushHandler = std::move(handler); }
 
 Q_SIGNALS:
     void notesChanged();
@@ -150,6 +168,15 @@ private:
     QTimer m_pendingSave;
     NotesEncoder m_encoder;
     mutable NoteSearch m_search; // a cache; searching does not change the store
+
+    // Sync with the files on disk.
+    void useFolder(const QString& folder);
+    void checkDisk();
+    void flushEditor();
+    void selectAfterPull(const std::optional<Note>& before);
+    DiskSync m_diskSync;
+    std::function<void()> m_flushHandler;
+    QTimer m_syncWatch;
 };
 
 } // namespace nimbral

@@ -8,6 +8,10 @@ TextBody TextBody::fromStyledText(const StyledText& text) {
     return {RichTextEditor::data(text), text.plainString()};
 }
 
+TextBody TextBody::fromPlainText(const QString& text, double fontSize) {
+    return fromStyledText(StyledText(text, RichTextEditor::defaultAttributes(fontSize)));
+}
+
 TextBody TextBody::withFirstLine(const QString& line, double fontSize) const {
     const Attributes defaults = RichTextEditor::defaultAttributes(fontSize);
     std::optional<StyledText> body = rtfd ? RichTextEditor::load(*rtfd) : std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "text/StyledText.h"
+#include "text/TextConventions.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,6 +15,8 @@ struct TextBody {
     QString preview;
 
     static TextBody fromStyledText(const StyledText& text);
+    // Plain text in the editor's default attributes at `fontSize`.
+    static TextBody fromPlainText(const QString& text, double fontSize = TextConventions::defaultFontSize);
     // This body with `line` and a line break before it, in the editor's default attributes at
     // `fontSize`. A body whose stored form does not load is read as its plain string.
     TextBody withFirstLine(const QString& line, double fontSize) const;

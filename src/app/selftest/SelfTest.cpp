@@ -5,6 +5,7 @@
 #include "app/selftest/SelfTestCheck.h"
 #include "app/selftest/SelfTestGroups.h"
 #include "app/selftest/TextSelfTestGroups.h"
+#include "app/selftest/SyncSelfTestGroups.h"
 
 #include <cstdio>
 #include <functional>
@@ -29,6 +30,8 @@ const Group groups[] = {
     {7, "code colouring", TextSelfTestGroups::commentColouring},
     {9, "block insertion", SelfTestGroups::blockInsertion},
     {10, "code formatting examples", SelfTestGroups::codeFormatExamples},
+    {11, "three-way merge", SyncSelfTestGroups::mergeOnRecords},
+    {12, "two stores on one folder", SyncSelfTestGroups::twoStoresOnOneFolder},
 };
 
 } // namespace

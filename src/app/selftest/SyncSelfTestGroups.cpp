@@ -1,0 +1,134 @@
+#include "app/selftest/SyncSelfTestGroups.h"
+
+#include "app/selftest/SelfTestCheck.h"
+#include "model/Uuid.h"
+#include "platform/UserDefaults.h"
+#include "store/NoteStore.h"
+#include "text/TextBody.h"
+
+#include <QDir>
+#include <QThread>
+
+namespace nimbral::SyncSelfTestGroups {
+namespace {
+
+struct Record {
+    QUuid id;
+    QString v;
+    bool operator==(const Record&) const = default;
+};
+
+void setText(NoteStore& store, const QUuid& id, const QString& text) {
+    Note note = store.binding(id).get();
+    const TextBody body = TextBody::fromPlainText(text);
+    note.blocks.first().rtfd = body.rtfd;
+    note.blocks.first().preview = body.preview;
+    store.binding(id).set(note);
+}
+
+QString textOf(NoteStore& store, const QUuid& id) {
+    const Note note = store.binding(id).get();
+    return note.blocks.isEmpty() ? QString() : note.blocks.first().plainText();
+}
+
+bool holds(const NoteStore& store, const QUuid& id) {
+    return std::any_of(store.notes().cbegin(), store.notes().cend(),
+                       [&](const Note& n) { return n.id == id; });
+}
+
+// The stores overwrite the selection and filter preferences and the test makes a folder; both are
+// put back however the group ends.
+class Cleanup {
+public:
+    explicit Cleanup(QString folder)
+        : m_folder(std::move(folder))
+        , m_selection(UserDefaults::standard().value(selectionKey))
+        , m_filter(UserDefaults::standard().value(filterKey)) {}
+    ~Cleanup() {
+        QDir(m_folder).removeRecursively();
+        UserDefaults::standard().restore(selectionKey, m_selection);
+        UserDefaults::standard().restore(filterKey, m_filter);
+    }
+    Cleanup(const Cleanup&) = delete;
+    Cleanup& operator=(const Cleanup&) = delete;
+
+private:
+    inline static const QString selectionKey = QStringLiteral("selectedNoteID");
+    inline static const QString filterKey = QStringLiteral("folderFilter");
+    QString m_folder;
+    std::optional<UserDefaults::Value> m_selection;
+    std::optional<UserDefaults::Value> m_filter;
+};
+
+// The stores tell foreign writes by the file's modification date; the pauses make those differ.
+void pause() {
+    QThread::msleep(1100);
+}
+
+} // namespace
+
+void mergeOnRecords() {
+    QList<QUuid> id;
+    for (int i = 0; i < 7; ++i)
+        id.append(QUuid::createUuid());
+    const auto record = [&](int i, const char* v) { return Record{id[i], QString::fromUtf8(v)}; };
+    const QHash<QUuid, Record> base{{id[0], record(0, "a")},
+                                    {id[1], record(1, "b")},
+                                    {id[2], record(2, "c")},
+                                    {id[3], record(3, "d")},
+                                    {id[4], record(4, "e")}};
+    const QList<Record> local{record(0, "a-mine"), record(1, "b"), record(2, "c-mine"), record(4, "e"),
+                              record(5, "new-mine")};
+    const QList<Record> remote{record(0, "a"), record(1, "b-theirs"), record(2, "c-theirs"),
+                               record(3, "d-theirs"), record(6, "new-theirs")};
+
+    const QList<Record> merged = NoteStore::merge(
+        base, local, remote, [](const Record& r) { return r.id; },
+        [](const Record&, const Record&) { return true; });
+    QStringList values;
+    for (const Record& r : merged)
+        values.append(r.v);
+    expectEqual(QStringLiteral("merged values"),
+                QStringList{"a-mine", "b-theirs", "c-mine", "new-mine", "d-theirs", "new-theirs"}, values);
+}
+
+void twoStoresOnOneFolder() {
+    const QString folder =
+        QDir::tempPath() + QStringLiteral("/nimbral-sync-test-") + uuidString(QUuid::createUuid());
+    const Cleanup cleanup(folder);
+    QDir().mkpath(folder);
+
+    NoteStore a(folder);
+    const QUuid x = a.add(NoteKind::text);
+    const QUuid y = a.add(NoteKind::text);
+    setText(a, x, QStringLiteral("x from A"));
+    setText(a, y, QStringLiteral("y from A"));
+    a.saveNow();
+
+    NoteStore b(folder);
+    expectEqual(QStringLiteral("X in B after A saved"), QStringLiteral("x from A"), textOf(b, x));
+
+    pause();
+    setText(a, x, QStringLiteral("x edited on A"));
+    setText(b, y, QStringLiteral("y edited on B"));
+    b.saveNow();
+    pause();
+    a.saveNow();
+    b.pullFromDisk();
+    for (NoteStore* store : {&a, &b}) {
+        const QString name = store == &a ? QStringLiteral("A") : QStringLiteral("B");
+        expectEqual(QStringLiteral("X in %1 after both edited").arg(name), QStringLiteral("x edited on A"),
+                    textOf(*store, x));
+        expectEqual(QStringLiteral("Y in %1 after both edited").arg(name), QStringLiteral("y edited on B"),
+                    textOf(*store, y));
+    }
+
+    pause();
+    b.deleteNote(x);
+    b.saveNow();
+    a.pullFromDisk();
+    expectTrue(QStringLiteral("X gone from A after B deleted it"), !holds(a, x));
+    expectTrue(QStringLiteral("Y still in A after B deleted X"), holds(a, y));
+}
+
+} // namespace nimbral::SyncSelfTestGroups

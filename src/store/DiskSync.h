@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/ModificationDate.h"
+#include "store/ConflictCopies.h"
+#include "store/DiskNotes.h"
+#include "store/SyncBase.h"
+
+namespace nimbral {
+
+// The disk side of a synced store: what the files held when this store last read or wrote them,
+// and how the files on disk now are merged into the store's notes and folders. The modification
+// date of "notes.json" is the only sign that another computer wrote.
+class DiskSync {
+public:
+    // The files as a pull found them.
+    struct State {
+        ModificationDate date;
+        QList<Note> notes;
+        // Absent when "folders.json" did not read, for example because it has not arrived yet.
+        std::optional<QList<Folder>> folders;
+        ConflictCopies copies;
+    };
+
+    struct Pulled {
+        QList<Note> notes;
+        QList<Folder> folders;
+        // Memory now holds what the files do not, so the store should save.
+        bool differsFromDisk = false;
+    };
+
+    // Records what the store just wrote (or read) as the state on disk.
+    void markSynced(const QString& notesFile, const QList<Note>& notes, const QList<Folder>& folders);
+
+    // The files when "notes.json" changed since this store last read or wrote it and decodes;
+    // otherwise nothing, after one attribute read when the date did not change.
+    std::optional<State> changedState(const QString& notesFile, const QString& foldersFile);
+
+    // Merges the files into the store's notes and folders, takes the files as the new base and
+    // deletes the conflict copies. When there are conflict copies, the merge is against an empty
+    // base (both sides united, the later edit wins), since neither file need descend from the base.
+    // A pull that could not read the folders leaves them as they are and keeps the old date, so the
+    // next check tries the folders again.
+    Pulled merge(const State& disk, const QList<Note>& notes, const QList<Folder>& folders);
+
+    // Of two changed notes the later edit wins, on equal times this side's; of two changed folders
+    // this side's always does.
+    static QList<Note> mergeNotes(const QHash<QUuid, Note>& base, const QList<Note>& local,
+                                  const QList<Note>& remote);
+    static QList<Folder> mergeFolders(const QHash<QUuid, Folder>& base, const QList<Folder>& local,
+                                      const QList<Folder>& remote);
+
+private:
+    // The base and the remembered file take the merged notes' copies of equal notes, so that the
+    // next pull compares them in constant time.
+    void shareEqualNotes(const QList<Note>& merged);
+
+    SyncBase m_base;
+    std::optional<ModificationDate> m_diskDate;
+    DiskNotes m_diskNotes;
+};
+
+} // namespace nimbral

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace nimbral::SyncTexts {
+
+// Every user-visible text about syncing, together, since these are the ones that name the
+// facility the notes travel through.
+inline const QString noCloudFolder = QStringLiteral("Set up a synced folder first: Nextcloud, Dropbox or "
+                                                    "Syncthing in your home folder, or set NIMBRAL_CLOUD.");
+// Followed by the system's description of the error.
+inline const QString couldNotMakeFolder =
+    QStringLiteral("Couldn't make the Nimbral folder in your synced folder. ");
+inline const QString toggleTitle = QStringLiteral("Sync through your cloud folder");
+inline const QString toggleExplanation = QStringLiteral(
+    "Keeps your notes in the Nimbral folder of your synced folder (Nextcloud, Dropbox, Syncthing), so every "
+    "computer that syncs it has the same notes. Changes show up within a few seconds of the folder syncing.");
+
+} // namespace nimbral::SyncTexts

@@ -1,0 +1,274 @@
+#include "SyncTestFolder.h"
+#include "model/NoteJson.h"
+#include "store/ConflictCopies.h"
+#include "store/DataFolders.h"
+#include "store/NoteStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QThread>
+#include <gtest/gtest.h>
+
+using namespace nimbral;
+using namespace nimbral::test;
+
+namespace {
+
+class PullTest : public testing::Test {
+protected:
+    std::unique_ptr<NoteStore> store() { return std::make_unique<NoteStore>(m_folder.path()); }
+    // Another computer's write: the notes on disk with one note's text changed.
+    void editOnDisk(const QUuid& id, const QString& text) {
+        NoteStore other(m_folder.path());
+        m_folder.letFileTimeAdvance();
+        setText(other, id, text);
+        other.saveNow();
+    }
+
+    SyncTestFolder m_folder;
+};
+
+TEST_F(PullTest, pullRightAfterOwnSaveChangesNothing) {
+    auto a = store();
+    a->add(NoteKind::text);
+    a->saveNow();
+    const QList<Note> before = a->notes();
+    EXPECT_FALSE(a->pullFromDisk());
+    EXPECT_EQ(before, a->notes());
+}
+
+TEST_F(PullTest, storeOnTheLocalFolderNeverPulls) {
+    NoteStore local;
+    ASSERT_EQ(DataFolders::localFolder(), local.folderPath());
+    EXPECT_FALSE(local.isSynced());
+    NoteStore other(DataFolders::localFolder());
+    const QUuid added = other.add(NoteKind::text);
+    QThread::msleep(20);
+    other.saveNow();
+    EXPECT_FALSE(local.pullFromDisk());
+    EXPECT_FALSE(holds(local, added));
+}
+
+TEST_F(PullTest, modificationDatesTellApartWritesWithinOneSecond) {
+    EXPECT_EQ(std::nullopt, NoteStore::modified(m_folder.notesFile()));
+    m_folder.writeNotes({});
+    const auto first = NoteStore::modified(m_folder.notesFile());
+    m_folder.writeNotes({});
+    const auto second = NoteStore::modified(m_folder.notesFile());
+    ASSERT_TRUE(first && second);
+    EXPECT_LT(*first, *second);
+    const qint64 apart =
+        (second->seconds - first->seconds) * 1'000'000'000 + second->nanoseconds - first->nanoseconds;
+    EXPECT_LT(apart, 1'000'000'000);
+}
+
+TEST_F(PullTest, editorReloadsOnlyWhenTheSelectedNoteChangedWithinOneSecond) {
+    auto a = store();
+    const QUuid x = a->add(NoteKind::text);
+    const QUuid y = a->add(NoteKind::text);
+    a->setSelectedID(x);
+    a->saveNow();
+
+    editOnDisk(x, QStringLiteral("x elsewhere"));
+    EXPECT_FALSE(a->pullFromDisk());
+    EXPECT_EQ(QStringLiteral("x elsewhere"), textOf(*a, x));
+    EXPECT_EQ(1, a->reloadToken());
+
+    editOnDisk(y, QStringLiteral("y elsewhere"));
+    a->pullFromDisk();
+    EXPECT_EQ(QStringLiteral("y elsewhere"), textOf(*a, y));
+    EXPECT_EQ(1, a->reloadToken());
+}
+
+TEST_F(PullTest, pullWithNothingSelectedSelectsTheFirstInDisplayOrder) {
+    auto a = store();
+    a->saveNow();
+    a->setSelectedID(std::nullopt);
+
+    auto b = store();
+    const QUuid pinned = b->add(NoteKind::checklist);
+    b->togglePin(pinned);
+    b->add(NoteKind::text);
+    m_folder.letFileTimeAdvance();
+    b->saveNow();
+
+    a->pullFromDisk();
+    EXPECT_EQ(pinned, a->selectedID());
+}
+
+TEST_F(PullTest, deletionOnOneSideRemovesTheNoteAndReselects) {
+    auto a = store();
+    const QUuid x = a->add(NoteKind::text);
+    const QUuid y = a->add(NoteKind::text);
+    a->setSelectedID(x);
+    a->saveNow();
+
+    auto b = store();
+    b->deleteNote(x);
+    m_folder.letFileTimeAdvance();
+    b->saveNow();
+
+    EXPECT_FALSE(a->pullFromDisk());
+    EXPECT_FALSE(holds(*a, x));
+    EXPECT_TRUE(holds(*a, y));
+    ASSERT_TRUE(a->selectedID());
+    EXPECT_EQ(a->sortedNotes().first().id, *a->selectedID());
+}
+
+TEST_F(PullTest, foldersFileMissingKeepsLocalFolders) {
+    auto a = store();
+    const Folder work{QUuid::createUuid(), QStringLiteral("Work")};
+    a->setFolders({work});
+    const QUuid note = a->add(NoteKind::text);
+    Note filed = a->binding(note).get();
+    filed.folderID = work.id;
+    a->binding(note).set(filed);
+    a->saveNow();
+
+    // Another computer's notes file has arrived, its folders file not yet.
+    QList<Note> remote = m_folder.notesOnDisk();
+    remote.append(Note(NoteKind::text));
+    QFile::remove(m_folder.foldersFile());
+    m_folder.writeNotes(remote);
+
+    EXPECT_FALSE(a->pullFromDisk());
+    EXPECT_EQ(QList<Folder>{work}, a->folders());
+    EXPECT_EQ(remote, a->notes());
+
+    // Once the folders file arrives, the next check merges it although the notes did not change.
+    const Folder home{QUuid::createUuid(), QStringLiteral("Home")};
+    m_folder.writeFolders({work, home});
+    a->pullFromDisk();
+    EXPECT_EQ((QList<Folder>{work, home}), a->folders());
+    EXPECT_FALSE(a->pullFromDisk());
+}
+
+TEST_F(PullTest, conflictCopiesAreMergedAndDeleted) {
+    auto a = store();
+    a->saveNow();
+    const QList<Note> saved = m_folder.notesOnDisk();
+
+    const QStringList copyNames = {
+        QStringLiteral("notes.sync-conflict-20261119-120000-ABCDEFG.json"),
+        QStringLiteral("notes.sync-conflict-20261119-120001.json"),
+        QStringLiteral("notes (conflicted copy 2026-11-19 120002).json"),
+        QStringLiteral("notes (Ann's conflicted copy 2026-11-19).json"),
+        QStringLiteral("notes-laptop-safeBackup-0001.json"),
+        QStringLiteral("notes.json.conflict1"),
+        QStringLiteral("notes.json..path2"),
+    };
+    QList<QUuid> fromCopies;
+    for (const QString& name : copyNames) {
+        Note extra(NoteKind::text);
+        fromCopies.append(extra.id);
+        m_folder.writeFile(name, NoteJson::encodeNotes(QList<Note>(saved) << extra));
+    }
+    const QString unreadable = QStringLiteral("notes.sync-conflict-20261119-120003-HIJKLMN.json");
+    m_folder.writeFile(unreadable, "{ not json");
+    // Files that merely look alike stay untouched.
+    const QStringList others = {QStringLiteral("notes-unreadable-1763553600.json"),
+                                QStringLiteral("folders.sync-conflict-20261119-120000-ABCDEFG.json")};
+    Note notMerged(NoteKind::text);
+    for (const QString& name : others)
+        m_folder.writeFile(name, NoteJson::encodeNotes({notMerged}));
+
+    m_folder.writeNotes(saved);
+    EXPECT_TRUE(a->pullFromDisk());
+    for (const QUuid& id : fromCopies)
+        EXPECT_TRUE(holds(*a, id));
+    EXPECT_FALSE(holds(*a, notMerged.id));
+    const QStringList removed = QStringList(copyNames) << unreadable;
+    for (const QString& name : removed)
+        EXPECT_FALSE(QFile::exists(m_folder.path() + u'/' + name)) << name.toStdString();
+    for (const QString& name : others)
+        EXPECT_TRUE(QFile::exists(m_folder.path() + u'/' + name)) << name.toStdString();
+}
+
+TEST_F(PullTest, ownWriteDisplacedIntoAConflictCopyKeepsItsEdits) {
+    auto a = store();
+    const QUuid x = a->add(NoteKind::text);
+    const QUuid y = a->add(NoteKind::text);
+    a->saveNow();
+    const QList<Note> common = m_folder.notesOnDisk();
+
+    setText(*a, x, QStringLiteral("x on A"));
+    a->saveNow();
+    m_folder.letFileTimeAdvance();
+    // The sync client kept A's file as a conflict copy and put in another computer's file, which
+    // was written from the earlier state and changed only Y.
+    ASSERT_TRUE(
+        QFile::rename(m_folder.notesFile(),
+                      m_folder.path() + QStringLiteral("/notes.sync-conflict-20261119-120000-ABCDEFG.json")));
+    QList<Note> theirs = common;
+    for (Note& note : theirs)
+        if (note.id == y) {
+            note.blocks.first().preview = QStringLiteral("y elsewhere");
+            note.updated = Dates::now();
+        }
+    m_folder.writeNotes(theirs);
+
+    EXPECT_TRUE(a->pullFromDisk());
+    EXPECT_EQ(QStringLiteral("x on A"), textOf(*a, x));
+    EXPECT_EQ(QStringLiteral("y elsewhere"), textOf(*a, y));
+    EXPECT_TRUE(ConflictCopies::beside(m_folder.notesFile()).paths.isEmpty());
+}
+
+TEST_F(PullTest, watchPullsWithinFiveSecondsAndSavesWhatDiskLacks) {
+    auto a = store();
+    a->saveNow();
+    // A note only in memory: the pull that merges the other computer's note must be followed by a save.
+    Note unsaved(NoteKind::text);
+    a->setNotes(QList<Note>(a->notes()) << unsaved);
+
+    auto b = store();
+    const QUuid fromB = b->add(NoteKind::text);
+    m_folder.letFileTimeAdvance();
+    b->saveNow();
+
+    const auto onDisk = [&](const QUuid& id) {
+        const QList<Note> notes = m_folder.notesOnDisk();
+        return std::any_of(notes.cbegin(), notes.cend(), [&](const Note& n) { return n.id == id; });
+    };
+    EXPECT_TRUE(waitUntil([&] { return holds(*a, fromB) && onDisk(unsaved.id) && onDisk(fromB); }, 8000));
+}
+
+TEST_F(PullTest, typingNotYetWrittenBackTakesPartInThePull) {
+    auto a = store();
+    const QUuid x = a->add(NoteKind::text);
+    const QUuid y = a->add(NoteKind::text);
+    a->saveNow();
+    int flushes = 0;
+    a->setFlushHandler([&] {
+        ++flushes;
+        setText(*a, x, QStringLiteral("typed on A"));
+    });
+
+    editOnDisk(y, QStringLiteral("y elsewhere"));
+    EXPECT_TRUE(a->pullFromDisk());
+    EXPECT_EQ(1, flushes);
+    EXPECT_EQ(QStringLiteral("typed on A"), textOf(*a, x));
+    EXPECT_EQ(QStringLiteral("y elsewhere"), textOf(*a, y));
+
+    EXPECT_FALSE(a->pullFromDisk());
+    EXPECT_EQ(1, flushes);
+}
+
+TEST_F(PullTest, unreadableNotesFileIsRetriedOnTheNextCheck) {
+    auto a = store();
+    const QUuid x = a->add(NoteKind::text);
+    a->saveNow();
+    const QList<Note> saved = m_folder.notesOnDisk();
+
+    m_folder.letFileTimeAdvance();
+    m_folder.writeFile(QStringLiteral("notes.json"), "[{\"id\": ");
+    EXPECT_FALSE(a->pullFromDisk());
+    EXPECT_TRUE(holds(*a, x));
+
+    QList<Note> repaired = saved;
+    repaired.removeIf([&](const Note& n) { return n.id == x; });
+    m_folder.writeNotes(repaired);
+    a->pullFromDisk();
+    EXPECT_FALSE(holds(*a, x));
+}
+
+} // namespace

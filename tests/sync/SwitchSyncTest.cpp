@@ -1,0 +1,107 @@
+#include "SyncTestFolder.h"
+#include "model/NoteJson.h"
+#include "platform/AtomicFile.h"
+#include "platform/CloudFolder.h"
+#include "platform/UserDefaults.h"
+#include "store/DataFolders.h"
+#include "store/NoteStore.h"
+#include "store/SyncTexts.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace nimbral;
+using namespace nimbral::test;
+
+namespace {
+
+const QString syncKey = QStringLiteral("iCloudSync");
+
+// The cloud folder is NIMBRAL_CLOUD, which the test home points at a folder that does not exist
+// until a test makes it.
+class SwitchSyncTest : public testing::Test {
+protected:
+    void TearDown() override {
+        QDir(cloudRoot()).removeRecursively();
+        UserDefaults::standard().remove(syncKey);
+    }
+    static QString cloudRoot() { return qEnvironmentVariable("NIMBRAL_CLOUD"); }
+    static QString cloudNimbral() { return cloudRoot() + QStringLiteral("/Nimbral"); }
+    static std::optional<bool> syncPreference() { return UserDefaults::standard().get<bool>(syncKey); }
+    static QList<Note> notesIn(const QString& folder) {
+        const auto bytes = AtomicFile::read(folder + QStringLiteral("/notes.json"));
+        return bytes ? NoteJson::decodeNotes(*bytes).value.value_or(QList<Note>{}) : QList<Note>{};
+    }
+};
+
+TEST_F(SwitchSyncTest, withoutACloudFolderTheStoreStaysLocal) {
+    NoteStore store;
+    EXPECT_EQ(SyncTexts::noCloudFolder, store.setICloudSync(true));
+    EXPECT_FALSE(store.isSynced());
+    EXPECT_EQ(DataFolders::localFolder(), store.folderPath());
+    EXPECT_FALSE(syncPreference().value_or(false));
+    EXPECT_EQ(std::nullopt, store.setICloudSync(false));
+}
+
+TEST_F(SwitchSyncTest, aFolderThatCannotBeMadeIsExplained) {
+    ASSERT_TRUE(QDir().mkpath(cloudRoot()));
+    QFile blocker(cloudNimbral());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    NoteStore store;
+    const auto message = store.setICloudSync(true);
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(message->startsWith(SyncTexts::couldNotMakeFolder)) << message->toStdString();
+    EXPECT_GT(message->size(), SyncTexts::couldNotMakeFolder.size());
+    EXPECT_FALSE(store.isSynced());
+    EXPECT_FALSE(syncPreference().value_or(false));
+}
+
+TEST_F(SwitchSyncTest, turningOnUnitesBothSidesAndTurningOffKeepsTheUnionLocally) {
+    ASSERT_TRUE(QDir().mkpath(cloudNimbral()));
+    QUuid theirs;
+    Folder theirFolder{QUuid::createUuid(), QStringLiteral("From elsewhere")};
+    {
+        NoteStore elsewhere(cloudNimbral());
+        theirs = elsewhere.add(NoteKind::text);
+        setText(elsewhere, theirs, QStringLiteral("written elsewhere"));
+        elsewhere.setFolders({theirFolder});
+        elsewhere.saveNow();
+    }
+
+    NoteStore store;
+    const QUuid mine = store.add(NoteKind::text);
+    const Folder myFolder{QUuid::createUuid(), QStringLiteral("Mine")};
+    store.setFolders({myFolder});
+
+    EXPECT_EQ(std::nullopt, store.setICloudSync(true));
+    EXPECT_TRUE(store.isSynced());
+    EXPECT_EQ(cloudNimbral(), store.folderPath());
+    EXPECT_EQ(std::optional(true), syncPreference());
+    EXPECT_TRUE(holds(store, mine));
+    EXPECT_EQ(QStringLiteral("written elsewhere"), textOf(store, theirs));
+    EXPECT_EQ((QList<Folder>{myFolder, theirFolder}), store.folders());
+    EXPECT_EQ(store.notes(), notesIn(cloudNimbral()));
+    EXPECT_FALSE(store.pullFromDisk());
+    EXPECT_EQ(std::nullopt, store.setICloudSync(true));
+
+    EXPECT_EQ(std::nullopt, store.setICloudSync(false));
+    EXPECT_FALSE(store.isSynced());
+    EXPECT_EQ(std::optional(false), syncPreference());
+    EXPECT_EQ(store.notes(), notesIn(DataFolders::localFolder()));
+    EXPECT_TRUE(holds(store, theirs));
+}
+
+TEST_F(SwitchSyncTest, aMissingCloudFolderTurnsThePreferenceOff) {
+    UserDefaults::standard().set(syncKey, true);
+    EXPECT_EQ(DataFolders::localFolder(), DataFolders::dataFolder());
+    EXPECT_EQ(std::optional(false), syncPreference());
+
+    ASSERT_TRUE(QDir().mkpath(cloudRoot()));
+    UserDefaults::standard().set(syncKey, true);
+    EXPECT_EQ(cloudNimbral(), DataFolders::dataFolder());
+}
+
+} // namespace

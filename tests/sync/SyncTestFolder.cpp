@@ -1,0 +1,93 @@
+#include "SyncTestFolder.h"
+
+#include "model/NoteJson.h"
+#include "platform/AtomicFile.h"
+#include "platform/ModificationDate.h"
+#include "store/NoteStore.h"
+#include "text/TextBody.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace nimbral::test {
+
+SyncTestFolder::SyncTestFolder() = default;
+
+QList<Note> SyncTestFolder::notesOnDisk() const {
+    const auto bytes = AtomicFile::read(notesFile());
+    if (!bytes) return {};
+    return NoteJson::decodeNotes(*bytes).value.value_or(QList<Note>{});
+}
+
+void SyncTestFolder::writeNotes(const QList<Note>& notes) const {
+    letFileTimeAdvance();
+    EXPECT_FALSE(AtomicFile::write(notesFile(), NoteJson::encodeNotes(notes)));
+}
+
+void SyncTestFolder::writeFolders(const QList<Folder>& folders) const {
+    EXPECT_FALSE(AtomicFile::write(foldersFile(), NoteJson::encodeFolders(folders)));
+}
+
+void SyncTestFolder::writeFile(const QString& name, const QByteArray& bytes) const {
+    EXPECT_FALSE(AtomicFile::write(path() + u'/' + name, bytes));
+}
+
+void SyncTestFolder::letFileTimeAdvance() const {
+    const auto last = ModificationDate::of(notesFile());
+    if (!last) return;
+    // The probe sits beside the folder, on the same file system, so no sync client sees it.
+    const QString probe = QFileInfo(path()).absolutePath() +
+                          QStringLiteral("/.nimbral-time-probe-%1").arg(QCoreApplication::applicationPid());
+    for (int attempt = 0; attempt < 2000; ++attempt) {
+        QFile file(probe);
+        if (file.open(QIODevice::WriteOnly)) file.write("t");
+        file.close();
+        if (ModificationDate::of(probe) > last) break;
+        QThread::msleep(1);
+    }
+    QFile::remove(probe);
+}
+
+QString textOf(const NoteStore& store, const QUuid& id) {
+    for (const Note& note : store.notes())
+        if (note.id == id) return note.blocks.isEmpty() ? note.title : note.blocks.first().plainText();
+    return {};
+}
+
+void setText(NoteStore& store, const QUuid& id, const QString& text) {
+    Note note = store.binding(id).get();
+    if (note.blocks.isEmpty()) {
+        note.title = text;
+    } else {
+        const TextBody body = TextBody::fromPlainText(text);
+        note.blocks.first().rtfd = body.rtfd;
+        note.blocks.first().preview = body.preview;
+    }
+    store.binding(id).set(note);
+}
+
+bool holds(const NoteStore& store, const QUuid& id) {
+    return std::any_of(store.notes().cbegin(), store.notes().cend(),
+                       [&](const Note& n) { return n.id == id; });
+}
+
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs, const std::function<void()>& onTheWay) {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!condition()) {
+        if (elapsed.elapsed() > timeoutMs) return false;
+        if (onTheWay) onTheWay();
+        QEventLoop loop;
+        QTimer::singleShot(50, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+} // namespace nimbral::test
