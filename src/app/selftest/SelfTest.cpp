@@ -4,8 +4,8 @@
 #include "app/selftest/FormatSelfTestGroups.h"
 #include "app/selftest/SelfTestCheck.h"
 #include "app/selftest/SelfTestGroups.h"
-#include "app/selftest/TextSelfTestGroups.h"
 #include "app/selftest/SyncSelfTestGroups.h"
+#include "app/selftest/TextSelfTestGroups.h"
 
 #include <cstdio>
 #include <functional>
