@@ -13,14 +13,16 @@ void DiskSync::markSynced(const QString& notesFile, const QList<Note>& notes, co
 
 std::optional<DiskSync::State> DiskSync::changedState(const QString& notesFile, const QString& foldersFile) {
     const auto date = ModificationDate::of(notesFile);
-    if (!date || date == m_diskDate) return std::nullopt;
+    if (!date) return std::nullopt;
+    const auto folderDate = ModificationDate::of(ConflictCopies::folderOf(notesFile));
+    if (date == m_diskDate && !copiesAppeared(notesFile, folderDate)) return std::nullopt;
 
     const auto notesBytes = AtomicFile::read(notesFile);
     if (!notesBytes) return std::nullopt;
     auto notes = m_diskNotes.decode(*notesBytes);
     if (!notes.value) return std::nullopt;
 
-    State state{*date, std::move(*notes.value), std::nullopt, ConflictCopies::beside(notesFile)};
+    State state{*date, folderDate, std::move(*notes.value), std::nullopt, ConflictCopies::beside(notesFile)};
     if (const auto foldersBytes = AtomicFile::read(foldersFile))
         state.folders = NoteJson::decodeFolders(*foldersBytes).value;
     return state;
@@ -52,7 +54,15 @@ DiskSync::Pulled DiskSync::merge(const State& disk, const QList<Note>& notes, co
     m_base.notes = SyncBase::keyed(disk.notes);
     shareEqualNotes(pulled.notes);
     disk.copies.remove();
+    m_folderDate = disk.folderDate;
     return pulled;
+}
+
+bool DiskSync::copiesAppeared(const QString& notesFile, const std::optional<ModificationDate>& folderDate) {
+    if (!folderDate || folderDate == m_folderDate) return false;
+    if (ConflictCopies::anyBeside(notesFile)) return true;
+    m_folderDate = folderDate;
+    return false;
 }
 
 void DiskSync::shareEqualNotes(const QList<Note>& merged) {

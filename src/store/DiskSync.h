@@ -8,13 +8,15 @@
 namespace nimbral {
 
 // The disk side of a synced store: what the files held when this store last read or wrote them,
-// and how the files on disk now are merged into the store's notes and folders. The modification
-// date of "notes.json" is the only sign that another computer wrote.
+// and how the files on disk now are merged into the store's notes and folders. Another computer's
+// write shows in the modification date of "notes.json", or, when a sync client kept a conflict copy,
+// in that of the folder the copy appeared in.
 class DiskSync {
 public:
     // The files as a pull found them.
     struct State {
         ModificationDate date;
+        std::optional<ModificationDate> folderDate; // read before the copies were looked for
         QList<Note> notes;
         // Absent when "folders.json" did not read, for example because it has not arrived yet.
         std::optional<QList<Folder>> folders;
@@ -31,8 +33,9 @@ public:
     // Records what the store just wrote (or read) as the state on disk.
     void markSynced(const QString& notesFile, const QList<Note>& notes, const QList<Folder>& folders);
 
-    // The files when "notes.json" changed since this store last read or wrote it and decodes;
-    // otherwise nothing, after one attribute read when the date did not change.
+    // The files when "notes.json" changed since this store last read or wrote it, or conflict copies
+    // appeared beside it, and it decodes; otherwise nothing, after two attribute reads when neither
+    // the file nor its folder changed.
     std::optional<State> changedState(const QString& notesFile, const QString& foldersFile);
 
     // Merges the files into the store's notes and folders, takes the files as the new base and
@@ -53,9 +56,17 @@ private:
     // The base and the remembered file take the merged notes' copies of equal notes, so that the
     // next pull compares them in constant time.
     void shareEqualNotes(const QList<Note>& merged);
+    // Whether a sync client left conflict copies since the last look, which it may do without
+    // changing "notes.json" in a way its date shows: the file that won stays as it was, and the
+    // file put in on the other computer keeps its date, which can equal this store's own write
+    // to the nanosecond since file dates advance in steps of milliseconds.
+    bool copiesAppeared(const QString& notesFile, const std::optional<ModificationDate>& folderDate);
 
     SyncBase m_base;
     std::optional<ModificationDate> m_diskDate;
+    // The folder's date when this store last found it without conflict copies or merged them; not
+    // taken after its own writes, so a copy arriving just after one is still looked for.
+    std::optional<ModificationDate> m_folderDate;
     DiskNotes m_diskNotes;
 };
 
