@@ -14,15 +14,14 @@ void DiskSync::markSynced(const QString& notesFile, const QList<Note>& notes, co
 std::optional<DiskSync::State> DiskSync::changedState(const QString& notesFile, const QString& foldersFile) {
     const auto date = ModificationDate::of(notesFile);
     if (!date) return std::nullopt;
-    const auto folderDate = ModificationDate::of(ConflictCopies::folderOf(notesFile));
-    if (date == m_diskDate && !copiesAppeared(notesFile, folderDate)) return std::nullopt;
+    if (date == m_diskDate && !copiesAppeared(notesFile)) return std::nullopt;
 
     const auto notesBytes = AtomicFile::read(notesFile);
     if (!notesBytes) return std::nullopt;
     auto notes = m_diskNotes.decode(*notesBytes);
     if (!notes.value) return std::nullopt;
 
-    State state{*date, folderDate, std::move(*notes.value), std::nullopt, ConflictCopies::beside(notesFile)};
+    State state{*date, std::move(*notes.value), std::nullopt, ConflictCopies::beside(notesFile)};
     if (const auto foldersBytes = AtomicFile::read(foldersFile))
         state.folders = NoteJson::decodeFolders(*foldersBytes).value;
     return state;
@@ -54,14 +53,19 @@ DiskSync::Pulled DiskSync::merge(const State& disk, const QList<Note>& notes, co
     m_base.notes = SyncBase::keyed(disk.notes);
     shareEqualNotes(pulled.notes);
     disk.copies.remove();
-    m_folderDate = disk.folderDate;
     return pulled;
 }
 
-bool DiskSync::copiesAppeared(const QString& notesFile, const std::optional<ModificationDate>& folderDate) {
+bool DiskSync::copiesAppeared(const QString& notesFile) {
+    const QString folder = ConflictCopies::folderOf(notesFile);
+    const auto folderDate = ModificationDate::of(folder);
     if (!folderDate || folderDate == m_folderDate) return false;
+    // Read before the folder is dated again and listed: a copy added later in the clock step the
+    // folder was dated in would leave its date as it is, so such a date is not kept.
+    const ModificationDate lookedAt = ModificationDate::fileClockNow();
+    const auto settledDate = ModificationDate::of(folder);
     if (ConflictCopies::anyBeside(notesFile)) return true;
-    m_folderDate = folderDate;
+    m_folderDate = settledDate < lookedAt ? settledDate : std::nullopt;
     return false;
 }
 

@@ -16,7 +16,6 @@ public:
     // The files as a pull found them.
     struct State {
         ModificationDate date;
-        std::optional<ModificationDate> folderDate; // read before the copies were looked for
         QList<Note> notes;
         // Absent when "folders.json" did not read, for example because it has not arrived yet.
         std::optional<QList<Folder>> folders;
@@ -60,12 +59,12 @@ private:
     // changing "notes.json" in a way its date shows: the file that won stays as it was, and the
     // file put in on the other computer keeps its date, which can equal this store's own write
     // to the nanosecond since file dates advance in steps of milliseconds.
-    bool copiesAppeared(const QString& notesFile, const std::optional<ModificationDate>& folderDate);
+    bool copiesAppeared(const QString& notesFile);
 
     SyncBase m_base;
     std::optional<ModificationDate> m_diskDate;
-    // The folder's date when this store last found it without conflict copies or merged them; not
-    // taken after its own writes, so a copy arriving just after one is still looked for.
+    // The folder's date when this store last found no conflict copies in it; never taken after its
+    // own writes or pulls, so a copy arriving just after one is still looked for.
     std::optional<ModificationDate> m_folderDate;
     DiskNotes m_diskNotes;
 };

@@ -258,6 +258,25 @@ TEST_F(PullTest, conflictCopyBesideUnchangedFileIsMerged) {
     }
 }
 
+// File dates advance in steps of milliseconds, so a copy added in the step in which the store looked
+// at the folder leaves the folder's date as the store saw it. A folder dated ahead of the clock
+// stands for such a step here.
+TEST_F(PullTest, conflictCopyAddedWithinTheStepOfALookIsMerged) {
+    auto a = store();
+    a->saveNow();
+    const std::string folder = m_folder.path().toStdString();
+    const auto step = std::filesystem::file_time_type::clock::now() + std::chrono::hours(1);
+    std::filesystem::last_write_time(folder, step);
+    EXPECT_FALSE(a->pullFromDisk());
+
+    Note fromCopy(NoteKind::text);
+    m_folder.writeFile(QStringLiteral("notes.sync-conflict-20261214-062057-ABCDEFG.json"),
+                       NoteJson::encodeNotes(QList<Note>(m_folder.notesOnDisk()) << fromCopy));
+    std::filesystem::last_write_time(folder, step);
+    EXPECT_TRUE(a->pullFromDisk());
+    EXPECT_TRUE(holds(*a, fromCopy.id));
+}
+
 TEST_F(PullTest, watchPullsWithinFiveSecondsAndSavesWhatDiskLacks) {
     auto a = store();
     a->saveNow();
