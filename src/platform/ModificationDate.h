@@ -16,6 +16,9 @@ struct ModificationDate {
 
     // One attribute read; nothing when the file is missing or cannot be examined.
     static std::optional<ModificationDate> of(const QString& path);
+    // The clock the file system dates changes by, which advances in steps of a few milliseconds:
+    // a file dated at or after it may still change without its date showing.
+    static ModificationDate fileClockNow();
 };
 
 } // namespace nimbral

@@ -5,7 +5,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <algorithm>
 
 namespace nimbral {
 namespace {
@@ -18,15 +18,20 @@ const QStringList copyPatterns = {
     QStringLiteral("notes.json..path*"),
 };
 
+const QDir::Filters copyFilter = QDir::Files | QDir::Hidden | QDir::CaseSensitive;
+
+QDir copiesFolder(const QString& notesFile) {
+    QDir folder(ConflictCopies::folderOf(notesFile));
+    folder.setNameFilters(copyPatterns);
+    folder.setFilter(copyFilter);
+    folder.setSorting(QDir::Name);
+    return folder;
+}
+
 } // namespace
 
 ConflictCopies ConflictCopies::beside(const QString& notesFile) {
-    const QFileInfo file(notesFile);
-    QDir folder = file.absoluteDir();
-    folder.setNameFilters(copyPatterns);
-    folder.setFilter(QDir::Files | QDir::Hidden | QDir::CaseSensitive);
-    folder.setSorting(QDir::Name);
-
+    const QDir folder = copiesFolder(notesFile);
     ConflictCopies copies;
     for (const QString& name : folder.entryList()) {
         const QString path = folder.filePath(name);
@@ -37,6 +42,17 @@ ConflictCopies ConflictCopies::beside(const QString& notesFile) {
             copies.readable.append(*decoded.value);
     }
     return copies;
+}
+
+bool ConflictCopies::anyBeside(const QString& notesFile) {
+    return !copiesFolder(notesFile).isEmpty(copyFilter);
+}
+
+QString ConflictCopies::folderOf(const QString& notesFile) {
+    // Cut at the last separator rather than asking QFileInfo, since every sync check calls this.
+    const qsizetype slash = notesFile.lastIndexOf(u'/');
+    if (slash < 0) return QStringLiteral(".");
+    return notesFile.first(std::max<qsizetype>(slash, 1));
 }
 
 void ConflictCopies::remove() const {

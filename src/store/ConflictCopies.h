@@ -14,6 +14,10 @@ struct ConflictCopies {
 
     // The copies beside `notesFile`, read. Costs one directory listing.
     static ConflictCopies beside(const QString& notesFile);
+    // Whether there are any, without reading them. Costs one directory listing.
+    static bool anyBeside(const QString& notesFile);
+    // The folder that holds `notesFile` and its copies.
+    static QString folderOf(const QString& notesFile);
 
     // Deletes every copy found; a copy that cannot be deleted is left for the next pull.
     void remove() const;

@@ -13,7 +13,8 @@ void DiskSync::markSynced(const QString& notesFile, const QList<Note>& notes, co
 
 std::optional<DiskSync::State> DiskSync::changedState(const QString& notesFile, const QString& foldersFile) {
     const auto date = ModificationDate::of(notesFile);
-    if (!date || date == m_diskDate) return std::nullopt;
+    if (!date) return std::nullopt;
+    if (date == m_diskDate && !copiesAppeared(notesFile)) return std::nullopt;
 
     const auto notesBytes = AtomicFile::read(notesFile);
     if (!notesBytes) return std::nullopt;
@@ -53,6 +54,19 @@ DiskSync::Pulled DiskSync::merge(const State& disk, const QList<Note>& notes, co
     shareEqualNotes(pulled.notes);
     disk.copies.remove();
     return pulled;
+}
+
+bool DiskSync::copiesAppeared(const QString& notesFile) {
+    const QString folder = ConflictCopies::folderOf(notesFile);
+    const auto folderDate = ModificationDate::of(folder);
+    if (!folderDate || folderDate == m_folderDate) return false;
+    // Read before the folder is dated again and listed: a copy added later in the clock step the
+    // folder was dated in would leave its date as it is, so such a date is not kept.
+    const ModificationDate lookedAt = ModificationDate::fileClockNow();
+    const auto settledDate = ModificationDate::of(folder);
+    if (ConflictCopies::anyBeside(notesFile)) return true;
+    m_folderDate = settledDate < lookedAt ? settledDate : std::nullopt;
+    return false;
 }
 
 void DiskSync::shareEqualNotes(const QList<Note>& merged) {

@@ -8,8 +8,9 @@
 namespace nimbral {
 
 // The disk side of a synced store: what the files held when this store last read or wrote them,
-// and how the files on disk now are merged into the store's notes and folders. The modification
-// date of "notes.json" is the only sign that another computer wrote.
+// and how the files on disk now are merged into the store's notes and folders. Another computer's
+// write shows in the modification date of "notes.json", or, when a sync client kept a conflict copy,
+// in that of the folder the copy appeared in.
 class DiskSync {
 public:
     // The files as a pull found them.
@@ -31,8 +32,9 @@ public:
     // Records what the store just wrote (or read) as the state on disk.
     void markSynced(const QString& notesFile, const QList<Note>& notes, const QList<Folder>& folders);
 
-    // The files when "notes.json" changed since this store last read or wrote it and decodes;
-    // otherwise nothing, after one attribute read when the date did not change.
+    // The files when "notes.json" changed since this store last read or wrote it, or conflict copies
+    // appeared beside it, and it decodes; otherwise nothing, after two attribute reads when neither
+    // the file nor its folder changed.
     std::optional<State> changedState(const QString& notesFile, const QString& foldersFile);
 
     // Merges the files into the store's notes and folders, takes the files as the new base and
@@ -53,9 +55,17 @@ private:
     // The base and the remembered file take the merged notes' copies of equal notes, so that the
     // next pull compares them in constant time.
     void shareEqualNotes(const QList<Note>& merged);
+    // Whether a sync client left conflict copies since the last look, which it may do without
+    // changing "notes.json" in a way its date shows: the file that won stays as it was, and the
+    // file put in on the other computer keeps its date, which can equal this store's own write
+    // to the nanosecond since file dates advance in steps of milliseconds.
+    bool copiesAppeared(const QString& notesFile);
 
     SyncBase m_base;
     std::optional<ModificationDate> m_diskDate;
+    // The folder's date when this store last found no conflict copies in it; never taken after its
+    // own writes or pulls, so a copy arriving just after one is still looked for.
+    std::optional<ModificationDate> m_folderDate;
     DiskNotes m_diskNotes;
 };
 

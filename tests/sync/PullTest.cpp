@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QThread>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace nimbral;
@@ -211,6 +212,69 @@ TEST_F(PullTest, ownWriteDisplacedIntoAConflictCopyKeepsItsEdits) {
     EXPECT_EQ(QStringLiteral("x on A"), textOf(*a, x));
     EXPECT_EQ(QStringLiteral("y elsewhere"), textOf(*a, y));
     EXPECT_TRUE(ConflictCopies::beside(m_folder.notesFile()).paths.isEmpty());
+}
+
+// A sync client that keeps a conflict copy need not change "notes.json" in a way its date shows: on
+// the computer whose file won, the file stays as it was; on the other, the file put in keeps the
+// winner's date, which equals this computer's own write when both fell within one step of the clock.
+TEST_F(PullTest, conflictCopyBesideUnchangedFileIsMerged) {
+    struct Case {
+        const char* name;
+        bool ownFileDisplaced;
+    };
+    for (const Case& c : {Case{"own file won", false}, Case{"own file displaced, same date", true}}) {
+        SCOPED_TRACE(c.name);
+        SyncTestFolder folder;
+        NoteStore a(folder.path());
+        const QUuid x = a.add(NoteKind::text);
+        const QUuid y = a.add(NoteKind::text);
+        a.saveNow();
+        const QList<Note> common = folder.notesOnDisk();
+        setText(a, x, QStringLiteral("x here"));
+        a.saveNow();
+        const auto ownDate = std::filesystem::last_write_time(folder.notesFile().toStdString());
+
+        QList<Note> theirs = common;
+        for (Note& note : theirs)
+            if (note.id == y) {
+                note.blocks.first().preview = QStringLiteral("y elsewhere");
+                note.updated = Dates::now();
+            }
+        const QString copyName = QStringLiteral("notes.sync-conflict-20261214-062057-ABCDEFG.json");
+        folder.letFileTimeAdvance();
+        if (c.ownFileDisplaced) {
+            ASSERT_TRUE(QFile::rename(folder.notesFile(), folder.path() + u'/' + copyName));
+            folder.writeFile(QStringLiteral("notes.json"), NoteJson::encodeNotes(theirs));
+            std::filesystem::last_write_time(folder.notesFile().toStdString(), ownDate);
+        } else {
+            folder.writeFile(copyName, NoteJson::encodeNotes(theirs));
+        }
+
+        EXPECT_TRUE(a.pullFromDisk());
+        EXPECT_EQ(QStringLiteral("x here"), textOf(a, x));
+        EXPECT_EQ(QStringLiteral("y elsewhere"), textOf(a, y));
+        EXPECT_FALSE(QFile::exists(folder.path() + u'/' + copyName));
+        EXPECT_FALSE(a.pullFromDisk());
+    }
+}
+
+// File dates advance in steps of milliseconds, so a copy added in the step in which the store looked
+// at the folder leaves the folder's date as the store saw it. A folder dated ahead of the clock
+// stands for such a step here.
+TEST_F(PullTest, conflictCopyAddedWithinTheStepOfALookIsMerged) {
+    auto a = store();
+    a->saveNow();
+    const std::string folder = m_folder.path().toStdString();
+    const auto step = std::filesystem::file_time_type::clock::now() + std::chrono::hours(1);
+    std::filesystem::last_write_time(folder, step);
+    EXPECT_FALSE(a->pullFromDisk());
+
+    Note fromCopy(NoteKind::text);
+    m_folder.writeFile(QStringLiteral("notes.sync-conflict-20261214-062057-ABCDEFG.json"),
+                       NoteJson::encodeNotes(QList<Note>(m_folder.notesOnDisk()) << fromCopy));
+    std::filesystem::last_write_time(folder, step);
+    EXPECT_TRUE(a->pullFromDisk());
+    EXPECT_TRUE(holds(*a, fromCopy.id));
 }
 
 TEST_F(PullTest, watchPullsWithinFiveSecondsAndSavesWhatDiskLacks) {

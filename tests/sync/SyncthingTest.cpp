@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace nimbral;
@@ -81,6 +82,12 @@ TEST_F(SyncthingTest, editsOnBothSidesConvergeAndAConflictCopyIsMergedAndRemoved
     setText(b, y, QStringLiteral("y while apart"));
     setText(b, z, QStringLiteral("z from B, later"));
     b.saveNow();
+    // Both writes within one step of the file clock give the two files one date, as happens by
+    // chance: then neither computer's "notes.json" shows the conflict by its date, only the copy.
+    const std::string fileA = (folderA() + QStringLiteral("/notes.json")).toStdString();
+    std::filesystem::last_write_time((folderB() + QStringLiteral("/notes.json")).toStdString(),
+                                     std::filesystem::last_write_time(fileA));
+    EXPECT_FALSE(b.pullFromDisk()) << "B's store takes the shared date as that of its own write";
     ASSERT_TRUE(m_a->resume(*m_b));
     ASSERT_TRUE(m_b->resume(*m_a));
 
