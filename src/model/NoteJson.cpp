@@ -96,65 +96,125 @@ QByteArray bytesValue(element value, std::string_view key) {
     return std::move(*bytes);
 }
 
-template <class T, class Decode> QList<T> listValue(element value, std::string_view key, Decode decode) {
-    const array items = arrayValue(value, key);
-    QList<T> list;
-    list.reserve(qsizetype(items.size()));
-    for (element item : items)
-        list.append(decode(item, key));
-    return list;
+// Each record's fields, in declaration order, visited the same way for reading and writing, so the
+// two directions cannot drift apart. A visitor gets the key, the member and how a missing key is read.
+enum class Presence { required, optional, freshIfMissing };
+
+template <class R, class V> void visitChecklistItem(R& item, V&& visit) {
+    visit("id", item.id, Presence::required);
+    visit("text", item.text, Presence::required);
+    visit("done", item.done, Presence::required);
 }
 
-// Reads a key when present; a missing key is not an error here.
-template <class Read> bool readIf(object obj, std::string_view key, Read read) {
-    element value;
-    if (obj.at_key(key).get(value)) return false;
-    read(value, key);
-    return true;
+template <class R, class V> void visitCard(R& card, V&& visit) {
+    visit("id", card.id, Presence::required);
+    visit("text", card.text, Presence::required);
+    visit("colorIndex", card.colorIndex, Presence::required);
 }
 
-template <class Read> void readRequired(object obj, std::string_view key, Read read) {
-    if (!readIf(obj, key, read)) fail(key, "missing");
+template <class R, class V> void visitColumn(R& column, V&& visit) {
+    visit("id", column.id, Presence::required);
+    visit("title", column.title, Presence::required);
+    visit("cards", column.cards, Presence::required);
 }
 
-ChecklistItem checklistItemValue(element value, std::string_view key) {
-    const object obj = objectValue(value, key);
-    ChecklistItem item;
-    readRequired(obj, "id", [&](element v, auto k) { item.id = uuidValue(v, k); });
-    readRequired(obj, "text", [&](element v, auto k) { item.text = stringValue(v, k); });
-    readRequired(obj, "done", [&](element v, auto k) { item.done = boolValue(v, k); });
-    return item;
+template <class R, class V> void visitNode(R& node, V&& visit) {
+    visit("id", node.id, Presence::required);
+    visit("text", node.text, Presence::required);
+    visit("x", node.x, Presence::required);
+    visit("y", node.y, Presence::required);
+    visit("parent", node.parent, Presence::optional);
+    visit("colorIndex", node.colorIndex, Presence::required);
 }
 
-BoardCard boardCardValue(element value, std::string_view key) {
-    const object obj = objectValue(value, key);
-    BoardCard card;
-    readRequired(obj, "id", [&](element v, auto k) { card.id = uuidValue(v, k); });
-    readRequired(obj, "text", [&](element v, auto k) { card.text = stringValue(v, k); });
-    readRequired(obj, "colorIndex", [&](element v, auto k) { card.colorIndex = integerValue(v, k); });
-    return card;
+template <class R, class V> void visitColor(R& color, V&& visit) {
+    visit("r", color.r, Presence::required);
+    visit("g", color.g, Presence::required);
+    visit("b", color.b, Presence::required);
+    visit("a", color.a, Presence::required);
 }
 
-BoardColumn boardColumnValue(element value, std::string_view key) {
-    const object obj = objectValue(value, key);
-    BoardColumn column;
-    readRequired(obj, "id", [&](element v, auto k) { column.id = uuidValue(v, k); });
-    readRequired(obj, "title", [&](element v, auto k) { column.title = stringValue(v, k); });
-    readRequired(obj, "cards",
-                 [&](element v, auto k) { column.cards = listValue<BoardCard>(v, k, boardCardValue); });
-    return column;
+template <class R, class V> void visitStroke(R& stroke, V&& visit) {
+    visit("id", stroke.id, Presence::required);
+    visit("points", stroke.points, Presence::required);
+    visit("color", stroke.color, Presence::required);
+    visit("width", stroke.width, Presence::required);
+    visit("highlighter", stroke.highlighter, Presence::required);
 }
 
-MindNode mindNodeValue(element value, std::string_view key) {
-    const object obj = objectValue(value, key);
-    MindNode node;
-    readRequired(obj, "id", [&](element v, auto k) { node.id = uuidValue(v, k); });
-    readRequired(obj, "text", [&](element v, auto k) { node.text = stringValue(v, k); });
-    readRequired(obj, "x", [&](element v, auto k) { node.x = doubleValue(v, k); });
-    readRequired(obj, "y", [&](element v, auto k) { node.y = doubleValue(v, k); });
-    readIf(obj, "parent", [&](element v, auto k) { node.parent = uuidValue(v, k); });
-    readRequired(obj, "colorIndex", [&](element v, auto k) { node.colorIndex = integerValue(v, k); });
-    return node;
+// The content keys that blocks and single-kind notes share, each with an empty default.
+template <class R, class V> void visitContent(R& record, V&& visit) {
+    visit("rtfd", record.rtfd, Presence::optional);
+    visit("preview", record.preview, Presence::optional);
+    visit("checklist", record.checklist, Presence::optional);
+    visit("hideCompleted", record.hideCompleted, Presence::optional);
+    visit("columns", record.columns, Presence::optional);
+    visit("nodes", record.nodes, Presence::optional);
+    visit("strokes", record.strokes, Presence::optional);
+    visit("showGrid", record.showGrid, Presence::optional);
+}
+
+template <class R, class V> void visitBlock(R& block, V&& visit) {
+    visit("id", block.id, Presence::freshIfMissing);
+    visit("kind", block.kind, Presence::optional);
+    visitContent(block, visit);
+    visit("height", block.height, Presence::optional);
+}
+
+template <class R, class V> void visitNote(R& note, V&& visit) {
+    visit("id", note.id, Presence::required);
+    visit("kind", note.kind, Presence::required);
+    visit("title", note.title, Presence::optional);
+    visit("created", note.created, Presence::optional);
+    visit("updated", note.updated, Presence::optional);
+    visit("pinned", note.pinned, Presence::optional);
+    visit("folderID", note.folderID, Presence::optional);
+    visit("titleMigrated", note.titleMigrated, Presence::optional);
+    visit("sourceID", note.sourceID, Presence::optional);
+    visit("blocks", note.blocks, Presence::optional);
+    visitContent(note, visit);
+}
+
+template <class R, class V> void visitFolder(R& folder, V&& visit) {
+    visit("id", folder.id, Presence::required);
+    visit("name", folder.name, Presence::required);
+    visit("parent", folder.parent, Presence::optional);
+    visit("colorIndex", folder.colorIndex, Presence::required);
+    visit("expanded", folder.expanded, Presence::required);
+}
+
+// Which field list a record has; plain values have none.
+template <class R, class V> void visitRecord(R& r, V&& v) {
+    using T = std::remove_const_t<R>;
+    if constexpr (std::is_same_v<T, ChecklistItem>)
+        visitChecklistItem(r, v);
+    else if constexpr (std::is_same_v<T, BoardCard>)
+        visitCard(r, v);
+    else if constexpr (std::is_same_v<T, BoardColumn>)
+        visitColumn(r, v);
+    else if constexpr (std::is_same_v<T, MindNode>)
+        visitNode(r, v);
+    else if constexpr (std::is_same_v<T, RGBA>)
+        visitColor(r, v);
+    else if constexpr (std::is_same_v<T, Stroke>)
+        visitStroke(r, v);
+    else if constexpr (std::is_same_v<T, Block>)
+        visitBlock(r, v);
+    else if constexpr (std::is_same_v<T, Note>)
+        visitNote(r, v);
+    else
+        visitFolder(r, v);
+}
+
+template <class T> struct IsList : std::false_type {};
+template <class T> struct IsList<QList<T>> : std::true_type {};
+template <class T> struct IsOptional : std::false_type {};
+template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
+
+NoteKind kindValue(element value, std::string_view key) {
+    const auto kind = kindFromName(utf8Value(value, key));
+    if (!kind) fail(key, "not a kind of note");
+    return *kind;
 }
 
 Point pointValue(element value, std::string_view key) {
@@ -163,86 +223,52 @@ Point pointValue(element value, std::string_view key) {
     return {doubleValue(pair.at(0).value_unsafe(), key), doubleValue(pair.at(1).value_unsafe(), key)};
 }
 
-RGBA rgbaValue(element value, std::string_view key) {
+template <class T> void readRecord(element value, std::string_view key, T& record);
+
+// Reads one value of the member's type.
+template <class T> void readValue(element value, std::string_view key, T& out) {
+    if constexpr (std::is_same_v<T, QUuid>)
+        out = uuidValue(value, key);
+    else if constexpr (std::is_same_v<T, QString>)
+        out = stringValue(value, key);
+    else if constexpr (std::is_same_v<T, bool>)
+        out = boolValue(value, key);
+    else if constexpr (std::is_same_v<T, qint64>)
+        out = integerValue(value, key);
+    else if constexpr (std::is_same_v<T, double>)
+        out = doubleValue(value, key);
+    else if constexpr (std::is_same_v<T, QByteArray>)
+        out = bytesValue(value, key);
+    else if constexpr (std::is_same_v<T, NoteKind>)
+        out = kindValue(value, key);
+    else if constexpr (std::is_same_v<T, Point>)
+        out = pointValue(value, key);
+    else if constexpr (IsList<T>::value) {
+        const array items = arrayValue(value, key);
+        out.clear();
+        out.reserve(qsizetype(items.size()));
+        for (element item : items)
+            readValue(item, key, out.emplace_back());
+    } else
+        readRecord(value, key, out);
+}
+
+template <class T> void readRecord(element value, std::string_view key, T& record) {
     const object obj = objectValue(value, key);
-    RGBA color;
-    readRequired(obj, "r", [&](element v, auto k) { color.r = doubleValue(v, k); });
-    readRequired(obj, "g", [&](element v, auto k) { color.g = doubleValue(v, k); });
-    readRequired(obj, "b", [&](element v, auto k) { color.b = doubleValue(v, k); });
-    readRequired(obj, "a", [&](element v, auto k) { color.a = doubleValue(v, k); });
-    return color;
-}
-
-Stroke strokeValue(element value, std::string_view key) {
-    const object obj = objectValue(value, key);
-    Stroke stroke;
-    readRequired(obj, "id", [&](element v, auto k) { stroke.id = uuidValue(v, k); });
-    readRequired(obj, "points",
-                 [&](element v, auto k) { stroke.points = listValue<Point>(v, k, pointValue); });
-    readRequired(obj, "color", [&](element v, auto k) { stroke.color = rgbaValue(v, k); });
-    readRequired(obj, "width", [&](element v, auto k) { stroke.width = doubleValue(v, k); });
-    readRequired(obj, "highlighter", [&](element v, auto k) { stroke.highlighter = boolValue(v, k); });
-    return stroke;
-}
-
-// The content keys that blocks and single-kind notes share, each optional with an empty default.
-template <class Record> void readContent(object obj, Record& record) {
-    readIf(obj, "rtfd", [&](element v, auto k) { record.rtfd = bytesValue(v, k); });
-    readIf(obj, "preview", [&](element v, auto k) { record.preview = stringValue(v, k); });
-    readIf(obj, "checklist",
-           [&](element v, auto k) { record.checklist = listValue<ChecklistItem>(v, k, checklistItemValue); });
-    readIf(obj, "hideCompleted", [&](element v, auto k) { record.hideCompleted = boolValue(v, k); });
-    readIf(obj, "columns",
-           [&](element v, auto k) { record.columns = listValue<BoardColumn>(v, k, boardColumnValue); });
-    readIf(obj, "nodes", [&](element v, auto k) { record.nodes = listValue<MindNode>(v, k, mindNodeValue); });
-    readIf(obj, "strokes", [&](element v, auto k) { record.strokes = listValue<Stroke>(v, k, strokeValue); });
-    readIf(obj, "showGrid", [&](element v, auto k) { record.showGrid = boolValue(v, k); });
-}
-
-NoteKind kindValue(element value, std::string_view key) {
-    const auto kind = kindFromName(utf8Value(value, key));
-    if (!kind) fail(key, "not a kind of note");
-    return *kind;
-}
-
-Block blockValue(element value, std::string_view key) {
-    const object obj = objectValue(value, key);
-    Block block;
-    if (!readIf(obj, "id", [&](element v, auto k) { block.id = uuidValue(v, k); }))
-        block.id = QUuid::createUuid();
-    readIf(obj, "kind", [&](element v, auto k) { block.kind = kindValue(v, k); });
-    readContent(obj, block);
-    readIf(obj, "height", [&](element v, auto k) { block.height = doubleValue(v, k); });
-    return block;
-}
-
-Note noteValue(element value, std::string_view key, Date now) {
-    const object obj = objectValue(value, key);
-    Note note;
-    readRequired(obj, "id", [&](element v, auto k) { note.id = uuidValue(v, k); });
-    readRequired(obj, "kind", [&](element v, auto k) { note.kind = kindValue(v, k); });
-    readIf(obj, "title", [&](element v, auto k) { note.title = stringValue(v, k); });
-    note.created = note.updated = now;
-    readIf(obj, "created", [&](element v, auto k) { note.created = doubleValue(v, k); });
-    readIf(obj, "updated", [&](element v, auto k) { note.updated = doubleValue(v, k); });
-    readIf(obj, "pinned", [&](element v, auto k) { note.pinned = boolValue(v, k); });
-    readIf(obj, "folderID", [&](element v, auto k) { note.folderID = uuidValue(v, k); });
-    readIf(obj, "titleMigrated", [&](element v, auto k) { note.titleMigrated = boolValue(v, k); });
-    readIf(obj, "sourceID", [&](element v, auto k) { note.sourceID = stringValue(v, k); });
-    readIf(obj, "blocks", [&](element v, auto k) { note.blocks = listValue<Block>(v, k, blockValue); });
-    readContent(obj, note);
-    return note;
-}
-
-Folder folderValue(element value, std::string_view key) {
-    const object obj = objectValue(value, key);
-    Folder folder;
-    readRequired(obj, "id", [&](element v, auto k) { folder.id = uuidValue(v, k); });
-    readRequired(obj, "name", [&](element v, auto k) { folder.name = stringValue(v, k); });
-    readIf(obj, "parent", [&](element v, auto k) { folder.parent = uuidValue(v, k); });
-    readRequired(obj, "colorIndex", [&](element v, auto k) { folder.colorIndex = integerValue(v, k); });
-    readRequired(obj, "expanded", [&](element v, auto k) { folder.expanded = boolValue(v, k); });
-    return folder;
+    visitRecord(record, [&](std::string_view name, auto& member, Presence presence) {
+        using Member = std::decay_t<decltype(member)>;
+        element field;
+        if (obj.at_key(name).get(field)) {
+            if (presence == Presence::required) fail(name, "missing");
+            if constexpr (std::is_same_v<Member, QUuid>)
+                if (presence == Presence::freshIfMissing) member = QUuid::createUuid();
+            return;
+        }
+        if constexpr (IsOptional<Member>::value)
+            readValue(field, name, member.emplace());
+        else
+            readValue(field, name, member);
+    });
 }
 
 template <class T, class Decode>
@@ -274,223 +300,103 @@ Decoded<QList<T>> decodeFile(const QByteArray& bytes, const char* what, Decode d
     }
 }
 
-// Encoders, in the records' declaration order.
+// Encoders, driven by the same field lists.
 
-void writeUuid(JsonWriter& json, const QUuid& id) {
-    QByteArray text;
-    text.reserve(38);
-    text.append('"');
-    appendUuid(text, id);
-    text.append('"');
-    json.raw(std::string_view(text.constData(), size_t(text.size())));
-}
+template <class T> void writeValue(JsonWriter& json, const T& value);
 
-template <class T, class Write> void writeList(JsonWriter& json, const QList<T>& list, Write write) {
-    json.raw('[');
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        if (i > 0) json.raw(',');
-        write(json, list[i]);
-    }
-    json.raw(']');
-}
-
-void writeChecklistItem(JsonWriter& json, const ChecklistItem& item) {
+template <class T> void writeRecord(JsonWriter& json, const T& record) {
     json.raw('{');
-    json.key("id", true);
-    writeUuid(json, item.id);
-    json.key("text");
-    json.string(item.text);
-    json.key("done");
-    json.boolean(item.done);
+    bool first = true;
+    visitRecord(record, [&](std::string_view name, const auto& member, Presence) {
+        if constexpr (IsOptional<std::decay_t<decltype(member)>>::value) {
+            if (!member) return; // absent optionals are left out, never written as null
+            json.key(name, first);
+            writeValue(json, *member);
+        } else {
+            json.key(name, first);
+            writeValue(json, member);
+        }
+        first = false;
+    });
     json.raw('}');
 }
 
-void writeBoardCard(JsonWriter& json, const BoardCard& card) {
-    json.raw('{');
-    json.key("id", true);
-    writeUuid(json, card.id);
-    json.key("text");
-    json.string(card.text);
-    json.key("colorIndex");
-    json.integer(card.colorIndex);
-    json.raw('}');
-}
-
-void writeBoardColumn(JsonWriter& json, const BoardColumn& column) {
-    json.raw('{');
-    json.key("id", true);
-    writeUuid(json, column.id);
-    json.key("title");
-    json.string(column.title);
-    json.key("cards");
-    writeList(json, column.cards, writeBoardCard);
-    json.raw('}');
-}
-
-void writeMindNode(JsonWriter& json, const MindNode& node) {
-    json.raw('{');
-    json.key("id", true);
-    writeUuid(json, node.id);
-    json.key("text");
-    json.string(node.text);
-    json.key("x");
-    json.number(node.x);
-    json.key("y");
-    json.number(node.y);
-    if (node.parent) {
-        json.key("parent");
-        writeUuid(json, *node.parent);
-    }
-    json.key("colorIndex");
-    json.integer(node.colorIndex);
-    json.raw('}');
-}
-
-void writePoint(JsonWriter& json, const Point& point) {
-    json.raw('[');
-    json.number(point.x);
-    json.raw(',');
-    json.number(point.y);
-    json.raw(']');
-}
-
-void writeStroke(JsonWriter& json, const Stroke& stroke) {
-    json.raw('{');
-    json.key("id", true);
-    writeUuid(json, stroke.id);
-    json.key("points");
-    writeList(json, stroke.points, writePoint);
-    json.key("color");
-    json.raw('{');
-    json.key("r", true);
-    json.number(stroke.color.r);
-    json.key("g");
-    json.number(stroke.color.g);
-    json.key("b");
-    json.number(stroke.color.b);
-    json.key("a");
-    json.number(stroke.color.a);
-    json.raw('}');
-    json.key("width");
-    json.number(stroke.width);
-    json.key("highlighter");
-    json.boolean(stroke.highlighter);
-    json.raw('}');
-}
-
-template <class Record> void writeContent(JsonWriter& json, const Record& record) {
-    if (record.rtfd) {
-        json.key("rtfd");
-        json.base64(*record.rtfd);
-    }
-    json.key("preview");
-    json.string(record.preview);
-    json.key("checklist");
-    writeList(json, record.checklist, writeChecklistItem);
-    json.key("hideCompleted");
-    json.boolean(record.hideCompleted);
-    json.key("columns");
-    writeList(json, record.columns, writeBoardColumn);
-    json.key("nodes");
-    writeList(json, record.nodes, writeMindNode);
-    json.key("strokes");
-    writeList(json, record.strokes, writeStroke);
-    json.key("showGrid");
-    json.boolean(record.showGrid);
-}
-
-void writeKind(JsonWriter& json, NoteKind kind) {
-    json.string(kindName(kind));
-}
-
-void writeBlock(JsonWriter& json, const Block& block) {
-    json.raw('{');
-    json.key("id", true);
-    writeUuid(json, block.id);
-    json.key("kind");
-    writeKind(json, block.kind);
-    writeContent(json, block);
-    json.key("height");
-    json.number(block.height);
-    json.raw('}');
-}
-
-void writeNote(JsonWriter& json, const Note& note) {
-    json.raw('{');
-    json.key("id", true);
-    writeUuid(json, note.id);
-    json.key("kind");
-    writeKind(json, note.kind);
-    json.key("title");
-    json.string(note.title);
-    json.key("created");
-    json.number(note.created);
-    json.key("updated");
-    json.number(note.updated);
-    json.key("pinned");
-    json.boolean(note.pinned);
-    if (note.folderID) {
-        json.key("folderID");
-        writeUuid(json, *note.folderID);
-    }
-    json.key("titleMigrated");
-    json.boolean(note.titleMigrated);
-    if (note.sourceID) {
-        json.key("sourceID");
-        json.string(*note.sourceID);
-    }
-    json.key("blocks");
-    writeList(json, note.blocks, writeBlock);
-    writeContent(json, note);
-    json.raw('}');
-}
-
-void writeFolder(JsonWriter& json, const Folder& folder) {
-    json.raw('{');
-    json.key("id", true);
-    writeUuid(json, folder.id);
-    json.key("name");
-    json.string(folder.name);
-    if (folder.parent) {
-        json.key("parent");
-        writeUuid(json, *folder.parent);
-    }
-    json.key("colorIndex");
-    json.integer(folder.colorIndex);
-    json.key("expanded");
-    json.boolean(folder.expanded);
-    json.raw('}');
+template <class T> void writeValue(JsonWriter& json, const T& value) {
+    if constexpr (std::is_same_v<T, QUuid>) {
+        QByteArray text;
+        text.reserve(38);
+        text.append('"');
+        appendUuid(text, value);
+        text.append('"');
+        json.raw(std::string_view(text.constData(), size_t(text.size())));
+    } else if constexpr (std::is_same_v<T, QString>)
+        json.string(value);
+    else if constexpr (std::is_same_v<T, bool>)
+        json.boolean(value);
+    else if constexpr (std::is_same_v<T, qint64>)
+        json.integer(value);
+    else if constexpr (std::is_same_v<T, double>)
+        json.number(value);
+    else if constexpr (std::is_same_v<T, QByteArray>)
+        json.base64(value);
+    else if constexpr (std::is_same_v<T, NoteKind>)
+        json.string(kindName(value));
+    else if constexpr (std::is_same_v<T, Point>) {
+        json.raw('[');
+        json.number(value.x);
+        json.raw(',');
+        json.number(value.y);
+        json.raw(']');
+    } else if constexpr (IsList<T>::value) {
+        json.raw('[');
+        for (qsizetype i = 0; i < value.size(); ++i) {
+            if (i > 0) json.raw(',');
+            writeValue(json, value[i]);
+        }
+        json.raw(']');
+    } else
+        writeRecord(json, value);
 }
 
 } // namespace
 
 Decoded<QList<Note>> decodeNotes(const QByteArray& bytes) {
     const Date now = Dates::now();
-    return decodeFile<Note>(bytes, "note", [now](element item) { return noteValue(item, "note", now); });
+    return decodeFile<Note>(bytes, "note", [now](element item) {
+        // A note without dates was made now, as far as anyone can tell.
+        Note note;
+        note.created = note.updated = now;
+        readRecord(item, "note", note);
+        return note;
+    });
 }
 
 Decoded<QList<Folder>> decodeFolders(const QByteArray& bytes) {
-    return decodeFile<Folder>(bytes, "folder", [](element item) { return folderValue(item, "folder"); });
+    return decodeFile<Folder>(bytes, "folder", [](element item) {
+        Folder folder;
+        readRecord(item, "folder", folder);
+        return folder;
+    });
 }
 
 QByteArray encodeNote(const Note& note) {
     QByteArray out;
     JsonWriter json(out);
-    writeNote(json, note);
+    writeValue(json, note);
     return out;
 }
 
 QByteArray encodeNotes(const QList<Note>& notes) {
     QByteArray out;
     JsonWriter json(out);
-    writeList(json, notes, writeNote);
+    writeValue(json, notes);
     return out;
 }
 
 QByteArray encodeFolders(const QList<Folder>& folders) {
     QByteArray out;
     JsonWriter json(out);
-    writeList(json, folders, writeFolder);
+    writeValue(json, folders);
     return out;
 }
 
