@@ -7,12 +7,9 @@
 #include "text/TextBody.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace nimbral::test {
@@ -75,19 +72,6 @@ void setText(NoteStore& store, const QUuid& id, const QString& text) {
 bool holds(const NoteStore& store, const QUuid& id) {
     return std::any_of(store.notes().cbegin(), store.notes().cend(),
                        [&](const Note& n) { return n.id == id; });
-}
-
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs, const std::function<void()>& onTheWay) {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!condition()) {
-        if (elapsed.elapsed() > timeoutMs) return false;
-        if (onTheWay) onTheWay();
-        QEventLoop loop;
-        QTimer::singleShot(50, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
 }
 
 } // namespace nimbral::test

@@ -2,6 +2,7 @@
 
 #include "model/Folder.h"
 #include "model/Note.h"
+#include "support/Wait.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -40,10 +41,5 @@ private:
 QString textOf(const NoteStore& store, const QUuid& id);
 void setText(NoteStore& store, const QUuid& id, const QString& text);
 bool holds(const NoteStore& store, const QUuid& id);
-
-// Runs the event loop, so timers such as the stores' sync watches fire, until the condition holds
-// (true) or the time is up (false). `onTheWay` runs at every look.
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs,
-               const std::function<void()>& onTheWay = {});
 
 } // namespace nimbral::test
