@@ -1,0 +1,24 @@
+#pragma once
+
+#include "text/StyledText.h"
+
+#include <QString>
+
+namespace nimbral {
+
+// One edit of a note's styled text, decided without a view: replace `range` of the current text
+// with `replacement`, then select `selection` (positions in the text after the edit). A view
+// applies it as a single undo step named `undoName` (empty: the platform's "Typing").
+//
+// Editing commands, typing aids and code typing return a change, or nothing when they do not
+// apply, so the decisions stay testable headless and the live editor only carries them out.
+struct TextChange {
+    TextRange range;
+    StyledText replacement;
+    TextRange selection;
+    QString undoName;
+
+    bool operator==(const TextChange&) const = default;
+};
+
+} // namespace nimbral
