@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/hotkeys/HotKeyBackend.h"
+#include "hotkeys/HotKeyBackend.h"
 
 #include <QObject>
 #include <functional>

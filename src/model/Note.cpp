@@ -1,6 +1,5 @@
 #include "model/Note.h"
 
-#include "prefs/Prefs.h"
 #include "text/TextBody.h"
 
 #include <QTextBoundaryFinder>
@@ -138,7 +137,7 @@ void Note::ensureBlocks() {
     blocks = {std::move(block)};
 }
 
-bool Note::migrateTitleIntoBody() {
+bool Note::migrateTitleIntoBody(double fontSize) {
     if (kind != NoteKind::text || titleMigrated) return false;
     titleMigrated = true;
     ensureBlocks();
@@ -149,8 +148,7 @@ bool Note::migrateTitleIntoBody() {
         std::find_if(blocks.begin(), blocks.end(), [](const Block& b) { return b.kind == BlockKind::text; });
     if (block == blocks.end()) return true;
     if (trimSpacesAndTabs(firstNonEmptyLine(block->preview)) == trimmed) return true;
-    const TextBody body =
-        TextBody{block->rtfd, block->preview}.withFirstLine(trimmed, Prefs::shared().fontSize());
+    const TextBody body = TextBody{block->rtfd, block->preview}.withFirstLine(trimmed, fontSize);
     block->rtfd = body.rtfd;
     block->preview = body.preview;
     return true;

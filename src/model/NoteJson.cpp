@@ -1,7 +1,7 @@
 #include "model/NoteJson.h"
 
-#include "model/Base64.h"
-#include "model/JsonWriter.h"
+#include "base/Base64.h"
+#include "base/JsonWriter.h"
 #include "model/Uuid.h"
 
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "platform/UserDefaults.h"
 
-#include "model/Base64.h"
-#include "model/JsonWriter.h"
+#include "base/Base64.h"
+#include "base/JsonWriter.h"
+#include "base/SystemLog.h"
 #include "platform/AtomicFile.h"
-#include "platform/SystemLog.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "store/NoteStore.h"
 
+#include "base/SystemLog.h"
 #include "model/NoteJson.h"
 #include "model/Uuid.h"
 #include "platform/AtomicFile.h"
 #include "platform/CloudFolder.h"
-#include "platform/SystemLog.h"
 #include "platform/UserDefaults.h"
 #include "prefs/Prefs.h"
 #include "store/DataFolders.h"
@@ -117,7 +117,7 @@ void NoteStore::applyLoaded(QList<Note> notes) {
     bool migrated = false;
     for (Note& note : notes) {
         note.ensureBlocks();
-        migrated |= note.migrateTitleIntoBody();
+        migrated |= note.migrateTitleIntoBody(Prefs::shared().fontSize());
     }
     const qsizetype welcomeNotes = notes.removeIf(
         [](const Note& note) { return note.kind == NoteKind::text && note.title == welcomeTitle; });

@@ -1,8 +1,8 @@
 #include "app/HotKeyCenter.h"
 #include "app/LaunchShortcuts.h"
+#include "hotkeys/PortalHotKeyBackend.h"
+#include "hotkeys/PortalShortcut.h"
 #include "platform/UserDefaults.h"
-#include "platform/hotkeys/PortalHotKeyBackend.h"
-#include "platform/hotkeys/PortalShortcut.h"
 #include "prefs/Prefs.h"
 
 #include <QDBusConnection>

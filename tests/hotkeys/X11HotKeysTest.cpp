@@ -1,8 +1,8 @@
 #include "app/HotKeyCenter.h"
 #include "app/LaunchShortcuts.h"
 #include "app/WindowCommands.h"
+#include "hotkeys/X11HotKeyBackend.h"
 #include "platform/UserDefaults.h"
-#include "platform/hotkeys/X11HotKeyBackend.h"
 #include "prefs/Prefs.h"
 #include "support/TempHome.h"
 

@@ -1,5 +1,5 @@
-#include "model/Base64.h"
-#include "model/JsonWriter.h"
+#include "base/Base64.h"
+#include "base/JsonWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "model/NoteJson.h"
 
-#include "platform/SystemLog.h"
+#include "base/SystemLog.h"
 
 #include <gtest/gtest.h>
 #include <limits>

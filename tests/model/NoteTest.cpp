@@ -9,6 +9,9 @@ using namespace nimbral;
 
 namespace {
 
+// The text size the migrated title is set in.
+constexpr double bodySize = 17.0;
+
 Note textNote(const QString& firstBlockPreview) {
     Note note(NoteKind::text);
     note.blocks.first().preview = firstBlockPreview;
@@ -106,17 +109,17 @@ TEST(Note, migrateTitleIntoBodyMovesATypedTitleOnce) {
     Note trip = textNote(QStringLiteral("Packing list"));
     trip.title = QStringLiteral("Trip");
     trip.titleMigrated = false;
-    EXPECT_TRUE(trip.migrateTitleIntoBody());
+    EXPECT_TRUE(trip.migrateTitleIntoBody(bodySize));
     EXPECT_EQ(trip.blocks.first().preview, QStringLiteral("Trip\nPacking list"));
     const Note once = trip;
-    EXPECT_FALSE(trip.migrateTitleIntoBody());
+    EXPECT_FALSE(trip.migrateTitleIntoBody(bodySize));
     EXPECT_EQ(trip, once);
 
     Note legacy;
     legacy.id = QUuid::createUuid();
     legacy.title = QStringLiteral("New Note");
     legacy.preview = QStringLiteral("body");
-    EXPECT_TRUE(legacy.migrateTitleIntoBody());
+    EXPECT_TRUE(legacy.migrateTitleIntoBody(bodySize));
     EXPECT_TRUE(legacy.titleMigrated);
     ASSERT_EQ(legacy.blocks.size(), 1);
     EXPECT_EQ(legacy.blocks.first().preview, QStringLiteral("body"));
@@ -124,11 +127,11 @@ TEST(Note, migrateTitleIntoBodyMovesATypedTitleOnce) {
     Note sameFirstLine = textNote(QStringLiteral("  Trip\nmore"));
     sameFirstLine.title = QStringLiteral(" Trip ");
     sameFirstLine.titleMigrated = false;
-    EXPECT_TRUE(sameFirstLine.migrateTitleIntoBody());
+    EXPECT_TRUE(sameFirstLine.migrateTitleIntoBody(bodySize));
     EXPECT_EQ(sameFirstLine.blocks.first().preview, QStringLiteral("  Trip\nmore"));
 
     Note checklist(NoteKind::checklist);
-    EXPECT_FALSE(checklist.migrateTitleIntoBody());
+    EXPECT_FALSE(checklist.migrateTitleIntoBody(bodySize));
 }
 
 TEST(Note, insertBlockAlwaysLeavesATextBlockAfterTheNewBlock) {
@@ -175,7 +178,7 @@ TEST(Note, migratedTitleKeepsTheStyledBody) {
     note.title = QStringLiteral("Trip");
     note.titleMigrated = false;
 
-    ASSERT_TRUE(note.migrateTitleIntoBody());
+    ASSERT_TRUE(note.migrateTitleIntoBody(bodySize));
     const Block& block = note.blocks.first();
     EXPECT_EQ(block.preview, QStringLiteral("Trip\nPacking list"));
     ASSERT_TRUE(block.rtfd);

@@ -1,9 +1,9 @@
 #include "store/NoteStore.h"
 
+#include "base/SystemLog.h"
 #include "model/NoteJson.h"
 #include "model/Uuid.h"
 #include "platform/AtomicFile.h"
-#include "platform/SystemLog.h"
 #include "platform/UserDefaults.h"
 #include "store/DataFolders.h"
 #include "store/NotePreload.h"

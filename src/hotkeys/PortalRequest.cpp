@@ -1,6 +1,6 @@
-#include "platform/hotkeys/PortalRequest.h"
+#include "hotkeys/PortalRequest.h"
 
-#include "platform/hotkeys/PortalNames.h"
+#include "hotkeys/PortalNames.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>

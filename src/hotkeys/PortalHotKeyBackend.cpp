@@ -1,8 +1,8 @@
-#include "platform/hotkeys/PortalHotKeyBackend.h"
+#include "hotkeys/PortalHotKeyBackend.h"
 
-#include "platform/hotkeys/PortalNames.h"
-#include "platform/hotkeys/PortalRequest.h"
-#include "platform/hotkeys/PortalShortcut.h"
+#include "hotkeys/PortalNames.h"
+#include "hotkeys/PortalRequest.h"
+#include "hotkeys/PortalShortcut.h"
 
 #include <QDBusArgument>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "platform/hotkeys/X11HotKeyBackend.h"
+#include "hotkeys/X11HotKeyBackend.h"
 
 #include <QGuiApplication>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/hotkeys/HotKeyChord.h"
+#include "hotkeys/HotKeyChord.h"
 
 #include <QString>
 #include <functional>

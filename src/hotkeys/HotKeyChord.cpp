@@ -1,4 +1,4 @@
-#include "platform/hotkeys/HotKeyChord.h"
+#include "hotkeys/HotKeyChord.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "platform/hotkeys/PortalShortcut.h"
+#include "hotkeys/PortalShortcut.h"
 
 #include <QDBusMetaType>
 

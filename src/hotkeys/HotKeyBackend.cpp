@@ -1,7 +1,7 @@
-#include "platform/hotkeys/HotKeyBackend.h"
+#include "hotkeys/HotKeyBackend.h"
 
-#include "platform/hotkeys/PortalHotKeyBackend.h"
-#include "platform/hotkeys/X11HotKeyBackend.h"
+#include "hotkeys/PortalHotKeyBackend.h"
+#include "hotkeys/X11HotKeyBackend.h"
 
 namespace nimbral {
 namespace {

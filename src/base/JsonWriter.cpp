@@ -1,6 +1,6 @@
-#include "model/JsonWriter.h"
+#include "base/JsonWriter.h"
 
-#include "platform/SystemLog.h"
+#include "base/SystemLog.h"
 
 #include <atomic>
 #include <charconv>
