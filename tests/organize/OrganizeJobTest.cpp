@@ -70,17 +70,26 @@ TEST(OrganizeJob, reportsOnTheMainThread) {
     EXPECT_TRUE(reports.onMainThread);
 }
 
-TEST(OrganizeJob, cancelEndsARequestUnderWay) {
+// A model that never answers a question.
+struct SilentModel {
     std::atomic<bool> asked = false;
-    ScriptedModelServer server([&](const ReceivedRequest& request) {
+    ScriptedModelServer server{[this](const ReceivedRequest& request) {
         if (!request.isChat()) return ScriptedReply::models({"m"});
         asked = true;
         return ScriptedReply::silence();
-    });
-    OrganizeJob job(twoNotes(), 8, {}, LanguageModelServer::at(server.address()));
+    }};
+
+    bool waitForAQuestion() {
+        return waitUntil([&] { return asked.load(); }, 20000);
+    }
+};
+
+TEST(OrganizeJob, cancelEndsARequestUnderWay) {
+    SilentModel model;
+    OrganizeJob job(twoNotes(), 8, {}, LanguageModelServer::at(model.server.address()));
     Reports reports(job);
     job.start();
-    ASSERT_TRUE(waitUntil([&] { return asked.load(); }, 20000));
+    ASSERT_TRUE(model.waitForAQuestion());
     job.cancel();
     ASSERT_TRUE(waitUntil([&] { return reports.ended(); }, 20000));
     ASSERT_TRUE(reports.failure);
@@ -89,19 +98,14 @@ TEST(OrganizeJob, cancelEndsARequestUnderWay) {
 
 // Whatever the run had still to report is dropped once the job is gone.
 TEST(OrganizeJob, reportsNothingOnceDeleted) {
-    std::atomic<bool> asked = false;
-    ScriptedModelServer server([&](const ReceivedRequest& request) {
-        if (!request.isChat()) return ScriptedReply::models({"m"});
-        asked = true;
-        return ScriptedReply::silence();
-    });
-    auto job =
-        std::make_unique<OrganizeJob>(twoNotes(), 8, QString(), LanguageModelServer::at(server.address()));
+    SilentModel model;
+    auto job = std::make_unique<OrganizeJob>(twoNotes(), 8, QString(),
+                                             LanguageModelServer::at(model.server.address()));
     int reported = 0;
     QObject::connect(job.get(), &OrganizeJob::progress, [&] { ++reported; });
     QObject::connect(job.get(), &OrganizeJob::failed, [&] { ++reported; });
     job->start();
-    ASSERT_TRUE(waitUntil([&] { return asked.load(); }, 20000));
+    ASSERT_TRUE(model.waitForAQuestion());
     reported = 0;
     job.reset();
     QCoreApplication::sendPostedEvents();

@@ -362,13 +362,18 @@ TEST(Plan, noTopicsGiveNoProposalWithoutAskingForFolders) {
     EXPECT_EQ(run.server.chats().size(), 1);
 }
 
-TEST(Plan, stopBetweenRequestsSendsNoFurtherRequest) {
+struct StopCase {
+    const char* name;
+    std::function<void(PlanRun&)> arrange;
+};
+
+class Stop : public testing::TestWithParam<StopCase> {};
+
+TEST_P(Stop, endsThePlanWithoutFurtherRequests) {
     PlanRun run;
     run.notes = notesTitled({"Church a", "Church b"});
     run.model.topics = topicsFromTitles(run.notes);
-    run.onProgress = [&](const QString& status) {
-        if (status == u"Choosing folders…") run.stop.request_stop();
-    };
+    GetParam().arrange(run);
 
     const Outcome outcome = run.run();
 
@@ -377,21 +382,23 @@ TEST(Plan, stopBetweenRequestsSendsNoFurtherRequest) {
     EXPECT_EQ(run.server.chats().size(), 1);
 }
 
-// The request would wait for a minute; the stop ends it at once.
-TEST(Plan, stopCutsShortARequestUnderWay) {
-    PlanRun run;
-    run.notes = notesTitled({"Church a", "Church b"});
-    run.model.topics = [&](const Question&) {
-        run.stop.request_stop();
-        return ScriptedReply::silence();
-    };
-
-    const Outcome outcome = run.run();
-
-    ASSERT_TRUE(outcome.failure);
-    EXPECT_EQ(outcome.failure->kind, Kind::cancelled);
-    EXPECT_EQ(run.server.chats().size(), 1);
-}
+INSTANTIATE_TEST_SUITE_P(Plan, Stop,
+                         testing::Values(StopCase{"betweenRequests",
+                                                  [](PlanRun& run) {
+                                                      run.onProgress = [&run](const QString& status) {
+                                                          if (status == u"Choosing folders…")
+                                                              run.stop.request_stop();
+                                                      };
+                                                  }},
+                                         // The request would wait for a minute; the stop ends it at once.
+                                         StopCase{"duringARequest",
+                                                  [](PlanRun& run) {
+                                                      run.model.topics = [&run](const Question&) {
+                                                          run.stop.request_stop();
+                                                          return ScriptedReply::silence();
+                                                      };
+                                                  }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Plan, serverStillLoadingGivesNoProposal) {
     PlanRun run;
