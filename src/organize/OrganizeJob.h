@@ -1,19 +1,17 @@
 #pragma once
 
 #include "model/Note.h"
+#include "organize/BackgroundRun.h"
 #include "organize/LanguageModelFailure.h"
 #include "organize/LanguageModelServer.h"
 #include "organize/OrganizeGroup.h"
 
 #include <QObject>
-#include <QThread>
-#include <memory>
-#include <stop_token>
 
 namespace nimbral {
 
-// One organizer run on a thread of its own, reporting on the thread that made the job: progress
-// texts, then either the groups or the failure. Nothing is reported once the job is gone.
+// One organizer run on a thread of its own, reporting on the main thread: progress texts, then
+// either the groups or the failure. Nothing is reported once the job is gone.
 class OrganizeJob : public QObject {
     Q_OBJECT
 
@@ -21,13 +19,11 @@ public:
     OrganizeJob(QList<Note> notes, int maxFolders, QString hint,
                 LanguageModelServer server = LanguageModelServer::fromEnvironment(),
                 QObject* parent = nullptr);
-    // Stops the run and waits for its thread, which the stop cuts short.
-    ~OrganizeJob() override;
 
     void start();
     // The run ends before its next request, or at once when a request is under way, and reports a
     // cancelled failure.
-    void cancel();
+    void cancel() { m_run.stop(); }
 
 signals:
     void progress(const QString& status);
@@ -35,9 +31,11 @@ signals:
     void failed(const LanguageModelFailure& failure);
 
 private:
-    std::unique_ptr<QThread> m_thread;
-    std::stop_source m_stop;
-    std::function<void(std::stop_token)> m_run;
+    QList<Note> m_notes;
+    int m_maxFolders;
+    QString m_hint;
+    LanguageModelServer m_server;
+    BackgroundRun m_run; // last, so the thread is stopped and joined before the rest goes
 };
 
 } // namespace nimbral

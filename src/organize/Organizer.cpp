@@ -138,9 +138,9 @@ FolderMap sortTopics(Run& run, const QList<TopicCount>& topics, const QStringLis
 
 } // namespace
 
-std::optional<QString> unavailableReason(const LanguageModelServer& server) {
+std::optional<QString> unavailableReason(const LanguageModelServer& server, std::stop_token stop) {
     try {
-        if (!LanguageModelClient(server).models().isEmpty()) return std::nullopt;
+        if (!LanguageModelClient(server, std::move(stop)).models().isEmpty()) return std::nullopt;
         return LanguageModelTexts::unavailable(Kind::noModel);
     } catch (const LanguageModelFailure& failure) {
         if (failure.kind == Kind::other || failure.kind == Kind::timedOut)

@@ -30,9 +30,10 @@ QList<OrganizeGroup> group(const QList<QUuid>& ids, const TopicMap& topicOf, con
                            int maxFolders);
 
 // Why the language model cannot be used, or nothing when it can. Blocks the calling thread for at
-// most the server's list timeout.
+// most the server's list timeout or until `stop`; a window asks through AvailabilityCheck instead.
 std::optional<QString>
-unavailableReason(const LanguageModelServer& server = LanguageModelServer::fromEnvironment());
+unavailableReason(const LanguageModelServer& server = LanguageModelServer::fromEnvironment(),
+                  std::stop_token stop = {});
 
 // Asks the model for each note's topic, for folders covering the topics and for each topic's
 // folder, one request after the other, and groups the notes by the answers. Blocks the calling

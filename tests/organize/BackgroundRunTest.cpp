@@ -1,6 +1,6 @@
-#include "organize/OrganizeJob.h"
-
 #include "PlayedModel.h"
+#include "organize/AvailabilityCheck.h"
+#include "organize/OrganizeJob.h"
 #include "support/Wait.h"
 
 #include <QCoreApplication>
@@ -70,11 +70,12 @@ TEST(OrganizeJob, reportsOnTheMainThread) {
     EXPECT_TRUE(reports.onMainThread);
 }
 
-// A model that never answers a question.
+// A model that never answers a question, nor, when `listToo`, its model list.
 struct SilentModel {
+    bool listToo = false;
     std::atomic<bool> asked = false;
     ScriptedModelServer server{[this](const ReceivedRequest& request) {
-        if (!request.isChat()) return ScriptedReply::models({"m"});
+        if (!request.isChat() && !listToo) return ScriptedReply::models({"m"});
         asked = true;
         return ScriptedReply::silence();
     }};
@@ -110,6 +111,34 @@ TEST(OrganizeJob, reportsNothingOnceDeleted) {
     job.reset();
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(reported, 0);
+}
+
+TEST(AvailabilityCheck, answersOnTheMainThread) {
+    ScriptedModelServer server([](const ReceivedRequest&) { return ScriptedReply::raw("{}", 503); });
+    AvailabilityCheck check(LanguageModelServer::at(server.address()));
+    std::optional<std::optional<QString>> answer;
+    bool onMainThread = false;
+    QObject::connect(&check, &AvailabilityCheck::answered, [&](const std::optional<QString>& reason) {
+        onMainThread = QThread::currentThread() == qApp->thread();
+        answer = reason;
+    });
+    check.start();
+    ASSERT_TRUE(waitUntil([&] { return answer.has_value(); }, 20000));
+    EXPECT_EQ(*answer, "The local language model is still loading. Try again in a few minutes.");
+    EXPECT_TRUE(onMainThread);
+}
+
+// The model list would wait ten seconds; deleting the check ends it at once and drops the answer.
+TEST(AvailabilityCheck, deletedWhileTheServerIsSilentReportsNothing) {
+    SilentModel model{.listToo = true};
+    auto check = std::make_unique<AvailabilityCheck>(LanguageModelServer::at(model.server.address()));
+    bool answered = false;
+    QObject::connect(check.get(), &AvailabilityCheck::answered, [&] { answered = true; });
+    check->start();
+    ASSERT_TRUE(model.waitForAQuestion());
+    check.reset();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(answered);
 }
 
 } // namespace
