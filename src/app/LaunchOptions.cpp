@@ -6,6 +6,7 @@ LaunchOptions LaunchOptions::parse(const QStringList& arguments) {
     const qsizetype exportAt = arguments.indexOf(QStringLiteral("--export-icon"));
     if (exportAt >= 0 && exportAt + 1 < arguments.size()) return {Mode::exportIcon, arguments[exportAt + 1]};
     if (arguments.contains(QStringLiteral("--self-test"))) return {Mode::selfTest, {}};
+    if (arguments.contains(QStringLiteral("--organize-demo"))) return {Mode::organizeDemo, {}};
     return {Mode::normal, {}};
 }
 

@@ -1,6 +1,7 @@
 #include "app/AppIcon.h"
 #include "app/LaunchOptions.h"
 #include "app/LaunchShortcuts.h"
+#include "app/OrganizeDemo.h"
 #include "app/selftest/SelfTest.h"
 #include "platform/TerminationSignals.h"
 #include "store/NoteStore.h"
@@ -54,6 +55,11 @@ int main(int argc, char** argv) {
         });
     case LaunchOptions::Mode::selfTest:
         return runWithoutWindows(argc, argv, SelfTest::run);
+    case LaunchOptions::Mode::organizeDemo: {
+        // Console only: the model is reached over the network, nothing is drawn.
+        QCoreApplication app(argc, argv);
+        return OrganizeDemo::run();
+    }
     case LaunchOptions::Mode::normal:
         return startApplication(argc, argv);
     }

@@ -1,8 +1,7 @@
 #include "model/Note.h"
 
+#include "model/LeadingCharacters.h"
 #include "text/TextBody.h"
-
-#include <QTextBoundaryFinder>
 
 namespace nimbral {
 namespace {
@@ -45,16 +44,6 @@ QStringView firstNonEmptyLine(QStringView text) {
         start = end + 1;
     }
     return {};
-}
-
-// The first `count` user-perceived characters.
-QString leadingCharacters(QStringView text, int count) {
-    if (text.size() <= count) return text.toString();
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text.constData(), text.size());
-    qsizetype end = 0;
-    for (int n = 0; n < count && end >= 0; ++n)
-        end = graphemes.toNextBoundary();
-    return text.first(end < 0 ? text.size() : end).toString();
 }
 
 const Block* firstTextBlock(const QList<Block>& blocks) {

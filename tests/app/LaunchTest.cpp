@@ -25,7 +25,7 @@ TEST(LaunchOptions, decisionsInTheirOrder) {
         {{"--export-icon"}, Mode::normal, {}},
         {{"--self-test", "--export-icon"}, Mode::selfTest, {}},
         {{"--organize-demo", "--self-test"}, Mode::selfTest, {}},
-        {{"--organize-demo"}, Mode::normal, {}},
+        {{"--organize-demo"}, Mode::organizeDemo, {}},
         {{"--self-testing"}, Mode::normal, {}},
     };
     for (const auto& c : cases) {

@@ -2,6 +2,7 @@
 
 #include "app/selftest/FolderSelfTestGroups.h"
 #include "app/selftest/FormatSelfTestGroups.h"
+#include "app/selftest/OrganizerSelfTestGroups.h"
 #include "app/selftest/SelfTestCheck.h"
 #include "app/selftest/SelfTestGroups.h"
 #include "app/selftest/SyncSelfTestGroups.h"
@@ -32,6 +33,7 @@ const Group groups[] = {
     {10, "code formatting examples", SelfTestGroups::codeFormatExamples},
     {11, "three-way merge", SyncSelfTestGroups::mergeOnRecords},
     {12, "two stores on one folder", SyncSelfTestGroups::twoStoresOnOneFolder},
+    {13, "organizer utilities", OrganizerSelfTestGroups::organizerUtilities},
 };
 
 } // namespace
