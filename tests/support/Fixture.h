@@ -8,7 +8,7 @@ namespace nimbral::test {
 
 // Golden files: a test's actual output compared whole with an expected file kept in the source
 // tree. With NIMBRAL_UPDATE_FIXTURES set in the environment the actual output is written over the
-// expected file instead (tests/update-fixtures.sh), so a deliberate change is one command away.
+// expected file instead (scripts/update-fixtures), so a deliberate change is one command away.
 namespace Fixture {
 
 QByteArray read(const QString& path);
