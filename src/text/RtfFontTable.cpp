@@ -39,7 +39,7 @@ int RtfFontTable::codepage(int font, int ansiCodepage) const {
 }
 
 FontDescription RtfFontTable::font(int index) const {
-    // Resolving a name means matching it against the known families: once per font, not per run.
+    // A name is parsed into family, weight and slant once per font, not once per run of text.
     auto resolved = m_resolved.constFind(index);
     if (resolved == m_resolved.constEnd()) {
         auto it = m_entries.constFind(index);
