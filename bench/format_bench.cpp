@@ -3,6 +3,7 @@
 // a 1 MB HTML page.
 #include "text/AutoFormat.h"
 #include "text/CodeLines.h"
+#include "text/CodePatterns.h"
 #include "text/HtmlReader.h"
 #include "text/PasteConversion.h"
 #include "text/TextConventions.h"

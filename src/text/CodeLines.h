@@ -1,6 +1,5 @@
 #pragma once
 
-#include "text/Regex.h"
 #include "text/StyledText.h"
 
 #include <QString>
@@ -12,35 +11,15 @@
 // auto-format engine; `format` itself calls them.
 namespace nimbral::AutoFormat {
 
-// The code patterns, compiled once.
-namespace CodePatterns {
-const Regex& sqlWord();
-const Regex& sqlStart();
-const Regex& keyword();
-const Regex& number();
-const Regex& call();
-const Regex& string();
-const Regex& trailingComment();
-const Regex& stringsAndComments();
-const Regex& shellLine();
-const Regex& shellArg();
-const Regex& pythonBlock();
-const Regex& openWord();
-const Regex& closeWord();
-const Regex& elseWord();
-// `codePatterns`, in the order they are tried.
-const std::vector<const Regex*>& codePatterns();
-// `codeChars`: "`", "(", ")", ",", ";", "=", "*" and every lower-case letter.
-bool isCodeChar(QChar c);
-} // namespace CodePatterns
-
 // The engine's test (`isFixedPitch`): over a line's content range, skip leading spaces and tabs;
 // an empty rest is no; otherwise every font run over the trimmed text must be fixed-pitch (a run
 // without a font fails).
 bool isFixedPitch(const StyledText& text, TextRange content);
 
-// Whether one line (not blank, not a fence, not inside a fence, not a rule) is code.
-bool isCodeLine(const StyledText& text, TextRange content);
+// The engine's code-line test of one line (not blank, not a fence, not inside a fence, not a rule):
+// its trimmed text matches a code pattern or reads as SQL with code characters; failing that, the
+// fixed-pitch test decides.
+bool looksLikeCode(const StyledText& text, TextRange content);
 
 // One line of a text: its whole range (with the terminator) and its content.
 struct Line {
@@ -80,16 +59,3 @@ ParagraphStyle codeParagraph(const FontDescription& mono, const QString& indent)
 void colorCode(StyledText& text, TextRange range, bool& inComment);
 
 } // namespace nimbral::AutoFormat
-
-namespace nimbral::CodeLines {
-
-// The editor's test: over a paragraph range without its
-// final line feed (a lone line feed is tested itself), every font run must be fixed-pitch.
-bool isCodeLine(const StyledText& text, TextRange paragraph);
-
-// The code colouring of loaded text: paragraphs that are code by the
-// editor test are coloured with colorCode, one comment flag carried along; any other paragraph
-// resets the flag and gives its fixed-pitch runs labelColor.
-void colorCodeParagraphs(StyledText& text);
-
-} // namespace nimbral::CodeLines

@@ -1,6 +1,6 @@
 #include "text/RichTextEditor.h"
 
-#include "text/CodeLines.h"
+#include "text/EditorCodeLines.h"
 #include "text/Rtf.h"
 #include "text/Rtfd.h"
 
@@ -108,7 +108,7 @@ void RichTextEditor::applyLoadRules(StyledText& text) {
         return r;
     });
     // 3. Code paragraphs are coloured.
-    CodeLines::colorCodeParagraphs(text);
+    EditorCodeLines::colorCodeParagraphs(text);
 }
 
 } // namespace nimbral

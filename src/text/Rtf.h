@@ -15,8 +15,8 @@ namespace nimbral::Rtf {
 //
 // Lengths are written in twips and sizes in half points, so a paragraph length survives exactly
 // when it is a whole number of twips (see roundToTwips) and a font size when it is a whole number
-// of half points. Text lists are written as RTF lists (\listtable, \lsN\ilvlN); text blocks
-// (table cells) are not written.
+// of half points. Text lists are written as RTF lists (\listtable, \lsN\ilvlN) and text blocks
+// as table rows (\trowd, \cell, \row).
 QByteArray write(const StyledText& text);
 QByteArray write(const StyledText& text, TextRange range);
 

@@ -1,5 +1,7 @@
 #include "text/CodeLines.h"
 
+#include "text/CodePatterns.h"
+#include "text/EditorCodeLines.h"
 #include "text/TextConventions.h"
 
 #include <atomic>
@@ -160,19 +162,19 @@ TEST(CodeLines, codeParagraph) {
 TEST(CodeLines, engineAndEditorTests) {
     StyledText t(QStringLiteral("a\nSELECT 1\n\nx `y`"), bodyAttributes());
     t.addAttribute(AttributeKey::font, monoFont(), {2, 10});
-    EXPECT_TRUE(CodeLines::isCodeLine(t, t.paragraphRange({2, 0})));
-    EXPECT_TRUE(CodeLines::isCodeLine(t, t.paragraphRange({11, 0})));
-    EXPECT_FALSE(CodeLines::isCodeLine(t, t.paragraphRange({0, 0})));
+    EXPECT_TRUE(EditorCodeLines::isFixedPitchParagraph(t, t.paragraphRange({2, 0})));
+    EXPECT_TRUE(EditorCodeLines::isFixedPitchParagraph(t, t.paragraphRange({11, 0})));
+    EXPECT_FALSE(EditorCodeLines::isFixedPitchParagraph(t, t.paragraphRange({0, 0})));
     EXPECT_TRUE(isFixedPitch(t, {2, 8}));
     EXPECT_FALSE(isFixedPitch(t, {11, 0}));
     const StyledText plain(QStringLiteral("SELECT name FROM users\nhello there\nx = 1"), bodyAttributes());
     const auto all = lines(plain);
-    EXPECT_TRUE(isCodeLine(plain, all[0].content));
-    EXPECT_FALSE(isCodeLine(plain, all[1].content));
-    EXPECT_TRUE(isCodeLine(plain, all[2].content));
+    EXPECT_TRUE(looksLikeCode(plain, all[0].content));
+    EXPECT_FALSE(looksLikeCode(plain, all[1].content));
+    EXPECT_TRUE(looksLikeCode(plain, all[2].content));
     // All-capitals SQL words without code characters: the font decides.
     const StyledText heading(QStringLiteral("TABLE AND VIEW"), bodyAttributes());
-    EXPECT_FALSE(isCodeLine(heading, {0, heading.length()}));
+    EXPECT_FALSE(looksLikeCode(heading, {0, heading.length()}));
 }
 
 TEST(CodeLines, codeFlagsFencesGapsAndSixtyPercent) {

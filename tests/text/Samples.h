@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace nimbral::test {
@@ -20,9 +21,20 @@ inline QByteArray smallPng() {
     return bytes;
 }
 
+// Where the sample's list and code paragraph styles come from. Both measure text in the installed
+// fonts; a golden file takes fixed ones instead, so that its bytes do not depend on the machine.
+struct SampleStyles {
+    std::function<ParagraphStyle(int depth, const QString& marker, const Attributes& markerAttributes)> list =
+        [](int depth, const QString& marker, const Attributes& markerAttributes) {
+            return TextConventions::listParagraphStyle(depth, marker, markerAttributes);
+        };
+    std::function<ParagraphStyle(const FontDescription& mono, const QString& line)> code =
+        AutoFormat::codeParagraph;
+};
+
 // A styled text made of every line kind of the conventions, code lines with their
 // paragraph style and colours, a link and an image attachment.
-inline StyledText conventionsSample(double size = 17) {
+inline StyledText conventionsSample(double size = 17, const SampleStyles& styles = {}) {
     using namespace TextConventions;
     const Attributes body = bodyAttributes(size);
     StyledText t;
@@ -36,11 +48,13 @@ inline StyledText conventionsSample(double size = 17) {
     headingStyle.paragraphSpacingBefore = 8;
     heading.paragraphStyle = headingStyle;
     line(QStringLiteral("Budget\n"), heading);
+    heading.font = headingFont(2, size);
+    line(QStringLiteral("Days\n"), heading);
     // Bullets at depth 0, 1 and 2 and a smart glyph.
     for (int depth = 0; depth < 3; ++depth) {
         const QString marker = levelGlyph(depth) + QLatin1Char(' ');
         Attributes a = body;
-        a.paragraphStyle = listParagraphStyle(depth, marker, body);
+        a.paragraphStyle = styles.list(depth, marker, body);
         line(marker + QStringLiteral("passport %1\n").arg(depth), a);
     }
     {
@@ -48,7 +62,7 @@ inline StyledText conventionsSample(double size = 17) {
         glyph.font = body.font->withBold();
         glyph.foregroundColor = *kindColor(QChar(0x2192));
         const QString marker = QStringLiteral("\u2192 ");
-        glyph.paragraphStyle = listParagraphStyle(0, marker, glyph);
+        glyph.paragraphStyle = styles.list(0, marker, glyph);
         Attributes rest = body;
         rest.paragraphStyle = glyph.paragraphStyle;
         line(QStringLiteral("\u2192"), glyph);
@@ -57,7 +71,7 @@ inline StyledText conventionsSample(double size = 17) {
     // Check boxes, one ticked.
     {
         Attributes a = body;
-        a.paragraphStyle = listParagraphStyle(0, QStringLiteral("\u2610 "), body);
+        a.paragraphStyle = styles.list(0, QStringLiteral("\u2610 "), body);
         line(QStringLiteral("\u2610 charger\n"), a);
         line(QStringLiteral("\u2611 "), a);
         Attributes done = a;
@@ -68,7 +82,7 @@ inline StyledText conventionsSample(double size = 17) {
     }
     {
         Attributes a = body;
-        a.paragraphStyle = listParagraphStyle(0, QStringLiteral("3. "), body);
+        a.paragraphStyle = styles.list(0, QStringLiteral("3. "), body);
         line(QStringLiteral("3. pack\n"), a);
     }
     {
@@ -80,7 +94,11 @@ inline StyledText conventionsSample(double size = 17) {
         Attributes bold = body;
         bold.font = body.font->withBold();
         line(QStringLiteral("Sam:"), bold);
-        line(QStringLiteral(" call back, "), body);
+        line(QStringLiteral(" call back "), body);
+        Attributes italic = body;
+        italic.font->italic = true;
+        line(QStringLiteral("soon"), italic);
+        line(QStringLiteral(", "), body);
         line(QStringLiteral("Total"), bold);
         line(QStringLiteral(" is 40, run "), body);
         Attributes mono = body;
@@ -102,7 +120,7 @@ inline StyledText conventionsSample(double size = 17) {
         for (const QString& c : code) {
             Attributes a = body;
             a.font = mono;
-            a.paragraphStyle = AutoFormat::codeParagraph(mono, c);
+            a.paragraphStyle = styles.code(mono, c);
             line(c + QLatin1Char('\n'), a);
         }
         bool inComment = false;

@@ -48,17 +48,6 @@ TEST(StoredForm, entriesHoldTheTextAndEachAttachment) {
     EXPECT_EQ((*entries)[0].name, QStringLiteral("Pasted Graphic.png"));
     EXPECT_EQ((*entries)[0].contents, test::smallPng());
     EXPECT_EQ((*entries)[1].name, QStringLiteral("TXT.rtf"));
-    const QByteArray rtf = (*entries)[1].contents;
-    EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252\\cocoartf"));
-    EXPECT_TRUE(rtf.contains(".SFNS-Regular;"));
-    EXPECT_TRUE(rtf.contains(".AppleSystemUIFontMonospaced-Regular;"));
-    EXPECT_TRUE(rtf.contains("{\\*\\expandedcolortbl;"));
-    EXPECT_TRUE(rtf.contains("\\cname labelColor"));
-    EXPECT_TRUE(rtf.contains(
-        "{\\field{\\*\\fldinst{HYPERLINK \"https://example.org/a?b=c&d=%22e%22#\\{x\\}\"}}{\\fldrslt "));
-    EXPECT_TRUE(rtf.contains("{{\\NeXTGraphic Pasted Graphic.png \\width2400 \\height1600"));
-    EXPECT_TRUE(rtf.contains("\\strike \\strikec0"));
-    EXPECT_TRUE(rtf.contains("\\uc0\\u-10179 \\uc0\\u-8704 ")); // the surrogate pair of U+1F600
 }
 
 TEST(StoredForm, duplicateAttachmentNamesGetUniqueEntries) {

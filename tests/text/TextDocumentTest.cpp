@@ -31,7 +31,7 @@ TEST(TextDocumentConverter, roundTripsEveryAttribute) {
     // Qt sees the visible properties.
     const QTextBlock heading = document.findBlockByNumber(1);
     EXPECT_EQ(heading.blockFormat().topMargin(), 8);
-    const QTextBlock bullet = document.findBlockByNumber(2);
+    const QTextBlock bullet = document.findBlockByNumber(3);
     EXPECT_EQ(bullet.blockFormat().leftMargin() + bullet.blockFormat().textIndent(), 18);
 }
 
