@@ -7,7 +7,7 @@
 
 namespace nimbral {
 
-// The semantic colours the text conventions name (Parts 3.1, 3.2, 4.3). They adapt to the
+// The semantic colours the text conventions name. They adapt to the
 // appearance; their light and dark values are those of the macOS palettes.
 enum class SemanticColor : std::uint8_t {
     none, // not semantic: a fixed sRGB colour
