@@ -12,10 +12,6 @@ using CodeTyping::Action;
 
 namespace {
 
-QString u(const char16_t* s) {
-    return QString::fromUtf16(s);
-}
-
 Color colorAt(const StyledText& t, int position) {
     return t.attributesAt(position).foregroundColor.value_or(Color{});
 }

@@ -13,10 +13,6 @@ using AutoFormat::FontTrait;
 
 namespace {
 
-QString u(const char16_t* s) {
-    return QString::fromUtf16(s);
-}
-
 Marked parse(const char16_t* s) {
     return unmark(bodyText(u(s)));
 }

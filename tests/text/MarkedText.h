@@ -13,6 +13,10 @@ namespace nimbral::test {
 
 inline const QChar caretMark(0x2038), selectionStart(0x00AB), selectionEnd(0x00BB);
 
+inline QString u(const char16_t* s) {
+    return QString::fromUtf16(s);
+}
+
 inline Attributes body() {
     return TextConventions::bodyAttributes(17);
 }

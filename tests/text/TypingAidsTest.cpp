@@ -7,14 +7,6 @@
 using namespace nimbral;
 using namespace nimbral::test;
 
-namespace {
-
-QString u(const char16_t* s) {
-    return QString::fromUtf16(s);
-}
-
-} // namespace
-
 TEST(TypingAids, routesEachKeyToItsAid) {
     struct Case {
         const char* name;
