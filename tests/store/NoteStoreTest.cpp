@@ -8,6 +8,7 @@
 #include "store/NotePreload.h"
 #include "support/TestSettings.h"
 #include "support/Wait.h"
+#include "text/RichTextEditor.h"
 
 #include <QDir>
 #include <QFile>
@@ -145,10 +146,15 @@ TEST_F(NoteStoreTest, loadingMigratesOldNotesAndDropsWelcomeNotesThenSaves) {
     legacy.titleMigrated = true;
     writeNotes({welcome, typedTitle, legacy});
 
+    prefs.setFontSize(23);
     NoteStore store(defaults, prefs);
     ASSERT_EQ(store.notes().size(), 2);
     EXPECT_EQ(store.notes()[0].blocks.first().preview, QStringLiteral("Trip\nPacking list"));
     EXPECT_TRUE(store.notes()[0].titleMigrated);
+    // The moved title takes the preferred text size.
+    const auto body = RichTextEditor::load(store.notes()[0].blocks.first().rtfd.value_or(QByteArray()));
+    ASSERT_TRUE(body && body->attributesAt(0).font);
+    EXPECT_EQ(body->attributesAt(0).font->size, 23);
     ASSERT_EQ(store.notes()[1].blocks.size(), 1);
     EXPECT_EQ(store.notes()[1].blocks.first().preview, QStringLiteral("old body"));
     EXPECT_EQ(store.notes()[1].blocks.first().height, 320);

@@ -203,29 +203,39 @@ TEST_F(PullTest, unreadableConflictCopyIsKeptAsideNotDeleted) {
     auto a = store();
     const QUuid x = a->add(NoteKind::text);
     a->saveNow();
-    const QByteArray truncated = NoteJson::encodeNotes(m_folder.notesOnDisk()).chopped(5);
-    const QString copy =
-        m_folder.path() + QStringLiteral("/notes.sync-conflict-20261119-120003-HIJKLMN.json");
+    // Two in one pull, so that both want a backup name within the same second.
+    const QList<std::pair<QString, QByteArray>> copies = {
+        {QStringLiteral("notes.sync-conflict-20261119-120003-HIJKLMN.json"),
+         NoteJson::encodeNotes(m_folder.notesOnDisk()).chopped(5)},
+        {QStringLiteral("notes (conflicted copy 2026-11-19 120004).json"), QByteArray()},
+    };
     m_folder.letFileTimeAdvance();
-    m_folder.writeFile(QFileInfo(copy).fileName(), truncated);
+    for (const auto& [name, bytes] : copies)
+        m_folder.writeFile(name, bytes);
 
     a->pullFromDisk();
-    EXPECT_FALSE(QFile::exists(copy));
-    const QStringList backups = QDir(m_folder.path()).entryList({QStringLiteral("notes-unreadable-*.json")});
-    ASSERT_EQ(1, backups.size());
-    const QString backup = m_folder.path() + u'/' + backups.first();
-    EXPECT_EQ(truncated, AtomicFile::read(backup));
-    ASSERT_EQ(1, m_logLines.size());
-    EXPECT_TRUE(
-        m_logLines.first().startsWith(QStringLiteral("Nimbral: could not read conflict copy ") + copy));
-    EXPECT_TRUE(m_logLines.first().endsWith(QStringLiteral("; kept as ") + backup));
+    ASSERT_EQ(copies.size(), m_logLines.size());
+    QStringList backups;
+    for (const auto& [name, bytes] : copies) {
+        const QString copy = m_folder.path() + u'/' + name;
+        EXPECT_FALSE(QFile::exists(copy));
+        const QString logged = QStringLiteral("Nimbral: could not read conflict copy ") + copy;
+        const auto line = std::find_if(m_logLines.cbegin(), m_logLines.cend(),
+                                       [&](const QString& l) { return l.startsWith(logged); });
+        ASSERT_NE(m_logLines.cend(), line) << name.toStdString();
+        const QString backup = line->section(QStringLiteral("; kept as "), -1);
+        EXPECT_EQ(bytes, AtomicFile::read(backup)) << name.toStdString();
+        backups.append(QFileInfo(backup).fileName());
+    }
+    backups.sort();
+    EXPECT_EQ(backups, QDir(m_folder.path()).entryList({QStringLiteral("notes-unreadable-*.json")}));
 
     EXPECT_FALSE(a->pullFromDisk());
     editOnDisk(x, QStringLiteral("x elsewhere"));
     a->pullFromDisk();
     EXPECT_EQ(QStringLiteral("x elsewhere"), textOf(*a, x));
-    EXPECT_EQ(truncated, AtomicFile::read(backup));
-    EXPECT_EQ(1, m_logLines.size());
+    EXPECT_EQ(backups, QDir(m_folder.path()).entryList({QStringLiteral("notes-unreadable-*.json")}));
+    EXPECT_EQ(copies.size(), m_logLines.size());
     EXPECT_TRUE(ConflictCopies::beside(m_folder.notesFile()).isEmpty());
 }
 
