@@ -1,3 +1,4 @@
+#include "BenchSettings.h"
 #include "LibraryGenerator.h"
 #include "store/FolderTree.h"
 #include "store/NoteSearch.h"
@@ -62,7 +63,7 @@ struct Library {
         QRandomGenerator random(20261119);
         folders = bench::generateFolders(libraryFolders, 20261119);
         notes = makeNotes(folders, random);
-        store = std::make_unique<NoteStore>(dir.path());
+        store = std::make_unique<NoteStore>(bench::settings().defaults, bench::settings().prefs, dir.path());
         store->setFolders(folders);
         store->setNotes(notes);
         const FolderTree tree(folders);

@@ -1,3 +1,4 @@
+#include "BenchSettings.h"
 #include "model/NoteJson.h"
 #include "platform/AtomicFile.h"
 #include "store/NoteStore.h"
@@ -58,7 +59,8 @@ struct Fixture {
         notesFile = folder.path() + QStringLiteral("/notes.json");
         writeAsAnotherComputer(notesFile, versions[0], stamp++);
         AtomicFile::write(folder.path() + QStringLiteral("/folders.json"), "[]");
-        store = std::make_unique<NoteStore>(folder.path());
+        store =
+            std::make_unique<NoteStore>(bench::settings().defaults, bench::settings().prefs, folder.path());
     }
 
     QTemporaryDir folder;

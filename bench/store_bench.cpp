@@ -1,5 +1,6 @@
 // Loading and saving the notes file, each beside a baseline measured in the same run on the same
 // file: a bare simdjson parse for loading, a raw write of the same bytes for saving.
+#include "BenchSettings.h"
 #include "LibraryGenerator.h"
 #include "model/NoteJson.h"
 #include "platform/AtomicFile.h"
@@ -57,7 +58,7 @@ void BM_ResidentMemoryAfterLoad(benchmark::State& state) {
     for (auto _ : state) {
         malloc_trim(0);
         const qint64 before = residentBytes();
-        NoteStore store;
+        NoteStore store(bench::settings().defaults, bench::settings().prefs);
         benchmark::DoNotOptimize(store.notes().size());
         state.counters["file_MB"] = double(fileSize) / 1e6;
         state.counters["resident_MB"] = double(residentBytes() - before) / 1e6;
@@ -68,7 +69,7 @@ void BM_ResidentMemoryAfterLoad(benchmark::State& state) {
 void BM_Load(benchmark::State& state) {
     const qint64 fileSize = prepareLibrary(int(state.range(0)));
     for (auto _ : state) {
-        NoteStore store;
+        NoteStore store(bench::settings().defaults, bench::settings().prefs);
         benchmark::DoNotOptimize(store.notes().size());
     }
     state.SetBytesProcessed(state.iterations() * fileSize);
@@ -104,7 +105,7 @@ void BM_LoadBaseline_ParseOnly(benchmark::State& state) {
 // One note of the library is edited through its binding, then the store saves at once.
 void BM_SaveAfterOneEdit(benchmark::State& state) {
     const qint64 fileSize = prepareLibrary(int(state.range(0)));
-    NoteStore store;
+    NoteStore store(bench::settings().defaults, bench::settings().prefs);
     store.saveNow();
     int round = 0;
     for (auto _ : state) {

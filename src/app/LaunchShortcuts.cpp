@@ -1,5 +1,6 @@
 #include "app/LaunchShortcuts.h"
 
+#include "app/AppSettings.h"
 #include "app/HotKeyCenter.h"
 #include "app/WindowCommands.h"
 #include "prefs/Prefs.h"
@@ -53,7 +54,7 @@ std::vector<quint32> registerLaunchShortcuts(QObject* delegate, HotKeyCenter& ce
 }
 
 std::vector<quint32> registerLaunchShortcuts(QObject* delegate) {
-    return registerLaunchShortcuts(delegate, HotKeyCenter::shared(), Prefs::shared());
+    return registerLaunchShortcuts(delegate, HotKeyCenter::shared(), AppSettings::prefs());
 }
 
 } // namespace nimbral

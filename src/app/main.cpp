@@ -1,4 +1,5 @@
 #include "app/AppIcon.h"
+#include "app/AppSettings.h"
 #include "app/LaunchOptions.h"
 #include "app/LaunchShortcuts.h"
 #include "app/OrganizeDemo.h"
@@ -23,11 +24,11 @@ int runWithoutWindows(int argc, char** argv, const std::function<int()>& work) {
 
 int startApplication(int argc, char** argv) {
     // The notes file is read and decoded while the windowing system starts.
-    NoteStore::startPreload();
+    NoteStore::startPreload(AppSettings::userDefaults());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nimbral"));
     TerminationSignals::quitApplicationOnSignals();
-    NoteStore store;
+    NoteStore store(AppSettings::userDefaults(), AppSettings::prefs());
     registerLaunchShortcuts(nullptr);
 
     QWidget window;

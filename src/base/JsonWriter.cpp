@@ -11,12 +11,18 @@ namespace {
 
 constexpr char base64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
+std::atomic<bool> nonFiniteLogged{false};
+
 void logNonFiniteOnce() {
-    static std::atomic<bool> logged{false};
-    if (!logged.exchange(true)) SystemLog::write(QStringLiteral("a non-finite number was written as 0"));
+    if (!nonFiniteLogged.exchange(true))
+        SystemLog::write(QStringLiteral("a non-finite number was written as 0"));
 }
 
 } // namespace
+
+void JsonWriter::resetNonFiniteLog() {
+    nonFiniteLogged = false;
+}
 
 void JsonWriter::key(std::string_view name, bool first) {
     if (!first) raw(',');

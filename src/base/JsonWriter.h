@@ -30,6 +30,9 @@ public:
     void doubleNumber(double value);
     void base64(const QByteArray& bytes);
 
+    // Lets the next non-finite number be logged again, for tests that count the line.
+    static void resetNonFiniteLog();
+
 private:
     QByteArray& m_out;
 };

@@ -126,21 +126,19 @@ void Note::ensureBlocks() {
     blocks = {std::move(block)};
 }
 
-bool Note::migrateTitleIntoBody(double fontSize) {
-    if (kind != NoteKind::text || titleMigrated) return false;
+void Note::migrateTitleIntoBody(double fontSize) {
+    if (kind != NoteKind::text || titleMigrated) return;
     titleMigrated = true;
     ensureBlocks();
     const QString trimmed = title.trimmed();
-    if (trimmed.isEmpty() || trimmed == QLatin1String("Untitled Note") || trimmed == newNoteTitle)
-        return true;
+    if (trimmed.isEmpty() || trimmed == QLatin1String("Untitled Note") || trimmed == newNoteTitle) return;
     auto block =
         std::find_if(blocks.begin(), blocks.end(), [](const Block& b) { return b.kind == BlockKind::text; });
-    if (block == blocks.end()) return true;
-    if (trimSpacesAndTabs(firstNonEmptyLine(block->preview)) == trimmed) return true;
+    if (block == blocks.end()) return;
+    if (trimSpacesAndTabs(firstNonEmptyLine(block->preview)) == trimmed) return;
     const TextBody body = TextBody{block->rtfd, block->preview}.withFirstLine(trimmed, fontSize);
     block->rtfd = body.rtfd;
     block->preview = body.preview;
-    return true;
 }
 
 void Note::insertBlock(BlockKind newKind, std::optional<QUuid> after, const std::optional<StyledText>& tail) {

@@ -44,8 +44,8 @@ struct Note {
     // Gives a text note stored before blocks existed one text block holding its old body.
     void ensureBlocks();
     // Moves a title typed apart from the body into the body's first line (in the editor's default
-    // attributes at the preferred text size), once. Returns whether the note changed.
-    bool migrateTitleIntoBody(double fontSize);
+    // attributes at `fontSize`), once: a text note that has not been through it gets `titleMigrated`.
+    void migrateTitleIntoBody(double fontSize);
     // Inserts a new block after the block `after` (or at the end) and makes sure a text block
     // follows it: the tail's text when there is one, else an empty block unless text follows already.
     void insertBlock(BlockKind kind, std::optional<QUuid> after, const std::optional<StyledText>& tail);

@@ -45,9 +45,8 @@ std::optional<UserDefaults::Value> decodeValue(simdjson::dom::element element) {
 
 } // namespace
 
-UserDefaults& UserDefaults::standard() {
-    static UserDefaults defaults(configHome() + QStringLiteral("/Nimbral/defaults.json"));
-    return defaults;
+QString UserDefaults::userFile() {
+    return configHome() + QStringLiteral("/Nimbral/defaults.json");
 }
 
 UserDefaults::UserDefaults(QString filePath)

@@ -15,8 +15,8 @@ class UserDefaults {
 public:
     using Value = std::variant<bool, qint64, double, QString, QByteArray>;
 
-    // The user's file: $XDG_CONFIG_HOME/Nimbral/defaults.json (~/.config when unset), resolved once.
-    static UserDefaults& standard();
+    // Where the user's defaults live: $XDG_CONFIG_HOME/Nimbral/defaults.json (~/.config when unset).
+    static QString userFile();
 
     explicit UserDefaults(QString filePath);
 

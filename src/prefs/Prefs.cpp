@@ -70,11 +70,6 @@ double twoDecimals(double value) {
 
 } // namespace
 
-Prefs& Prefs::shared() {
-    static Prefs prefs(UserDefaults::standard());
-    return prefs;
-}
-
 Prefs::Prefs(UserDefaults& defaults, QObject* parent)
     : QObject(parent)
     , m_defaults(defaults)

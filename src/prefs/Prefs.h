@@ -32,9 +32,6 @@ class Prefs : public QObject {
     Q_PROPERTY(qint64 accentIndex READ accentIndex WRITE setAccentIndex NOTIFY accentIndexChanged)
 
 public:
-    // The process's preferences over the user's defaults, created on first use.
-    static Prefs& shared();
-
     explicit Prefs(UserDefaults& defaults, QObject* parent = nullptr);
 
     double windowOpacity() const { return m_windowOpacity; }

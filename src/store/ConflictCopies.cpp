@@ -1,7 +1,9 @@
 #include "store/ConflictCopies.h"
 
+#include "base/SystemLog.h"
 #include "model/NoteJson.h"
 #include "platform/AtomicFile.h"
+#include "store/UnreadableBackup.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,11 +37,18 @@ ConflictCopies ConflictCopies::beside(const QString& notesFile) {
     ConflictCopies copies;
     for (const QString& name : folder.entryList()) {
         const QString path = folder.filePath(name);
-        copies.paths.append(path);
         const auto bytes = AtomicFile::read(path);
-        if (!bytes) continue;
-        if (auto decoded = NoteJson::decodeNotes(*bytes); decoded.value)
-            copies.readable.append(*decoded.value);
+        if (!bytes) {
+            copies.unreadable.append({path, QStringLiteral("the file could not be opened")});
+            continue;
+        }
+        auto decoded = NoteJson::decodeNotes(*bytes);
+        if (!decoded.value) {
+            copies.unreadable.append({path, decoded.error});
+            continue;
+        }
+        copies.paths.append(path);
+        copies.readable.append(std::move(*decoded.value));
     }
     return copies;
 }
@@ -55,9 +64,15 @@ QString ConflictCopies::folderOf(const QString& notesFile) {
     return notesFile.first(std::max<qsizetype>(slash, 1));
 }
 
-void ConflictCopies::remove() const {
+void ConflictCopies::resolve() const {
     for (const QString& path : paths)
         QFile::remove(path);
+    for (const Unreadable& copy : unreadable) {
+        const QString backup = UnreadableBackup::freePath(folderOf(copy.path));
+        if (QFile::rename(copy.path, backup))
+            SystemLog::write(QStringLiteral("could not read conflict copy %1 (%2); kept as %3")
+                                 .arg(copy.path, copy.error, backup));
+    }
 }
 
 } // namespace nimbral

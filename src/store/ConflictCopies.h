@@ -9,8 +9,16 @@ namespace nimbral {
 // The copies of "notes.json" that sync clients leave beside it when two computers wrote it at
 // once: each holds one computer's notes, which a pull merges like another version of the file.
 struct ConflictCopies {
-    QStringList paths;           // every copy found, readable or not
-    QList<QList<Note>> readable; // the notes of those that read and decode, in path order
+    QStringList paths;           // the copies that read and decode, in name order
+    QList<QList<Note>> readable; // their notes
+    struct Unreadable {
+        QString path;
+        QString error;
+    };
+    // Those that do not read or decode, for example cut short by a sync client or by hand.
+    QList<Unreadable> unreadable;
+
+    bool isEmpty() const { return paths.isEmpty() && unreadable.isEmpty(); }
 
     // The copies beside `notesFile`, read. Costs one directory listing.
     static ConflictCopies beside(const QString& notesFile);
@@ -19,8 +27,10 @@ struct ConflictCopies {
     // The folder that holds `notesFile` and its copies.
     static QString folderOf(const QString& notesFile);
 
-    // Deletes every copy found; a copy that cannot be deleted is left for the next pull.
-    void remove() const;
+    // Takes the copies out of the way of later pulls: deletes those that read, whose notes the
+    // pull merged, and keeps each unreadable one under a backup name with one log line, since
+    // it may hold the only record of some edit. A copy that cannot be moved is left for the next pull.
+    void resolve() const;
 };
 
 } // namespace nimbral

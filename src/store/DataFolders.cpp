@@ -24,9 +24,7 @@ const QString& localFolder() {
     return folder;
 }
 
-QString dataFolder() {
-    UserDefaults& defaults = UserDefaults::standard();
-    const QString syncKey = QStringLiteral("iCloudSync");
+QString dataFolder(UserDefaults& defaults) {
     if (!defaults.get<bool>(syncKey).value_or(false)) return localFolder();
     if (const auto synced = CloudFolder::nimbralFolder()) return *synced;
     defaults.set(syncKey, false);

@@ -33,7 +33,7 @@ DiskSync::Pulled DiskSync::merge(const State& disk, const QList<Note>& notes, co
     // take this store's own displaced edits for unchanged ones and drop them. Without a trustworthy
     // base the merge unites both sides and lets the later edit win.
     static const SyncBase noBase;
-    const bool conflicted = !disk.copies.paths.isEmpty();
+    const bool conflicted = !disk.copies.isEmpty();
     const SyncBase& base = conflicted ? noBase : m_base;
 
     Pulled pulled;
@@ -52,7 +52,7 @@ DiskSync::Pulled DiskSync::merge(const State& disk, const QList<Note>& notes, co
     }
     m_base.notes = SyncBase::keyed(disk.notes);
     shareEqualNotes(pulled.notes);
-    disk.copies.remove();
+    disk.copies.resolve();
     return pulled;
 }
 

@@ -38,7 +38,7 @@ public:
     std::optional<State> changedState(const QString& notesFile, const QString& foldersFile);
 
     // Merges the files into the store's notes and folders, takes the files as the new base and
-    // deletes the conflict copies. When there are conflict copies, the merge is against an empty
+    // resolves the conflict copies. When there are conflict copies, the merge is against an empty
     // base (both sides united, the later edit wins), since neither file need descend from the base.
     // A pull that could not read the folders leaves them as they are and keeps the old date, so the
     // next check tries the folders again.

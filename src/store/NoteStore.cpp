@@ -1,39 +1,21 @@
 #include "store/NoteStore.h"
 
-#include "base/SystemLog.h"
-#include "model/NoteJson.h"
-#include "model/Uuid.h"
-#include "platform/AtomicFile.h"
-#include "platform/CloudFolder.h"
-#include "platform/UserDefaults.h"
 #include "prefs/Prefs.h"
-#include "store/DataFolders.h"
 #include "store/DateSections.h"
 #include "store/DeleteFolderAlert.h"
 #include "store/DisplayOrder.h"
 #include "store/FolderDrop.h"
 #include "store/FolderSections.h"
 #include "store/FolderTree.h"
-#include "store/NotePreload.h"
-#include "store/SyncTexts.h"
 
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QPointer>
-#include <filesystem>
 
 namespace nimbral {
 namespace {
 
-const QString selectedNoteKey = QStringLiteral("selectedNoteID");
-const QString folderFilterKey = QStringLiteral("folderFilter");
 const QString welcomeTitle = QStringLiteral("Welcome to Nimbral");
 constexpr int saveDelayMs = 800;
-const QString iCloudSyncKey = QStringLiteral("iCloudSync");
-constexpr int syncCheckIntervalMs = 5000;
 
 QString trimmedSpacesAndTabs(const QString& text) {
     qsizetype start = 0, end = text.size();
@@ -45,27 +27,24 @@ QString trimmedSpacesAndTabs(const QString& text) {
     return text.sliced(start, end - start);
 }
 
-QString notesFile(const QString& folder) {
-    return folder + QStringLiteral("/notes.json");
-}
-
 } // namespace
 
-NoteStore::NoteStore(const std::optional<QString>& folder, QObject* parent)
-    : QObject(parent) {
+NoteStore::NoteStore(UserDefaults& defaults, Prefs& prefs, const std::optional<QString>& folder,
+                     QObject* parent)
+    : QObject(parent)
+    , m_prefs(prefs)
+    , m_listPreferences(defaults)
+    , m_files(defaults, folder) {
     m_pendingSave.setSingleShot(true);
     m_pendingSave.setInterval(saveDelayMs);
     m_pendingSave.setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5 % early
     connect(&m_pendingSave, &QTimer::timeout, this, &NoteStore::saveNow);
 
-    useFolder(folder ? QDir(*folder).absolutePath() : DataFolders::dataFolder());
+    if (auto loaded = m_files.loadNotes(!folder)) applyLoaded(std::move(*loaded));
+    setFolders(m_files.loadFolders());
 
-    loadNotes(!folder);
-    loadFolders();
-
-    UserDefaults& defaults = UserDefaults::standard();
-    const auto storedSelection = defaults.get<QString>(selectedNoteKey);
-    FolderFilter filter = FolderFilter::fromStorageKey(defaults.get<QString>(folderFilterKey));
+    const std::optional<QUuid> storedID = m_listPreferences.selectedID();
+    FolderFilter filter = m_listPreferences.folderFilter();
     if (const auto id = filter.folderID(); id && std::none_of(m_folders.cbegin(), m_folders.cend(),
                                                               [&](const Folder& f) { return f.id == *id; }))
         filter = FolderFilter::all();
@@ -74,12 +53,11 @@ NoteStore::NoteStore(const std::optional<QString>& folder, QObject* parent)
     Q_EMIT folderFilterChanged();
     setFolderFilter(filter);
 
-    if (m_notes.isEmpty() && !QFileInfo::exists(m_fileURL)) {
+    if (m_notes.isEmpty() && !QFileInfo::exists(fileURL())) {
         setNotes({Note(NoteKind::text)});
         saveNow();
     }
 
-    const auto storedID = storedSelection ? parseUuid(*storedSelection) : std::nullopt;
     if (storedID && indexOf(*storedID) >= 0) {
         setSelectedID(storedID);
     } else {
@@ -93,51 +71,19 @@ NoteStore::NoteStore(const std::optional<QString>& folder, QObject* parent)
 
 NoteStore::~NoteStore() = default;
 
-void NoteStore::startPreload() {
-    NotePreload::start(notesFile(DataFolders::dataFolder()));
-}
-
-void NoteStore::loadNotes(bool usePreload) {
-    std::optional<NotePreload::Result> loaded;
-    if (usePreload) loaded = NotePreload::take(m_fileURL);
-    if (!loaded) {
-        loaded.emplace();
-        loaded->bytes = AtomicFile::read(m_fileURL);
-        if (loaded->bytes) loaded->decoded = NoteJson::decodeNotes(*loaded->bytes);
-    }
-    if (!loaded->bytes || !loaded->decoded) return;
-    if (!loaded->decoded->value) {
-        backUpUnreadable(loaded->decoded->error);
-        return;
-    }
-    applyLoaded(std::move(*loaded->decoded->value));
-}
-
 void NoteStore::applyLoaded(QList<Note> notes) {
     bool migrated = false;
     for (Note& note : notes) {
         note.ensureBlocks();
-        migrated |= note.migrateTitleIntoBody(Prefs::shared().fontSize());
+        const bool wasMigrated = note.titleMigrated;
+        note.migrateTitleIntoBody(m_prefs.fontSize());
+        migrated |= note.titleMigrated != wasMigrated;
     }
     const qsizetype welcomeNotes = notes.removeIf(
         [](const Note& note) { return note.kind == NoteKind::text && note.title == welcomeTitle; });
     m_notes = std::move(notes);
     Q_EMIT notesChanged();
     if (migrated || welcomeNotes > 0) QTimer::singleShot(0, this, &NoteStore::saveNow);
-}
-
-void NoteStore::backUpUnreadable(const QString& error) {
-    const qint64 seconds = QDateTime::currentSecsSinceEpoch();
-    const QString backup = m_folder + QStringLiteral("/notes-unreadable-%1.json").arg(seconds);
-    QFile::copy(m_fileURL, backup);
-    SystemLog::write(QStringLiteral("could not read notes (%1); backup saved to %2").arg(error, backup));
-}
-
-void NoteStore::loadFolders() {
-    const auto bytes = AtomicFile::read(m_folderURL);
-    if (!bytes) return;
-    if (auto decoded = NoteJson::decodeFolders(*bytes); decoded.value) m_folders = std::move(*decoded.value);
-    Q_EMIT foldersChanged();
 }
 
 void NoteStore::setNotes(QList<Note> notes) {
@@ -148,11 +94,7 @@ void NoteStore::setNotes(QList<Note> notes) {
 void NoteStore::setSelectedID(const std::optional<QUuid>& id) {
     if (id == m_selectedID) return;
     m_selectedID = id;
-    UserDefaults& defaults = UserDefaults::standard();
-    if (id)
-        defaults.set(selectedNoteKey, uuidString(*id));
-    else
-        defaults.remove(selectedNoteKey);
+    m_listPreferences.setSelectedID(id);
     Q_EMIT selectedIDChanged();
 }
 
@@ -190,7 +132,7 @@ void NoteStore::setFolderFilter(const FolderFilter& filter) {
         m_folderFilter = filter;
         Q_EMIT folderFilterChanged();
     }
-    UserDefaults::standard().set(folderFilterKey, filter.storageKey());
+    m_listPreferences.setFolderFilter(filter);
     setSearchQuery({});
     QList<Note> listed;
     for (const NoteSection& section : listSections())
@@ -201,22 +143,10 @@ void NoteStore::setFolderFilter(const FolderFilter& filter) {
     setSelectedID(listed.isEmpty() ? std::nullopt : std::optional(listed.first().id));
 }
 
-bool NoteStore::isSynced() const {
-    return QFileInfo(m_fileURL).absolutePath() != DataFolders::localFolder();
-}
-
 void NoteStore::saveNow() {
     if (isSynced()) pullFromDisk();
     m_pendingSave.stop();
-    if (const auto error = AtomicFile::write(m_fileURL, m_encoder.encode(m_notes))) {
-        SystemLog::write(QStringLiteral("save failed: ") + *error);
-        return;
-    }
-    if (const auto error = AtomicFile::write(m_folderURL, NoteJson::encodeFolders(m_folders))) {
-        SystemLog::write(QStringLiteral("save failed: ") + *error);
-        return;
-    }
-    if (isSynced()) markSynced();
+    if (m_files.save(m_notes, m_folders) && isSynced()) markSynced();
 }
 
 void NoteStore::scheduleSave() {
@@ -383,7 +313,7 @@ QUuid NoteStore::addFolder(const std::optional<QUuid>& parent, const QString& na
 
 void NoteStore::newFolder(const std::optional<QUuid>& parent) {
     const QUuid id = addFolder(parent, QStringLiteral("New Folder"));
-    if (Prefs::shared().focusFolders())
+    if (m_prefs.focusFolders())
         setFolderFilter(parent ? FolderFilter::folder(*parent) : FolderFilter::all());
     else
         setFolderFilter(FolderFilter::folder(id));
@@ -490,19 +420,9 @@ QList<NoteSection> NoteStore::listSections() const {
     return dateSections(notes(m_folderFilter));
 }
 
-void NoteStore::markSynced() {
-    m_diskSync.markSynced(m_fileURL, m_notes, m_folders);
-}
-
 void NoteStore::startSyncWatch() {
-    m_syncWatch.setInterval(syncCheckIntervalMs);
-    connect(&m_syncWatch, &QTimer::timeout, this, &NoteStore::checkDisk);
-    m_syncWatch.start();
-    // The connection ends with the store, so a check never reaches a store that is gone.
-    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-            if (state == Qt::ApplicationActive) checkDisk();
-        });
+    // The watch belongs to the store's files, so it ends with the store.
+    m_files.startSyncWatch([this] { checkDisk(); });
 }
 
 void NoteStore::checkDisk() {
@@ -510,12 +430,11 @@ void NoteStore::checkDisk() {
 }
 
 bool NoteStore::pullFromDisk() {
-    if (!isSynced()) return false;
-    const auto disk = m_diskSync.changedState(m_fileURL, m_folderURL);
+    const auto disk = m_files.changedOnDisk();
     if (!disk) return false;
     flushEditor();
     const std::optional<Note> selectedBefore = selectedNote();
-    DiskSync::Pulled pulled = m_diskSync.merge(*disk, m_notes, m_folders);
+    DiskSync::Pulled pulled = m_files.merge(*disk, m_notes, m_folders);
     setNotes(std::move(pulled.notes));
     if (pulled.folders != m_folders) setFolders(std::move(pulled.folders));
     selectAfterPull(selectedBefore);
@@ -537,29 +456,13 @@ void NoteStore::selectAfterPull(const std::optional<Note>& before) {
 std::optional<QString> NoteStore::setICloudSync(bool on) {
     if (on == isSynced()) return std::nullopt;
     flushEditor();
-    if (on) {
-        const auto cloud = CloudFolder::nimbralFolder();
-        if (!cloud) return SyncTexts::noCloudFolder;
-        std::error_code error;
-        std::filesystem::create_directories(QFile::encodeName(*cloud).toStdString(), error);
-        if (error) return SyncTexts::couldNotMakeFolder + QString::fromStdString(error.message());
-        useFolder(*cloud);
-        pullFromDisk();
-    } else {
-        saveNow();
-        useFolder(DataFolders::localFolder());
-    }
-    UserDefaults::standard().set(iCloudSyncKey, on);
+    // Leaving the synced folder, the last save there takes in what other computers wrote.
+    if (!on) saveNow();
+    if (auto failure = m_files.switchSync(on)) return failure;
+    // A first pull merges against an empty base: both sides are united.
+    if (on) pullFromDisk();
     saveNow();
     return std::nullopt;
-}
-
-void NoteStore::useFolder(const QString& folder) {
-    m_folder = folder;
-    QDir().mkpath(m_folder);
-    m_fileURL = notesFile(m_folder);
-    m_folderURL = m_folder + QStringLiteral("/folders.json");
-    m_diskSync = DiskSync();
 }
 
 void NoteStore::flushEditor() {

@@ -2,16 +2,17 @@
 
 #include "model/Folder.h"
 #include "model/Note.h"
+#include "platform/ModificationDate.h"
 #include "store/Alert.h"
-#include "store/DiskSync.h"
 #include "store/FolderCounts.h"
 #include "store/FolderFilter.h"
 #include "store/FolderItem.h"
+#include "store/ListPreferences.h"
 #include "store/Merge.h"
 #include "store/NoteBinding.h"
+#include "store/NoteFiles.h"
 #include "store/NoteSearch.h"
 #include "store/NoteSection.h"
-#include "store/NotesEncoder.h"
 
 #include <QObject>
 #include <QTimer>
@@ -19,19 +20,25 @@
 
 namespace nimbral {
 
+class Prefs;
+class UserDefaults;
+
 // The one owner of the user's notes and folders while the program runs: loads the two data files,
 // offers the operations the views call, and writes everything back at once or 0.8 s after the last
-// change. Every published value has a change signal. Lives on the main thread.
+// change. Every published value has a change signal. Lives on the main thread. The user defaults
+// keep the list's selection and filter and whether to sync; the preferences give the text size and
+// where a new folder shows.
 class NoteStore : public QObject {
     Q_OBJECT
 
 public:
     // A store on `folder`, or on the data folder when none is given (then using the preload).
-    explicit NoteStore(const std::optional<QString>& folder = std::nullopt, QObject* parent = nullptr);
+    NoteStore(UserDefaults& defaults, Prefs& prefs, const std::optional<QString>& folder = std::nullopt,
+              QObject* parent = nullptr);
     ~NoteStore() override;
 
     // Starts reading the data folder's notes file in the background, once per process.
-    static void startPreload();
+    static void startPreload(UserDefaults& defaults) { NoteFiles::startPreload(defaults); }
 
     // Published values.
     const QList<Note>& notes() const { return m_notes; }
@@ -53,11 +60,11 @@ public:
     void setFolderFilter(const FolderFilter& filter);
     int reloadToken() const { return m_reloadToken; }
 
-    const QString& folderPath() const { return m_folder; }
-    const QString& fileURL() const { return m_fileURL; }
-    const QString& folderURL() const { return m_folderURL; }
+    const QString& folderPath() const { return m_files.folder(); }
+    const QString& fileURL() const { return m_files.notesFile(); }
+    const QString& folderURL() const { return m_files.foldersFile(); }
     // Only a store whose files are outside the local data folder merges with the files on disk.
-    bool isSynced() const;
+    bool isSynced() const { return m_files.isSynced(); }
 
     void saveNow();
     void scheduleSave();
@@ -106,8 +113,6 @@ public:
     void setFolderExpanded(const QUuid& id, bool expanded);
     QList<NoteSection> listSections() const;
 
-    // Sync with the files on disk; these do nothing until syncing is built.
-
     // Sync with the files on disk, for a store outside the local data folder.
     template <class Key, class Record, class IdOf, class LocalWins>
     static QList<Record> merge(const QHash<Key, Record>& base, const QList<Record>& local,
@@ -117,7 +122,7 @@ public:
     static std::optional<ModificationDate> modified(const QString& path) {
         return ModificationDate::of(path);
     }
-    void markSynced();
+    void markSynced() { m_files.markSynced(m_notes, m_folders); }
     // Checks the files every 5 s and whenever the application becomes active.
     void startSyncWatch();
     // Merges what other computers wrote into memory; true when memory now differs from the files.
@@ -142,11 +147,7 @@ Q_SIGNALS:
 private:
     friend class NoteBinding;
 
-    void loadNotes(bool usePreload);
     void applyLoaded(QList<Note> notes);
-    void backUpUnreadable(const QString& error);
-    void loadFolders();
-    void saveSoon();
     qsizetype indexOf(const QUuid& id) const;
     void storeEdited(Note note);
     void editFolder(const QUuid& id, const std::function<void(Folder&)>& edit);
@@ -162,21 +163,17 @@ private:
     FolderFilter m_folderFilter = FolderFilter::all();
     int m_reloadToken = 0;
 
-    QString m_folder;
-    QString m_fileURL;
-    QString m_folderURL;
+    Prefs& m_prefs;
+    ListPreferences m_listPreferences;
+    NoteFiles m_files;
     QTimer m_pendingSave;
-    NotesEncoder m_encoder;
     mutable NoteSearch m_search; // a cache; searching does not change the store
 
     // Sync with the files on disk.
-    void useFolder(const QString& folder);
     void checkDisk();
     void flushEditor();
     void selectAfterPull(const std::optional<Note>& before);
-    DiskSync m_diskSync;
     std::function<void()> m_flushHandler;
-    QTimer m_syncWatch;
 };
 
 } // namespace nimbral

@@ -2,6 +2,7 @@
 
 #include "text/CaretLine.h"
 #include "text/CodeLines.h"
+#include "text/CodePatterns.h"
 #include "text/EditorCodeLines.h"
 #include "text/EditorCommands.h"
 #include "text/RichTextEditor.h"

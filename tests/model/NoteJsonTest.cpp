@@ -1,5 +1,6 @@
 #include "model/NoteJson.h"
 
+#include "base/JsonWriter.h"
 #include "base/SystemLog.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +127,7 @@ TEST(NoteJson, oneBadValueFailsTheWholeFile) {
 }
 
 TEST(NoteJson, nonFiniteNumbersAreWrittenAsZeroWithOneLogLine) {
+    JsonWriter::resetNonFiniteLog();
     QStringList lines;
     SystemLog::setHandler([&](const QString& line) { lines.append(line); });
     Note note(NoteKind::drawing);

@@ -9,9 +9,6 @@ using namespace nimbral;
 
 namespace {
 
-// The text size the migrated title is set in.
-constexpr double bodySize = 17.0;
-
 Note textNote(const QString& firstBlockPreview) {
     Note note(NoteKind::text);
     note.blocks.first().preview = firstBlockPreview;
@@ -109,17 +106,18 @@ TEST(Note, migrateTitleIntoBodyMovesATypedTitleOnce) {
     Note trip = textNote(QStringLiteral("Packing list"));
     trip.title = QStringLiteral("Trip");
     trip.titleMigrated = false;
-    EXPECT_TRUE(trip.migrateTitleIntoBody(bodySize));
+    trip.migrateTitleIntoBody(17);
+    EXPECT_TRUE(trip.titleMigrated);
     EXPECT_EQ(trip.blocks.first().preview, QStringLiteral("Trip\nPacking list"));
     const Note once = trip;
-    EXPECT_FALSE(trip.migrateTitleIntoBody(bodySize));
+    trip.migrateTitleIntoBody(17);
     EXPECT_EQ(trip, once);
 
     Note legacy;
     legacy.id = QUuid::createUuid();
     legacy.title = QStringLiteral("New Note");
     legacy.preview = QStringLiteral("body");
-    EXPECT_TRUE(legacy.migrateTitleIntoBody(bodySize));
+    legacy.migrateTitleIntoBody(17);
     EXPECT_TRUE(legacy.titleMigrated);
     ASSERT_EQ(legacy.blocks.size(), 1);
     EXPECT_EQ(legacy.blocks.first().preview, QStringLiteral("body"));
@@ -127,11 +125,15 @@ TEST(Note, migrateTitleIntoBodyMovesATypedTitleOnce) {
     Note sameFirstLine = textNote(QStringLiteral("  Trip\nmore"));
     sameFirstLine.title = QStringLiteral(" Trip ");
     sameFirstLine.titleMigrated = false;
-    EXPECT_TRUE(sameFirstLine.migrateTitleIntoBody(bodySize));
+    sameFirstLine.migrateTitleIntoBody(17);
+    EXPECT_TRUE(sameFirstLine.titleMigrated);
     EXPECT_EQ(sameFirstLine.blocks.first().preview, QStringLiteral("  Trip\nmore"));
 
     Note checklist(NoteKind::checklist);
-    EXPECT_FALSE(checklist.migrateTitleIntoBody(bodySize));
+    checklist.titleMigrated = false;
+    const Note untouched = checklist;
+    checklist.migrateTitleIntoBody(17);
+    EXPECT_EQ(checklist, untouched);
 }
 
 TEST(Note, insertBlockAlwaysLeavesATextBlockAfterTheNewBlock) {
@@ -178,7 +180,8 @@ TEST(Note, migratedTitleKeepsTheStyledBody) {
     note.title = QStringLiteral("Trip");
     note.titleMigrated = false;
 
-    ASSERT_TRUE(note.migrateTitleIntoBody(bodySize));
+    note.migrateTitleIntoBody(21);
+    ASSERT_TRUE(note.titleMigrated);
     const Block& block = note.blocks.first();
     EXPECT_EQ(block.preview, QStringLiteral("Trip\nPacking list"));
     ASSERT_TRUE(block.rtfd);
@@ -186,6 +189,8 @@ TEST(Note, migratedTitleKeepsTheStyledBody) {
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->plainString(), block.preview);
     EXPECT_FALSE(loaded->attributesAt(0).strikethrough.value_or(0));
+    ASSERT_TRUE(loaded->attributesAt(0).font);
+    EXPECT_EQ(loaded->attributesAt(0).font->size, 21);
     EXPECT_EQ(loaded->attributesAt(5).strikethrough.value_or(0), 1);
 
     // A tail becomes a text block whose stored form loads back to the same text.

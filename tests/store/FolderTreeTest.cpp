@@ -1,7 +1,6 @@
 #include "store/FolderTree.h"
 
 #include "StoreFixture.h"
-#include "prefs/Prefs.h"
 
 using namespace nimbral;
 using nimbral::test::StoreFixture;
@@ -129,11 +128,10 @@ TEST_F(FolderOperations, newFolderShowsTheParentOrTheNewFolderByPreference) {
     store->newFolder(std::nullopt);
     EXPECT_EQ(store->folderFilter(), FolderFilter::all());
 
-    Prefs::shared().setFocusFolders(false);
+    settings.prefs.setFocusFolders(false);
     store->newFolder(parent);
     EXPECT_NE(*store->editingFolder(), first);
     EXPECT_EQ(store->folderFilter(), FolderFilter::folder(*store->editingFolder()));
-    Prefs::shared().setFocusFolders(true);
 }
 
 TEST_F(FolderOperations, deletingAFolderKeepsItsNotesOneLevelUp) {

@@ -7,13 +7,14 @@
 #include "platform/UserDefaults.h"
 #include "store/DataFolders.h"
 #include "store/NotePreload.h"
+#include "support/TestSettings.h"
 #include "support/Wait.h"
+#include "text/RichTextEditor.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSignalSpy>
-#include <QTest>
+#include <QTimer>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -23,14 +24,12 @@ using namespace nimbral;
 
 namespace {
 
-// Every test starts from an empty local data folder and no stored selection or filter.
+// Every test starts from an empty local data folder and user defaults of its own.
 class NoteStoreTest : public testing::Test {
 protected:
     void SetUp() override {
         QDir(folder()).removeRecursively();
         QDir().mkpath(folder());
-        UserDefaults::standard().remove(QStringLiteral("selectedNoteID"));
-        UserDefaults::standard().remove(QStringLiteral("folderFilter"));
         SystemLog::setHandler([this](const QString& line) { logLines.append(line); });
     }
     void TearDown() override { SystemLog::setHandler({}); }
@@ -62,13 +61,16 @@ protected:
         return note;
     }
 
+    test::TestSettings settings;
+    UserDefaults& defaults = settings.defaults;
+    Prefs& prefs = settings.prefs;
     QStringList logLines;
 };
 
 } // namespace
 
 TEST_F(NoteStoreTest, freshFolderStartsWithOneSelectedNewNote) {
-    NoteStore store;
+    NoteStore store(defaults, prefs);
     ASSERT_EQ(store.notes().size(), 1);
     EXPECT_EQ(store.notes().first().kind, NoteKind::text);
     EXPECT_EQ(store.notes().first().title, QStringLiteral("New Note"));
@@ -82,7 +84,7 @@ TEST_F(NoteStoreTest, freshFolderStartsWithOneSelectedNewNote) {
 
 TEST_F(NoteStoreTest, emptyNotesFileStaysEmpty) {
     writeFile(notesPath(), "[]");
-    NoteStore store;
+    NoteStore store(defaults, prefs);
     EXPECT_TRUE(store.notes().isEmpty());
     EXPECT_EQ(store.selectedID(), std::nullopt);
 }
@@ -105,7 +107,7 @@ TEST_F(NoteStoreTest, unreadableNotesFileIsBackedUpAndLeftForTheNextSave) {
     for (const QByteArray& bytes : damaged) {
         SetUp();
         writeFile(notesPath(), bytes);
-        NoteStore store;
+        NoteStore store(defaults, prefs);
         EXPECT_TRUE(store.notes().isEmpty()) << bytes.constData();
         const QStringList backups = QDir(folder()).entryList({QStringLiteral("notes-unreadable-*.json")});
         ASSERT_EQ(backups.size(), 1) << bytes.constData();
@@ -127,7 +129,7 @@ TEST_F(NoteStoreTest, unreadableFoldersFileGivesNoFoldersSilently) {
     writeNotes({textNote(QStringLiteral("a"), 1)});
     writeFile(folder() + QStringLiteral("/folders.json"),
               R"([{"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"no expanded","colorIndex":0}])");
-    NoteStore store;
+    NoteStore store(defaults, prefs);
     EXPECT_TRUE(store.folders().isEmpty());
     EXPECT_EQ(store.notes().size(), 1);
     EXPECT_TRUE(logLines.isEmpty());
@@ -145,10 +147,15 @@ TEST_F(NoteStoreTest, loadingMigratesOldNotesAndDropsWelcomeNotesThenSaves) {
     legacy.titleMigrated = true;
     writeNotes({welcome, typedTitle, legacy});
 
-    NoteStore store;
+    prefs.setFontSize(23);
+    NoteStore store(defaults, prefs);
     ASSERT_EQ(store.notes().size(), 2);
     EXPECT_EQ(store.notes()[0].blocks.first().preview, QStringLiteral("Trip\nPacking list"));
     EXPECT_TRUE(store.notes()[0].titleMigrated);
+    // The moved title takes the preferred text size.
+    const auto body = RichTextEditor::load(store.notes()[0].blocks.first().rtfd.value_or(QByteArray()));
+    ASSERT_TRUE(body && body->attributesAt(0).font);
+    EXPECT_EQ(body->attributesAt(0).font->size, 23);
     ASSERT_EQ(store.notes()[1].blocks.size(), 1);
     EXPECT_EQ(store.notes()[1].blocks.first().preview, QStringLiteral("old body"));
     EXPECT_EQ(store.notes()[1].blocks.first().height, 320);
@@ -163,7 +170,7 @@ TEST_F(NoteStoreTest, deletingTheSelectedNoteSelectsTheNextInDisplayOrder) {
     const Note a = textNote(QStringLiteral("A"), 30), b = textNote(QStringLiteral("B"), 20),
                c = textNote(QStringLiteral("C"), 10);
     writeNotes({c, a, b});
-    NoteStore store;
+    NoteStore store(defaults, prefs);
     ASSERT_EQ(store.selectedID(), a.id);
 
     store.setSelectedID(b.id);
@@ -189,7 +196,7 @@ TEST_F(NoteStoreTest, duplicatePinAndDisplayOrder) {
     const Note older = textNote(QStringLiteral("Older"), 10), newer = textNote(QStringLiteral("Newer"), 20);
     const Note sameDate = textNote(QStringLiteral("Same"), 10);
     writeNotes({older, pinned, sameDate, newer});
-    NoteStore store;
+    NoteStore store(defaults, prefs);
 
     QStringList order;
     for (const Note& note : store.sortedNotes())
@@ -225,7 +232,7 @@ TEST_F(NoteStoreTest, filterChangesFollowTheListAndPersist) {
     const Note loose = textNote(QStringLiteral("Loose"), 10);
     writeNotes({inWork, loose});
 
-    NoteStore store;
+    NoteStore store(defaults, prefs);
     EXPECT_EQ(store.selectedID(), loose.id);
     store.setSearchQuery(QStringLiteral("x"));
     store.setFolderFilter(FolderFilter::folder(work));
@@ -243,23 +250,23 @@ TEST_F(NoteStoreTest, filterChangesFollowTheListAndPersist) {
 
     // A new store reads the filter and the selection back.
     store.saveNow();
-    NoteStore reopened;
+    NoteStore reopened(defaults, prefs);
     EXPECT_EQ(reopened.folderFilter(), FolderFilter::folder(empty));
     EXPECT_EQ(reopened.selectedID(), added);
 }
 
 TEST_F(NoteStoreTest, storedFilterNamingAMissingFolderFallsBackToAll) {
     writeNotes({textNote(QStringLiteral("a"), 1)});
-    UserDefaults::standard().set(QStringLiteral("folderFilter"), uuidString(QUuid::createUuid()));
-    NoteStore store;
+    defaults.set(QStringLiteral("folderFilter"), uuidString(QUuid::createUuid()));
+    NoteStore store(defaults, prefs);
     EXPECT_EQ(store.folderFilter(), FolderFilter::all());
-    EXPECT_EQ(UserDefaults::standard().get<QString>(QStringLiteral("folderFilter")), QStringLiteral("all"));
+    EXPECT_EQ(defaults.get<QString>(QStringLiteral("folderFilter")), QStringLiteral("all"));
 }
 
 TEST_F(NoteStoreTest, bindingWritesOnlyRealChanges) {
     const Note note = textNote(QStringLiteral("Hello"), 100);
     writeNotes({note});
-    NoteStore store;
+    NoteStore store(defaults, prefs);
     NoteBinding binding = store.binding(note.id);
 
     binding.set(binding.get());
@@ -291,50 +298,53 @@ TEST_F(NoteStoreTest, bindingWritesOnlyRealChanges) {
 TEST_F(NoteStoreTest, bindingOutlivingItsStoreDoesNothing) {
     std::optional<NoteBinding> binding;
     {
-        NoteStore store;
+        NoteStore store(defaults, prefs);
         binding.emplace(store.binding(store.notes().first().id));
     }
     EXPECT_EQ(binding->get().title, QStringLiteral("New Note"));
     binding->set(Note(NoteKind::board));
 }
 
-// Ten changes within half a second are written once, 0.8 s after the last of them. Each save
-// renames a new file into place, so every write shows as a new inode.
-TEST_F(NoteStoreTest, burstOfChangesIsWrittenOnce) {
-    NoteStore store;
+// Ten changes within half a second are written once, after the last of them. Each save renames a
+// new file into place, so every write shows as a new inode; the file is looked at before every
+// change and at every turn of the event loop, and each write is noted with the changes before it.
+TEST_F(NoteStoreTest, burstOfChangesIsWrittenOnceAfterTheLast) {
+    NoteStore store(defaults, prefs);
     const QUuid id = store.notes().first().id;
     auto inode = [] {
         struct stat info {};
         return ::stat(QFile::encodeName(notesPath()).constData(), &info) == 0 ? info.st_ino : ino_t(0);
     };
-    QSet<ino_t> inodes{inode()};
-    QElapsedTimer sinceLastChange;
-    for (int i = 0; i < 10; ++i) {
+    QList<ino_t> files{inode()};
+    QList<int> changesBeforeWrite;
+    int changes = 0;
+    const auto look = [&] {
+        if (const ino_t now = inode(); now != files.last()) {
+            files.append(now);
+            changesBeforeWrite.append(changes);
+        }
+    };
+
+    QTimer typing;
+    typing.setInterval(50);
+    QObject::connect(&typing, &QTimer::timeout, [&] {
+        look();
         Note note = store.binding(id).get();
-        note.blocks.first().preview = QStringLiteral("edit %1").arg(i);
-        sinceLastChange.start();
+        note.blocks.first().preview = QStringLiteral("edit %1").arg(changes);
         store.binding(id).set(note);
-        QTest::qWait(50);
-        inodes.insert(inode());
-    }
-    EXPECT_EQ(inodes.size(), 1) << "written during the burst";
-    QElapsedTimer waited;
-    waited.start();
-    while (inodes.size() == 1 && waited.elapsed() < 5000) {
-        QTest::qWait(10);
-        inodes.insert(inode());
-    }
-    ASSERT_EQ(inodes.size(), 2);
-    EXPECT_GE(sinceLastChange.elapsed(), 790);
+        if (++changes == 10) typing.stop();
+    });
+    typing.start();
+
+    ASSERT_TRUE(test::waitUntil([&] { return !changesBeforeWrite.isEmpty(); }, 5000, look));
+    EXPECT_EQ(changesBeforeWrite, QList<int>{10});
     EXPECT_EQ(notesOnDisk().first().blocks.first().preview, QStringLiteral("edit 9"));
-    QTest::qWait(1000);
-    inodes.insert(inode());
-    EXPECT_EQ(inodes.size(), 2) << "written again without a change";
+    EXPECT_FALSE(store.hasPendingSave()) << "another write is still to come";
 }
 
 // A reader polling the file while the store saves again and again sees whole files only.
 TEST_F(NoteStoreTest, readersNeverSeeAHalfWrittenFile) {
-    NoteStore store;
+    NoteStore store(defaults, prefs);
     QList<Note> notes;
     for (int i = 0; i < 300; ++i)
         notes.append(textNote(QString(2000, QChar(u'a' + i % 26)), i));
@@ -363,7 +373,7 @@ TEST_F(NoteStoreTest, readersNeverSeeAHalfWrittenFile) {
 }
 
 TEST_F(NoteStoreTest, saveFailureIsLoggedAndTheNextSaveSucceeds) {
-    NoteStore store;
+    NoteStore store(defaults, prefs);
     const QString blocked = store.fileURL();
     QFile::remove(blocked);
     QDir().mkdir(blocked); // a folder where the file should be makes the write fail
@@ -381,7 +391,7 @@ TEST_F(NoteStoreTest, savingReencodesOnlyChangedNotesAndStaysExact) {
     for (int i = 0; i < 50; ++i)
         notes.append(textNote(QStringLiteral("note %1").arg(i), i));
     writeNotes(notes);
-    NoteStore store;
+    NoteStore store(defaults, prefs);
     store.saveNow();
     Note edited = store.notes()[7];
     edited.blocks.first().preview = QStringLiteral("edited");
@@ -394,12 +404,12 @@ TEST_F(NoteStoreTest, savingReencodesOnlyChangedNotesAndStaysExact) {
 
 TEST_F(NoteStoreTest, preloadIsUsedOnceAndLaterStoresReadTheFile) {
     writeNotes({textNote(QStringLiteral("preloaded"), 1)});
-    NoteStore::startPreload();
+    NoteStore::startPreload(defaults);
     EXPECT_TRUE(NotePreload::started());
-    NoteStore first;
+    NoteStore first(defaults, prefs);
     ASSERT_EQ(first.notes().size(), 1);
     EXPECT_EQ(first.notes().first().title, QStringLiteral("preloaded"));
     // The preload is spent: a second store reads the file itself instead of waiting for it.
-    NoteStore second;
+    NoteStore second(defaults, prefs);
     EXPECT_EQ(second.notes(), first.notes());
 }

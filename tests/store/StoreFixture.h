@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/UserDefaults.h"
 #include "store/NoteStore.h"
+#include "support/TestSettings.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -21,10 +21,7 @@ inline QStringList titles(const QList<Note>& notes) {
 class StoreFixture : public testing::Test {
 protected:
     void SetUp() override {
-        UserDefaults& defaults = UserDefaults::standard();
-        for (const char* key : {"folderFilter", "selectedNoteID", "focusFolders"})
-            defaults.remove(QString::fromLatin1(key));
-        store = std::make_unique<NoteStore>(dir.path());
+        store = std::make_unique<NoteStore>(settings.defaults, settings.prefs, dir.path());
         store->setNotes({});
     }
 
@@ -64,6 +61,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    TestSettings settings;
     std::unique_ptr<NoteStore> store;
 };
 

@@ -1,5 +1,6 @@
 #include "SyncTestFolder.h"
 #include "store/NoteStore.h"
+#include "support/TestSettings.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -117,10 +118,11 @@ TEST_P(Convergence, storesAgreeAndKeepEveryChangeTheMergeMustKeep) {
     const ConvergenceCase& c = GetParam();
     SCOPED_TRACE(testing::Message() << "seed " << c.seed);
     SyncTestFolder folder;
+    TestSettings settings;
     std::vector<std::unique_ptr<NoteStore>> stores;
     for (int i = 0; i < c.stores; ++i) {
         folder.letFileTimeAdvance();
-        stores.push_back(std::make_unique<NoteStore>(folder.path()));
+        stores.push_back(std::make_unique<NoteStore>(settings.defaults, settings.prefs, folder.path()));
     }
     History history;
     for (const Note& note : stores.front()->notes())

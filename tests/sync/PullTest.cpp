@@ -1,12 +1,15 @@
 #include "SyncTestFolder.h"
+#include "base/SystemLog.h"
 #include "model/NoteJson.h"
+#include "platform/AtomicFile.h"
 #include "store/ConflictCopies.h"
 #include "store/DataFolders.h"
 #include "store/NoteStore.h"
+#include "support/TestSettings.h"
 
 #include <QDir>
 #include <QFile>
-#include <QThread>
+#include <QFileInfo>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -17,16 +20,26 @@ namespace {
 
 class PullTest : public testing::Test {
 protected:
-    std::unique_ptr<NoteStore> store() { return std::make_unique<NoteStore>(m_folder.path()); }
+    void SetUp() override {
+        SystemLog::setHandler([this](const QString& line) { m_logLines.append(line); });
+    }
+    void TearDown() override { SystemLog::setHandler({}); }
+
+    std::unique_ptr<NoteStore> store(const std::optional<QString>& folder) {
+        return std::make_unique<NoteStore>(m_settings.defaults, m_settings.prefs, folder);
+    }
+    std::unique_ptr<NoteStore> store() { return store(m_folder.path()); }
     // Another computer's write: the notes on disk with one note's text changed.
     void editOnDisk(const QUuid& id, const QString& text) {
-        NoteStore other(m_folder.path());
+        NoteStore other(m_settings.defaults, m_settings.prefs, m_folder.path());
         m_folder.letFileTimeAdvance();
         setText(other, id, text);
         other.saveNow();
     }
 
+    TestSettings m_settings;
     SyncTestFolder m_folder;
+    QStringList m_logLines;
 };
 
 TEST_F(PullTest, pullRightAfterOwnSaveChangesNothing) {
@@ -39,28 +52,30 @@ TEST_F(PullTest, pullRightAfterOwnSaveChangesNothing) {
 }
 
 TEST_F(PullTest, storeOnTheLocalFolderNeverPulls) {
-    NoteStore local;
-    ASSERT_EQ(DataFolders::localFolder(), local.folderPath());
-    EXPECT_FALSE(local.isSynced());
-    NoteStore other(DataFolders::localFolder());
-    const QUuid added = other.add(NoteKind::text);
-    QThread::msleep(20);
-    other.saveNow();
-    EXPECT_FALSE(local.pullFromDisk());
-    EXPECT_FALSE(holds(local, added));
+    const auto local = store(std::nullopt);
+    ASSERT_EQ(DataFolders::localFolder(), local->folderPath());
+    EXPECT_FALSE(local->isSynced());
+    const auto other = store(DataFolders::localFolder());
+    const QUuid added = other->add(NoteKind::text);
+    letFileTimeAdvance(local->fileURL());
+    other->saveNow();
+    EXPECT_FALSE(local->pullFromDisk());
+    EXPECT_FALSE(holds(*local, added));
 }
 
+// Two writes a millisecond apart within one second have different dates, in their order.
 TEST_F(PullTest, modificationDatesTellApartWritesWithinOneSecond) {
     EXPECT_EQ(std::nullopt, NoteStore::modified(m_folder.notesFile()));
     m_folder.writeNotes({});
+    const std::string file = m_folder.notesFile().toStdString();
+    const auto second = std::chrono::floor<std::chrono::seconds>(std::filesystem::last_write_time(file));
+    std::filesystem::last_write_time(file, second + std::chrono::milliseconds(1));
     const auto first = NoteStore::modified(m_folder.notesFile());
-    m_folder.writeNotes({});
-    const auto second = NoteStore::modified(m_folder.notesFile());
-    ASSERT_TRUE(first && second);
-    EXPECT_LT(*first, *second);
-    const qint64 apart =
-        (second->seconds - first->seconds) * 1'000'000'000 + second->nanoseconds - first->nanoseconds;
-    EXPECT_LT(apart, 1'000'000'000);
+    std::filesystem::last_write_time(file, second + std::chrono::milliseconds(2));
+    const auto next = NoteStore::modified(m_folder.notesFile());
+    ASSERT_TRUE(first && next);
+    EXPECT_EQ(first->seconds, next->seconds);
+    EXPECT_LT(*first, *next);
 }
 
 TEST_F(PullTest, editorReloadsOnlyWhenTheSelectedNoteChangedWithinOneSecond) {
@@ -164,8 +179,6 @@ TEST_F(PullTest, conflictCopiesAreMergedAndDeleted) {
         fromCopies.append(extra.id);
         m_folder.writeFile(name, NoteJson::encodeNotes(QList<Note>(saved) << extra));
     }
-    const QString unreadable = QStringLiteral("notes.sync-conflict-20261119-120003-HIJKLMN.json");
-    m_folder.writeFile(unreadable, "{ not json");
     // Files that merely look alike stay untouched.
     const QStringList others = {QStringLiteral("notes-unreadable-1763553600.json"),
                                 QStringLiteral("folders.sync-conflict-20261119-120000-ABCDEFG.json")};
@@ -178,11 +191,52 @@ TEST_F(PullTest, conflictCopiesAreMergedAndDeleted) {
     for (const QUuid& id : fromCopies)
         EXPECT_TRUE(holds(*a, id));
     EXPECT_FALSE(holds(*a, notMerged.id));
-    const QStringList removed = QStringList(copyNames) << unreadable;
-    for (const QString& name : removed)
+    for (const QString& name : copyNames)
         EXPECT_FALSE(QFile::exists(m_folder.path() + u'/' + name)) << name.toStdString();
     for (const QString& name : others)
         EXPECT_TRUE(QFile::exists(m_folder.path() + u'/' + name)) << name.toStdString();
+}
+
+// A copy cut short, by a sync client or by hand, may hold the only record of some edit: it is kept
+// aside once under a backup name, and later pulls neither look at it again nor are held up by it.
+TEST_F(PullTest, unreadableConflictCopyIsKeptAsideNotDeleted) {
+    auto a = store();
+    const QUuid x = a->add(NoteKind::text);
+    a->saveNow();
+    // Two in one pull, so that both want a backup name within the same second.
+    const QList<std::pair<QString, QByteArray>> copies = {
+        {QStringLiteral("notes.sync-conflict-20261119-120003-HIJKLMN.json"),
+         NoteJson::encodeNotes(m_folder.notesOnDisk()).chopped(5)},
+        {QStringLiteral("notes (conflicted copy 2026-11-19 120004).json"), QByteArray()},
+    };
+    m_folder.letFileTimeAdvance();
+    for (const auto& [name, bytes] : copies)
+        m_folder.writeFile(name, bytes);
+
+    a->pullFromDisk();
+    ASSERT_EQ(copies.size(), m_logLines.size());
+    QStringList backups;
+    for (const auto& [name, bytes] : copies) {
+        const QString copy = m_folder.path() + u'/' + name;
+        EXPECT_FALSE(QFile::exists(copy));
+        const QString logged = QStringLiteral("Nimbral: could not read conflict copy ") + copy;
+        const auto line = std::find_if(m_logLines.cbegin(), m_logLines.cend(),
+                                       [&](const QString& l) { return l.startsWith(logged); });
+        ASSERT_NE(m_logLines.cend(), line) << name.toStdString();
+        const QString backup = line->section(QStringLiteral("; kept as "), -1);
+        EXPECT_EQ(bytes, AtomicFile::read(backup)) << name.toStdString();
+        backups.append(QFileInfo(backup).fileName());
+    }
+    backups.sort();
+    EXPECT_EQ(backups, QDir(m_folder.path()).entryList({QStringLiteral("notes-unreadable-*.json")}));
+
+    EXPECT_FALSE(a->pullFromDisk());
+    editOnDisk(x, QStringLiteral("x elsewhere"));
+    a->pullFromDisk();
+    EXPECT_EQ(QStringLiteral("x elsewhere"), textOf(*a, x));
+    EXPECT_EQ(backups, QDir(m_folder.path()).entryList({QStringLiteral("notes-unreadable-*.json")}));
+    EXPECT_EQ(copies.size(), m_logLines.size());
+    EXPECT_TRUE(ConflictCopies::beside(m_folder.notesFile()).isEmpty());
 }
 
 TEST_F(PullTest, ownWriteDisplacedIntoAConflictCopyKeepsItsEdits) {
@@ -211,7 +265,7 @@ TEST_F(PullTest, ownWriteDisplacedIntoAConflictCopyKeepsItsEdits) {
     EXPECT_TRUE(a->pullFromDisk());
     EXPECT_EQ(QStringLiteral("x on A"), textOf(*a, x));
     EXPECT_EQ(QStringLiteral("y elsewhere"), textOf(*a, y));
-    EXPECT_TRUE(ConflictCopies::beside(m_folder.notesFile()).paths.isEmpty());
+    EXPECT_TRUE(ConflictCopies::beside(m_folder.notesFile()).isEmpty());
 }
 
 // A sync client that keeps a conflict copy need not change "notes.json" in a way its date shows: on
@@ -225,7 +279,7 @@ TEST_F(PullTest, conflictCopyBesideUnchangedFileIsMerged) {
     for (const Case& c : {Case{"own file won", false}, Case{"own file displaced, same date", true}}) {
         SCOPED_TRACE(c.name);
         SyncTestFolder folder;
-        NoteStore a(folder.path());
+        NoteStore a(m_settings.defaults, m_settings.prefs, folder.path());
         const QUuid x = a.add(NoteKind::text);
         const QUuid y = a.add(NoteKind::text);
         a.saveNow();

@@ -2,10 +2,10 @@
 #include "model/NoteJson.h"
 #include "platform/AtomicFile.h"
 #include "platform/CloudFolder.h"
-#include "platform/UserDefaults.h"
 #include "store/DataFolders.h"
 #include "store/NoteStore.h"
 #include "store/SyncTexts.h"
+#include "support/TestSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,27 +16,26 @@ using namespace nimbral::test;
 
 namespace {
 
-const QString syncKey = QStringLiteral("iCloudSync");
-
 // The cloud folder is NIMBRAL_CLOUD, which the test home points at a folder that does not exist
 // until a test makes it.
 class SwitchSyncTest : public testing::Test {
 protected:
-    void TearDown() override {
-        QDir(cloudRoot()).removeRecursively();
-        UserDefaults::standard().remove(syncKey);
-    }
+    void TearDown() override { QDir(cloudRoot()).removeRecursively(); }
     static QString cloudRoot() { return qEnvironmentVariable("NIMBRAL_CLOUD"); }
     static QString cloudNimbral() { return cloudRoot() + QStringLiteral("/Nimbral"); }
-    static std::optional<bool> syncPreference() { return UserDefaults::standard().get<bool>(syncKey); }
+    std::optional<bool> syncPreference() const { return defaults.get<bool>(DataFolders::syncKey); }
     static QList<Note> notesIn(const QString& folder) {
         const auto bytes = AtomicFile::read(folder + QStringLiteral("/notes.json"));
         return bytes ? NoteJson::decodeNotes(*bytes).value.value_or(QList<Note>{}) : QList<Note>{};
     }
+
+    TestSettings settings;
+    UserDefaults& defaults = settings.defaults;
+    Prefs& prefs = settings.prefs;
 };
 
 TEST_F(SwitchSyncTest, withoutACloudFolderTheStoreStaysLocal) {
-    NoteStore store;
+    NoteStore store(defaults, prefs);
     EXPECT_EQ(SyncTexts::noCloudFolder, store.setICloudSync(true));
     EXPECT_FALSE(store.isSynced());
     EXPECT_EQ(DataFolders::localFolder(), store.folderPath());
@@ -50,7 +49,7 @@ TEST_F(SwitchSyncTest, aFolderThatCannotBeMadeIsExplained) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    NoteStore store;
+    NoteStore store(defaults, prefs);
     const auto message = store.setICloudSync(true);
     ASSERT_TRUE(message);
     EXPECT_TRUE(message->startsWith(SyncTexts::couldNotMakeFolder)) << message->toStdString();
@@ -64,14 +63,14 @@ TEST_F(SwitchSyncTest, turningOnUnitesBothSidesAndTurningOffKeepsTheUnionLocally
     QUuid theirs;
     Folder theirFolder{QUuid::createUuid(), QStringLiteral("From elsewhere")};
     {
-        NoteStore elsewhere(cloudNimbral());
+        NoteStore elsewhere(defaults, prefs, cloudNimbral());
         theirs = elsewhere.add(NoteKind::text);
         setText(elsewhere, theirs, QStringLiteral("written elsewhere"));
         elsewhere.setFolders({theirFolder});
         elsewhere.saveNow();
     }
 
-    NoteStore store;
+    NoteStore store(defaults, prefs);
     const QUuid mine = store.add(NoteKind::text);
     const Folder myFolder{QUuid::createUuid(), QStringLiteral("Mine")};
     store.setFolders({myFolder});
@@ -95,13 +94,13 @@ TEST_F(SwitchSyncTest, turningOnUnitesBothSidesAndTurningOffKeepsTheUnionLocally
 }
 
 TEST_F(SwitchSyncTest, aMissingCloudFolderTurnsThePreferenceOff) {
-    UserDefaults::standard().set(syncKey, true);
-    EXPECT_EQ(DataFolders::localFolder(), DataFolders::dataFolder());
+    defaults.set(DataFolders::syncKey, true);
+    EXPECT_EQ(DataFolders::localFolder(), DataFolders::dataFolder(defaults));
     EXPECT_EQ(std::optional(false), syncPreference());
 
     ASSERT_TRUE(QDir().mkpath(cloudRoot()));
-    UserDefaults::standard().set(syncKey, true);
-    EXPECT_EQ(cloudNimbral(), DataFolders::dataFolder());
+    defaults.set(DataFolders::syncKey, true);
+    EXPECT_EQ(cloudNimbral(), DataFolders::dataFolder(defaults));
 }
 
 } // namespace

@@ -7,10 +7,11 @@
 #include "text/TextBody.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace nimbral::test {
 
@@ -35,20 +36,28 @@ void SyncTestFolder::writeFile(const QString& name, const QByteArray& bytes) con
     EXPECT_FALSE(AtomicFile::write(path() + u'/' + name, bytes));
 }
 
-void SyncTestFolder::letFileTimeAdvance() const {
-    const auto last = ModificationDate::of(notesFile());
+void letFileTimeAdvance(const QString& file) {
+    const auto last = ModificationDate::of(file);
     if (!last) return;
-    // The probe sits beside the folder, on the same file system, so no sync client sees it.
-    const QString probe = QFileInfo(path()).absolutePath() +
+    // The probe sits beside the file's folder, on the same file system, so no sync client sees it.
+    const QString probe = QFileInfo(QFileInfo(file).absolutePath()).absolutePath() +
                           QStringLiteral("/.nimbral-time-probe-%1").arg(QCoreApplication::applicationPid());
-    for (int attempt = 0; attempt < 2000; ++attempt) {
-        QFile file(probe);
-        if (file.open(QIODevice::WriteOnly)) file.write("t");
-        file.close();
-        if (ModificationDate::of(probe) > last) break;
-        QThread::msleep(1);
+    const auto probeIsLater = [&] {
+        QFile written(probe);
+        if (written.open(QIODevice::WriteOnly)) written.write("t");
+        written.close();
+        return ModificationDate::of(probe) > last;
+    };
+    // File dates advance in steps of a few milliseconds, so the wait is short; the event loop is
+    // left alone, so no timer of a store under test fires meanwhile.
+    QDeadlineTimer deadline(2000);
+    bool later = probeIsLater();
+    while (!later && !deadline.hasExpired()) {
+        std::this_thread::yield();
+        later = probeIsLater();
     }
     QFile::remove(probe);
+    EXPECT_TRUE(later) << "the file clock did not advance";
 }
 
 QString textOf(const NoteStore& store, const QUuid& id) {

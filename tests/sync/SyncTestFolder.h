@@ -13,6 +13,10 @@ class NoteStore;
 
 namespace nimbral::test {
 
+// Waits until a file written now gets a later modification date than `file` has; at once when
+// there is no such file.
+void letFileTimeAdvance(const QString& file);
+
 // A temporary synced folder shared by several stores, standing in for the folder a sync client
 // keeps in step, with helpers to write its files as another computer would.
 class SyncTestFolder {
@@ -30,7 +34,7 @@ public:
 
     // Waits until a file written now gets a later modification date than "notes.json" has, since
     // stores tell foreign writes by that date alone.
-    void letFileTimeAdvance() const;
+    void letFileTimeAdvance() const { nimbral::test::letFileTimeAdvance(notesFile()); }
 
 private:
     QTemporaryDir m_dir;

@@ -3,6 +3,7 @@
 #include "model/NoteJson.h"
 #include "platform/AtomicFile.h"
 #include "store/NoteStore.h"
+#include "support/TestSettings.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -52,17 +53,18 @@ protected:
     QString folderB() const { return m_dir.filePath(QStringLiteral("notes-b")); }
 
     QTemporaryDir m_dir;
+    TestSettings m_settingsA, m_settingsB; // each computer has its own
     std::unique_ptr<SyncthingDevice> m_a, m_b;
 };
 
 TEST_F(SyncthingTest, editsOnBothSidesConvergeAndAConflictCopyIsMergedAndRemoved) {
-    NoteStore a(folderA());
+    NoteStore a(m_settingsA.defaults, m_settingsA.prefs, folderA());
     const QUuid x = a.add(NoteKind::text);
     const QUuid y = a.add(NoteKind::text);
     const QUuid z = a.add(NoteKind::text);
     a.saveNow();
     ASSERT_TRUE(waitForSync([&] { return fileHoldsNote(folderB(), z); }));
-    NoteStore b(folderB());
+    NoteStore b(m_settingsB.defaults, m_settingsB.prefs, folderB());
 
     // Edits on either side reach the other through the sync engine and the stores' watches.
     setText(a, x, QStringLiteral("x from A"));

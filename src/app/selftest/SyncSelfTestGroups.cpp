@@ -1,12 +1,12 @@
 #include "app/selftest/SyncSelfTestGroups.h"
 
 #include "app/selftest/SelfTestCheck.h"
-#include "model/Uuid.h"
 #include "platform/UserDefaults.h"
+#include "prefs/Prefs.h"
 #include "store/NoteStore.h"
 #include "text/TextBody.h"
 
-#include <QDir>
+#include <QTemporaryDir>
 #include <QThread>
 
 namespace nimbral::SyncSelfTestGroups {
@@ -35,30 +35,6 @@ bool holds(const NoteStore& store, const QUuid& id) {
     return std::any_of(store.notes().cbegin(), store.notes().cend(),
                        [&](const Note& n) { return n.id == id; });
 }
-
-// The stores overwrite the selection and filter preferences and the test makes a folder; both are
-// put back however the group ends.
-class Cleanup {
-public:
-    explicit Cleanup(QString folder)
-        : m_folder(std::move(folder))
-        , m_selection(UserDefaults::standard().value(selectionKey))
-        , m_filter(UserDefaults::standard().value(filterKey)) {}
-    ~Cleanup() {
-        QDir(m_folder).removeRecursively();
-        UserDefaults::standard().restore(selectionKey, m_selection);
-        UserDefaults::standard().restore(filterKey, m_filter);
-    }
-    Cleanup(const Cleanup&) = delete;
-    Cleanup& operator=(const Cleanup&) = delete;
-
-private:
-    inline static const QString selectionKey = QStringLiteral("selectedNoteID");
-    inline static const QString filterKey = QStringLiteral("folderFilter");
-    QString m_folder;
-    std::optional<UserDefaults::Value> m_selection;
-    std::optional<UserDefaults::Value> m_filter;
-};
 
 // The stores tell foreign writes by the file's modification date; the pauses make those differ.
 void pause() {
@@ -93,19 +69,21 @@ void mergeOnRecords() {
 }
 
 void twoStoresOnOneFolder() {
-    const QString folder =
-        QDir::tempPath() + QStringLiteral("/nimbral-sync-test-") + uuidString(QUuid::createUuid());
-    const Cleanup cleanup(folder);
-    QDir().mkpath(folder);
+    // The stores keep their selection and filter in defaults of their own, beside their folder, so
+    // the user's are never touched.
+    const QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("notes"));
+    UserDefaults defaults(home.filePath(QStringLiteral("defaults.json")));
+    Prefs prefs(defaults);
 
-    NoteStore a(folder);
+    NoteStore a(defaults, prefs, folder);
     const QUuid x = a.add(NoteKind::text);
     const QUuid y = a.add(NoteKind::text);
     setText(a, x, QStringLiteral("x from A"));
     setText(a, y, QStringLiteral("y from A"));
     a.saveNow();
 
-    NoteStore b(folder);
+    NoteStore b(defaults, prefs, folder);
     expectEqual(QStringLiteral("X in B after A saved"), QStringLiteral("x from A"), textOf(b, x));
 
     pause();

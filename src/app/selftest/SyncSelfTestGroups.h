@@ -5,7 +5,7 @@ namespace nimbral::SyncSelfTestGroups {
 
 // The three-way merge on plain records.
 void mergeOnRecords();
-// Two stores sharing one temporary folder, with the real preferences, restored afterwards.
+// Two stores sharing one temporary folder, with user defaults of their own.
 void twoStoresOnOneFolder();
 
 } // namespace nimbral::SyncSelfTestGroups

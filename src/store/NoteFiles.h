@@ -1,0 +1,69 @@
+#pragma once
+
+#include "model/Folder.h"
+#include "model/Note.h"
+#include "store/DiskSync.h"
+#include "store/NotesEncoder.h"
+
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+namespace nimbral {
+
+class UserDefaults;
+
+// A store's two files, "notes.json" and "folders.json", in its data folder: reads them (taking the
+// background preload when asked), keeps an unreadable notes file aside, writes both atomically,
+// moves between the local and the synced folder, finds what other computers wrote into a synced
+// folder, and runs the watch that looks for it. Lives on the main thread.
+class NoteFiles {
+public:
+    // On `folder`, or on the data folder when none is given.
+    NoteFiles(UserDefaults& defaults, const std::optional<QString>& folder);
+
+    // Starts reading the data folder's notes file in the background, once per process.
+    static void startPreload(UserDefaults& defaults);
+
+    const QString& folder() const { return m_folder; }
+    const QString& notesFile() const { return m_notesFile; }
+    const QString& foldersFile() const { return m_foldersFile; }
+    // Only files outside the local data folder are merged with what other computers wrote.
+    bool isSynced() const;
+
+    // The notes in the notes file; nothing when there is none or it cannot be read. A file that
+    // does not decode is copied aside with a log line and left in place for the next save.
+    std::optional<QList<Note>> loadNotes(bool usePreload);
+    // The folders in the folders file; none when it is missing or does not decode.
+    QList<Folder> loadFolders() const;
+    // Writes both files, the folders only after the notes succeeded; false after logging a failure.
+    bool save(const QList<Note>& notes, const QList<Folder>& folders);
+
+    // Records what was just written or read as the state on disk.
+    void markSynced(const QList<Note>& notes, const QList<Folder>& folders);
+    // The files when another computer changed them since; nothing for unsynced files.
+    std::optional<DiskSync::State> changedOnDisk();
+    DiskSync::Pulled merge(const DiskSync::State& disk, const QList<Note>& notes,
+                           const QList<Folder>& folders);
+
+    // Moves to the synced folder, made when missing, or back to the local folder, and keeps the
+    // choice in the preferences; a message for the user when the synced folder cannot be used.
+    std::optional<QString> switchSync(bool on);
+    // Runs `check` every 5 s and whenever the application becomes active, for as long as these
+    // files exist.
+    void startSyncWatch(std::function<void()> check);
+
+private:
+    void useFolder(const QString& folder);
+    void backUpUnreadable(const QString& error) const;
+
+    UserDefaults& m_defaults;
+    QString m_folder;
+    QString m_notesFile;
+    QString m_foldersFile;
+    NotesEncoder m_encoder;
+    DiskSync m_diskSync;
+    QTimer m_syncWatch;
+};
+
+} // namespace nimbral
