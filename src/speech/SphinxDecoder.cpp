@@ -8,6 +8,9 @@ namespace {
 
 // Blocks of 128 ms, the size the engine's own command-line tool reads.
 constexpr size_t blockSamples = 2048;
+// Asking for the words so far costs a search back through the utterance, so it is done for every
+// fourth block (about twice a second), not for each.
+constexpr int blocksPerPartial = 4;
 
 QString acousticModel(const QString& folder) {
     return folder + QStringLiteral("/en-us/en-us");
@@ -57,6 +60,7 @@ void SphinxDecoder::restart() {
     m_pending.clear();
     m_speechStarted = false;
     m_lastPartial.clear();
+    m_blocksSincePartial = 0;
     m_inUtterance = ps_start_utt(m_decoder) >= 0;
 }
 
@@ -82,9 +86,12 @@ void SphinxDecoder::processBlock(std::span<const int16_t> block, Heard& heard) {
         heard.partial.reset();
         m_speechStarted = false;
         m_lastPartial.clear();
+        m_blocksSincePartial = 0;
         m_inUtterance = ps_start_utt(m_decoder) >= 0;
         return;
     }
+    if (++m_blocksSincePartial < blocksPerPartial) return;
+    m_blocksSincePartial = 0;
     if (QString words = hypothesis(); words != m_lastPartial) {
         m_lastPartial = words;
         heard.partial = std::move(words);

@@ -52,6 +52,7 @@ private:
     bool m_inUtterance = false;
     bool m_speechStarted = false;
     QString m_lastPartial;
+    int m_blocksSincePartial = 0;
 };
 
 } // namespace nimbral
