@@ -1,4 +1,5 @@
 // Dictation with the real recogniser and recorded speech, checked against PocketSphinx run directly.
+#include "EngineWords.h"
 #include "speech/PocketSphinxRecognizer.h"
 #include "speech/QtSpeechSynthesizer.h"
 #include "speech/SpeechCenter.h"
@@ -12,44 +13,12 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
-#include <pocketsphinx.h>
 
 namespace nimbral {
 namespace {
 
-const QString testData = QStringLiteral(NIMBRAL_POCKETSPHINX_TESTDATA);
-const QString goForward = testData + QStringLiteral("/goforward.raw");
 const QString longerSpeech =
-    testData + QStringLiteral("/librivox/sense_and_sensibility_01_austen_64kb-0870.wav");
-
-// The words PocketSphinx gives for the first stretch of speech in headerless 16 kHz samples, with
-// the packaged US English model, fed in blocks of 2048 samples as its own command-line tool reads.
-QString engineWords(const QString& rawFile) {
-    const QString models = QStringLiteral(NIMBRAL_POCKETSPHINX_MODELS) + QStringLiteral("/en-us");
-    const QByteArray hmm = (models + "/en-us").toLocal8Bit(), lm = (models + "/en-us.lm.bin").toLocal8Bit(),
-                     dict = (models + "/cmudict-en-us.dict").toLocal8Bit();
-    cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-lm", lm.constData(),
-                                   "-dict", dict.constData(), "-logfn", "/dev/null", nullptr);
-    ps_decoder_t* ps = ps_init(config);
-    cmd_ln_free_r(config);
-    QFile file(rawFile);
-    if (!ps || !file.open(QIODevice::ReadOnly)) return QStringLiteral("<engine not loaded>");
-    ps_start_utt(ps);
-    bool started = false;
-    QString words;
-    std::vector<int16_t> block(2048);
-    qint64 got;
-    while ((got = file.read(reinterpret_cast<char*>(block.data()), qint64(block.size() * 2))) > 0) {
-        ps_process_raw(ps, block.data(), size_t(got / 2), FALSE, FALSE);
-        const bool inSpeech = ps_get_in_speech(ps);
-        started = started || inSpeech;
-        if (started && !inSpeech) break;
-    }
-    ps_end_utt(ps);
-    if (started) words = QString::fromUtf8(ps_get_hyp(ps, nullptr));
-    ps_free(ps);
-    return words;
-}
+    test::testData + QStringLiteral("/librivox/sense_and_sensibility_01_austen_64kb-0870.wav");
 
 // One dictation through the service, reading `recording` in place of the microphone.
 struct Dictated {
@@ -86,7 +55,7 @@ struct RecordingCase {
 class Recognition : public testing::TestWithParam<RecordingCase> {
 protected:
     void SetUp() override {
-        if (!QFileInfo::exists(goForward)) GTEST_SKIP() << "pocketsphinx-testdata is not installed";
+        if (!QFileInfo::exists(test::goForward)) GTEST_SKIP() << "pocketsphinx-testdata is not installed";
         if (!SphinxDecoder::hasModel(SphinxDecoder::defaultModelFolder()))
             GTEST_SKIP() << "pocketsphinx-en-us is not installed";
     }
@@ -94,10 +63,10 @@ protected:
     // The recording in the case's layout, made with sox.
     std::optional<QString> recording() {
         const QStringList& output = GetParam().soxOutput;
-        if (output.isEmpty()) return goForward;
+        if (output.isEmpty()) return test::goForward;
         if (QStandardPaths::findExecutable(QStringLiteral("sox")).isEmpty()) return std::nullopt;
         const QString path = test::TempHome::instance().path() + QStringLiteral("/") + output.last();
-        QStringList args{"-t", "raw", "-r", "16000", "-e", "signed", "-b", "16", "-c", "1", goForward};
+        QStringList args{"-t", "raw", "-r", "16000", "-e", "signed", "-b", "16", "-c", "1", test::goForward};
         args += output.mid(0, output.size() - 1);
         args.append(path);
         QProcess sox;
@@ -110,7 +79,7 @@ protected:
 TEST_P(Recognition, dictationEndsWithTheEnginesWords) {
     const std::optional<QString> path = recording();
     if (!path) GTEST_SKIP() << "sox is not installed";
-    const QString expected = engineWords(goForward);
+    const QString expected = test::engineWords(test::goForward);
     ASSERT_FALSE(expected.isEmpty());
 
     auto center = service();
@@ -137,7 +106,7 @@ TEST(RecognitionFailures, textsForTheUser) {
     file.close();
 
     auto withoutModel = service(test::TempHome::instance().path() + QStringLiteral("/no-models"));
-    EXPECT_EQ(dictate(*withoutModel, goForward).errorMessage, SpeechTexts::recognitionUnavailable);
+    EXPECT_EQ(dictate(*withoutModel, test::goForward).errorMessage, SpeechTexts::recognitionUnavailable);
     auto center = service();
     EXPECT_EQ(dictate(*center, badWav).errorMessage,
               SpeechTexts::microphoneFailed + badWav + QStringLiteral(": it holds no samples"));
@@ -160,8 +129,8 @@ TEST(RecognitionRestart, aStoppedDictationLeavesNothingForTheNext) {
     // Stopped before the recogniser has read anything: an empty dictation.
     center->toggleListening([](const QString&) { ADD_FAILURE() << "the second handler was used"; });
     EXPECT_EQ(delivered, QStringList{QStringLiteral("first: ")});
-    const Dictated next = dictate(*center, goForward);
-    EXPECT_EQ(next.delivered, QStringList{engineWords(goForward)});
+    const Dictated next = dictate(*center, test::goForward);
+    EXPECT_EQ(next.delivered, QStringList{test::engineWords(test::goForward)});
     EXPECT_EQ(delivered.size(), 1);
 }
 
