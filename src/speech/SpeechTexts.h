@@ -10,7 +10,5 @@ inline const QString recognitionUnavailable =
 inline const QString noMicrophone = QStringLiteral("No microphone input was found.");
 // Followed by the reason the audio system gives.
 inline const QString microphoneFailed = QStringLiteral("Couldn't start the microphone: ");
-// The title of the alert that shows the service's error message.
-inline const QString alertTitle = QStringLiteral("Speech");
 
 } // namespace nimbral::SpeechTexts
