@@ -50,69 +50,65 @@ Recording& recording() {
     return r;
 }
 
-QStringList continuousWords() {
+// Runs PocketSphinx's own tool on the recording; returns the seconds it took and the words it printed.
+double runTool(QStringList& words) {
+    QElapsedTimer timer;
+    timer.start();
     QProcess tool;
     tool.start(QStringLiteral("pocketsphinx_continuous"),
                {"-infile", recording().path, "-logfn", "/dev/null"});
-    tool.waitForFinished(-1);
-    return QString::fromUtf8(tool.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (!tool.waitForFinished(-1) || tool.exitCode() != 0) return -1;
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    words = QString::fromUtf8(tool.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return seconds;
 }
 
-void setRealTimeFactor(benchmark::State& state, double seconds) {
-    state.counters["audio_s"] = recording().seconds;
-    state.counters["rtf"] = seconds / (double(state.iterations()) * recording().seconds);
-}
-
-void BM_DictationPipeline(benchmark::State& state) {
-    if (!recording().failure.isEmpty()) return state.SkipWithError(recording().failure.toUtf8().constData());
+// Dictates the recording through our pipeline, from loading the model to the end of the audio.
+double runPipeline(QStringList& words) {
     qputenv("NIMBRAL_AUDIO_INPUT", recording().path.toLocal8Bit());
-    QStringList words;
-    double seconds = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        PocketSphinxRecognizer recognizer;
-        words.clear();
-        QEventLoop loop;
-        QObject::connect(&recognizer, &SpeechRecognizer::transcribed, [&](const QString& text, bool isFinal) {
-            if (isFinal && !text.isEmpty()) words.append(text);
-        });
-        QObject::connect(&recognizer, &SpeechRecognizer::ended, &loop, &QEventLoop::quit);
-        if (recognizer.start()) return state.SkipWithError("dictation did not start");
-        loop.exec();
-        const double elapsed = double(timer.nsecsElapsed()) / 1e9;
-        state.SetIterationTime(elapsed);
-        seconds += elapsed;
-    }
-    setRealTimeFactor(state, seconds);
-    const QStringList baseline = continuousWords();
-    state.SetLabel(words == baseline ? "same words as pocketsphinx_continuous"
-                                     : QStringLiteral("words differ: %1 utterances against %2")
-                                           .arg(words.size())
-                                           .arg(baseline.size())
-                                           .toStdString());
+    QElapsedTimer timer;
+    timer.start();
+    PocketSphinxRecognizer recognizer;
+    words.clear();
+    QEventLoop loop;
+    QObject::connect(&recognizer, &SpeechRecognizer::transcribed, [&](const QString& text, bool isFinal) {
+        if (isFinal && !text.isEmpty()) words.append(text);
+    });
+    QObject::connect(&recognizer, &SpeechRecognizer::ended, &loop, &QEventLoop::quit);
+    if (recognizer.start()) return -1;
+    loop.exec();
+    return double(timer.nsecsElapsed()) / 1e9;
 }
 
-void BM_PocketsphinxContinuous(benchmark::State& state) {
+// The two take turns in every iteration, so a shared machine's changing load falls on both alike.
+// The iteration time is the pipeline's.
+void BM_DictationAgainstTool(benchmark::State& state) {
     if (!recording().failure.isEmpty()) return state.SkipWithError(recording().failure.toUtf8().constData());
-    double seconds = 0;
+    QStringList toolWords, pipelineWords;
+    double toolSeconds = 0, pipelineSeconds = 0;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        QProcess tool;
-        tool.start(QStringLiteral("pocketsphinx_continuous"),
-                   {"-infile", recording().path, "-logfn", "/dev/null"});
-        if (!tool.waitForFinished(-1) || tool.exitCode() != 0)
+        const double tool = runTool(toolWords);
+        if (tool < 0)
             return state.SkipWithError("pocketsphinx_continuous (package pocketsphinx) did not run");
-        const double elapsed = double(timer.nsecsElapsed()) / 1e9;
-        state.SetIterationTime(elapsed);
-        seconds += elapsed;
+        const double pipeline = runPipeline(pipelineWords);
+        if (pipeline < 0) return state.SkipWithError("dictation did not start");
+        state.SetIterationTime(pipeline);
+        toolSeconds += tool;
+        pipelineSeconds += pipeline;
     }
-    setRealTimeFactor(state, seconds);
+    const double audio = double(state.iterations()) * recording().seconds;
+    state.counters["audio_s"] = recording().seconds;
+    state.counters["rtf_pipeline"] = pipelineSeconds / audio;
+    state.counters["rtf_tool"] = toolSeconds / audio;
+    state.counters["pipeline_over_tool"] = pipelineSeconds / toolSeconds;
+    state.SetLabel(pipelineWords == toolWords ? "same words"
+                                              : QStringLiteral("words differ: %1 utterances against %2")
+                                                    .arg(pipelineWords.size())
+                                                    .arg(toolWords.size())
+                                                    .toStdString());
 }
 
-BENCHMARK(BM_PocketsphinxContinuous)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
-BENCHMARK(BM_DictationPipeline)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
+BENCHMARK(BM_DictationAgainstTool)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(4);
 
 } // namespace
 } // namespace nimbral
