@@ -10,7 +10,7 @@ struct LaunchOptions {
     enum class Mode { exportIcon, exportAppleNotes, selfTest, organizeDemo, normal };
 
     Mode mode = Mode::normal;
-    QString iconPath; // with exportIcon: the argument right after the first "--export-icon"
+    QString iconPath;      // with exportIcon: the argument right after the first "--export-icon"
     QString notesDatabase; // with exportAppleNotes: the argument right after "--export-apple-notes"
 
     // `arguments` without the program name. "--export-icon" and "--export-apple-notes" as the last

@@ -64,10 +64,13 @@ const char* const exportScript = R"JS((() => {
 QString Failure::description() const {
     switch (kind) {
     case Kind::notAllowed:
-        return QStringLiteral("Nimbral isn't allowed to read Apple Notes. Turn it on in System Settings \u203A "
-                              "Privacy & Security \u203A Automation \u203A Nimbral \u203A Notes, then try again.");
-    case Kind::failed: return QStringLiteral("Couldn't read Apple Notes. ") + message;
-    case Kind::launch: return message;
+        return QStringLiteral(
+            "Nimbral isn't allowed to read Apple Notes. Turn it on in System Settings \u203A "
+            "Privacy & Security \u203A Automation \u203A Nimbral \u203A Notes, then try again.");
+    case Kind::failed:
+        return QStringLiteral("Couldn't read Apple Notes. ") + message;
+    case Kind::launch:
+        return message;
     }
     return message;
 }
@@ -78,8 +81,9 @@ bool readsDatabaseFile() {
 
 Command exporterCommand(const QString& databasePath) {
     if (!readsDatabaseFile())
-        return {scriptRunner, {QStringLiteral("-l"), QStringLiteral("JavaScript"), QStringLiteral("-e"),
-                               QString::fromUtf8(exportScript)}};
+        return {scriptRunner,
+                {QStringLiteral("-l"), QStringLiteral("JavaScript"), QStringLiteral("-e"),
+                 QString::fromUtf8(exportScript)}};
     const QString exporter = qEnvironmentVariable("NIMBRAL_NOTES_EXPORTER");
     return {exporter.isEmpty() ? QCoreApplication::applicationFilePath() : exporter,
             {QStringLiteral("--export-apple-notes"), databasePath}};

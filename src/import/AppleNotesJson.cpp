@@ -35,8 +35,7 @@ double number(element value) {
     throw Malformed{};
 }
 
-template <class T>
-T get(element value) {
+template <class T> T get(element value) {
     T result;
     if (value.get(result)) throw Malformed{};
     return result;
@@ -44,8 +43,8 @@ T get(element value) {
 
 AppleNote note(element value) {
     const auto o = get<object>(value);
-    return AppleNote{text(field(o, "id")),           text(field(o, "name")),
-                     text(field(o, "body")),         number(field(o, "created")),
+    return AppleNote{text(field(o, "id")),         text(field(o, "name")),
+                     text(field(o, "body")),       number(field(o, "created")),
                      number(field(o, "modified")), get<bool>(field(o, "locked"))};
 }
 
@@ -86,8 +85,10 @@ void writeFolder(JsonWriter& w, const AppleNotesFolder& folder) {
     w.key("name");
     w.string(folder.name);
     w.key("parent");
-    if (folder.parent) w.string(*folder.parent);
-    else w.raw("null");
+    if (folder.parent)
+        w.string(*folder.parent);
+    else
+        w.raw("null");
     w.key("account");
     w.string(folder.account);
     w.key("notes");

@@ -1,7 +1,5 @@
 #include "import/NoteBodyHtml.h"
 
-#include <QStringList>
-
 namespace nimbral::NoteBodyHtml {
 namespace {
 
@@ -63,30 +61,40 @@ private:
     static QString block(Style style, const QString& content) {
         if (content.isEmpty()) return QStringLiteral("<div><br></div>");
         switch (style) {
-        case Style::title: return QStringLiteral("<div><h1>%1</h1></div>").arg(content);
-        case Style::heading: return QStringLiteral("<div><h2>%1</h2></div>").arg(content);
-        case Style::subheading: return QStringLiteral("<div><h3>%1</h3></div>").arg(content);
-        default: return QStringLiteral("<div>%1</div>").arg(content);
+        case Style::title:
+            return QStringLiteral("<div><h1>%1</h1></div>").arg(content);
+        case Style::heading:
+            return QStringLiteral("<div><h2>%1</h2></div>").arg(content);
+        case Style::subheading:
+            return QStringLiteral("<div><h3>%1</h3></div>").arg(content);
+        default:
+            return QStringLiteral("<div>%1</div>").arg(content);
         }
     }
 
+    // Nested lists open inside the item above them, so readers see their level.
     void item(const Run& style, const QString& content) {
         const QString tag = listTag(style.style);
         const qsizetype depth = qsizetype(style.indent) + 1;
         closeLists(depth);
-        if (m_lists.size() == depth && m_lists.last() != tag) closeLists(depth - 1);
+        if (m_lists.size() == depth && m_lists.last().tag != tag) closeLists(depth - 1);
+        if (m_lists.size() == depth && m_lists.last().itemOpen) m_out += QStringLiteral("</li>");
         while (m_lists.size() < depth) {
             m_out += QStringLiteral("<%1>").arg(tag);
-            m_lists.append(tag);
+            m_lists.append({tag, false});
         }
         QString box;
         if (style.style == Style::checklist) box = style.done ? QStringLiteral("☑ ") : QStringLiteral("☐ ");
-        m_out += QStringLiteral("<li>%1%2</li>").arg(box, content.isEmpty() && box.isEmpty() ? QStringLiteral("<br>") : content);
+        m_out += QStringLiteral("<li>") + box +
+                 (content.isEmpty() && box.isEmpty() ? QStringLiteral("<br>") : content);
+        m_lists.last().itemOpen = true;
     }
 
     void closeLists(qsizetype depth) {
-        while (m_lists.size() > depth)
-            m_out += QStringLiteral("</%1>").arg(m_lists.takeLast());
+        while (m_lists.size() > depth) {
+            const OpenList list = m_lists.takeLast();
+            m_out += (list.itemOpen ? QStringLiteral("</li></%1>") : QStringLiteral("</%1>")).arg(list.tag);
+        }
     }
 
     void closePre() {
@@ -105,8 +113,10 @@ private:
     QString visibleText(const Piece& piece) const {
         QString out;
         for (const QChar c : piece.text) {
-            if (c != attachmentCharacter) out += c;
-            else if (const std::optional<QString> text = m_inlineText(piece.run->attachment)) out += *text;
+            if (c != attachmentCharacter)
+                out += c;
+            else if (const std::optional<QString> text = m_inlineText(piece.run->attachment))
+                out += *text;
         }
         return escaped(out);
     }
@@ -116,18 +126,21 @@ private:
         const auto wrap = [&html](bool on, const char* tag) {
             if (on) html = QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), html);
         };
-        wrap(run.strikethrough, "strike");
+        wrap(run.strikethrough, "s");
         wrap(run.underline, "u");
         wrap(run.italic, "i");
         wrap(run.bold, "b");
-        if (!run.link.isEmpty())
-            html = QStringLiteral("<a href=\"%1\">%2</a>").arg(escaped(run.link), html);
+        if (!run.link.isEmpty()) html = QStringLiteral("<a href=\"%1\">%2</a>").arg(escaped(run.link), html);
         return html;
     }
 
     const InlineText& m_inlineText;
     QString m_out;
-    QStringList m_lists; // the open list elements, outermost first
+    struct OpenList {
+        QString tag;
+        bool itemOpen;
+    };
+    QList<OpenList> m_lists; // outermost first
     bool m_inPre = false;
 };
 
@@ -150,10 +163,12 @@ QString html(const NoteDocument& note, const InlineText& inlineText) {
         qsizetype end = text.indexOf(u'\n', start);
         if (end < 0) end = text.size();
         // Skip runs that end before the paragraph, such as empty ones.
-        while (runStart + runs[runIndex].length <= start) runStart += runs[runIndex++].length;
+        while (runStart + runs[runIndex].length <= start)
+            runStart += runs[runIndex++].length;
         const Run& style = runs[runIndex];
         QList<Piece> pieces;
-        for (qsizetype i = runIndex, from = runStart; i < runs.size() && from < end; from += runs[i++].length) {
+        for (qsizetype i = runIndex, from = runStart; i < runs.size() && from < end;
+             from += runs[i++].length) {
             const qsizetype a = qMax(from, start);
             const qsizetype b = qMin(from + runs[i].length, end);
             if (a < b) pieces.append({text.sliced(a, b - a), &runs[i]});

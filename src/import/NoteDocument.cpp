@@ -22,8 +22,7 @@ std::optional<QByteArrayView> message(QByteArrayView bytes, quint32 number) {
 }
 
 // Calls `each` with every field of a message; false when the message is damaged.
-template <class Each>
-bool forEachField(QByteArrayView bytes, Each each) {
+template <class Each> bool forEachField(QByteArrayView bytes, Each each) {
     ProtobufReader reader(bytes);
     Field field;
     while (reader.next(field))
@@ -44,9 +43,12 @@ bool readChecklist(QByteArrayView bytes, NoteDocument::Run& run) {
 bool readParagraphStyle(QByteArrayView bytes, NoteDocument::Run& run) {
     bool sound = true;
     const bool read = forEachField(bytes, [&](const Field& f) {
-        if (f.type == WireType::varint && f.number == 1) run.style = NoteDocument::Style(qint32(f.varint));
-        else if (f.type == WireType::varint && f.number == 4) run.indent = int(qMin<quint64>(f.varint, 64));
-        else if (f.type == WireType::bytes && f.number == 5) sound = readChecklist(f.bytes, run) && sound;
+        if (f.type == WireType::varint && f.number == 1)
+            run.style = NoteDocument::Style(qint32(f.varint));
+        else if (f.type == WireType::varint && f.number == 4)
+            run.indent = int(qMin<quint64>(f.varint, 64));
+        else if (f.type == WireType::bytes && f.number == 5)
+            sound = readChecklist(f.bytes, run) && sound;
     });
     return read && sound;
 }
@@ -64,8 +66,10 @@ std::optional<NoteDocument::Run> readRun(QByteArrayView bytes) {
         const bool on = f.type == WireType::varint && f.varint != 0;
         switch (f.number) {
         case 1:
-            if (f.type != WireType::varint || f.varint > quint64(std::numeric_limits<int>::max())) sound = false;
-            else run.length = int(f.varint);
+            if (f.type != WireType::varint || f.varint > quint64(std::numeric_limits<int>::max()))
+                sound = false;
+            else
+                run.length = int(f.varint);
             break;
         case 2:
             if (f.type == WireType::bytes) sound = readParagraphStyle(f.bytes, run) && sound;
@@ -76,15 +80,20 @@ std::optional<NoteDocument::Run> readRun(QByteArrayView bytes) {
                 run.italic = f.varint == 2 || f.varint == 3;
             }
             break;
-        case 6: run.underline = on; break;
-        case 7: run.strikethrough = on; break;
+        case 6:
+            run.underline = on;
+            break;
+        case 7:
+            run.strikethrough = on;
+            break;
         case 9:
             if (f.type == WireType::bytes) run.link = utf8(f.bytes);
             break;
         case 12:
             if (f.type == WireType::bytes) sound = readAttachment(f.bytes, run) && sound;
             break;
-        default: break;
+        default:
+            break;
         }
     });
     if (!read || !sound) return std::nullopt;
@@ -108,7 +117,8 @@ std::optional<NoteDocument> NoteDocument::parse(QByteArrayView bytes) {
             note.text = utf8(f.bytes);
         } else if (f.number == 5) {
             const std::optional<Run> run = readRun(f.bytes);
-            if (!run) sound = false;
+            if (!run)
+                sound = false;
             else {
                 covered += run->length;
                 note.runs.append(*run);

@@ -30,19 +30,17 @@ struct Failure {
 };
 
 // A failed step: a file that is no database says so, anything else is damage.
-[[noreturn]] void fail(sqlite3* db, int status) {
-    SystemLog::write(QStringLiteral("Nimbral: reading a Notes database: %1").arg(QString::fromUtf8(sqlite3_errmsg(db))));
+[[noreturn]] void fail(int status) {
     throw Failure{status == SQLITE_NOTADB ? notADatabase : damaged};
 }
 
 // One prepared statement; values are bound, never written into the SQL.
 class Query {
 public:
-    Query(sqlite3* db, const QString& sql)
-        : m_db(db) {
+    Query(sqlite3* db, const QString& sql) {
         const QByteArray utf8 = sql.toUtf8();
         const int status = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &m_statement, nullptr);
-        if (status != SQLITE_OK) fail(db, status);
+        if (status != SQLITE_OK) fail(status);
     }
     ~Query() { sqlite3_finalize(m_statement); }
     Query(const Query&) = delete;
@@ -66,7 +64,7 @@ public:
     bool step() {
         const int status = sqlite3_step(m_statement);
         if (status == SQLITE_ROW) return true;
-        if (status != SQLITE_DONE) fail(m_db, status);
+        if (status != SQLITE_DONE) fail(status);
         return false;
     }
 
@@ -83,7 +81,6 @@ public:
     }
 
 private:
-    sqlite3* m_db;
     sqlite3_stmt* m_statement = nullptr;
 };
 
@@ -120,6 +117,10 @@ public:
 
 private:
     void readEntities() {
+        Query tables(m_db,
+                     QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN "
+                                    "('Z_PRIMARYKEY', 'ZICCLOUDSYNCINGOBJECT', 'ZICNOTEDATA')"));
+        if (!tables.step() || tables.integer(0) != 3) throw Failure{notADatabase};
         Query query(m_db, QStringLiteral("SELECT Z_ENT, Z_NAME FROM Z_PRIMARYKEY"));
         while (query.step())
             m_entities.insert(query.text(1), query.integer(0));
@@ -152,7 +153,8 @@ private:
 
     // A column that only some versions have, or NULL in its place.
     QString optional(const char* column, const QString& table = {}) const {
-        return m_columns.contains(QLatin1String(column)) ? table + QLatin1String(column) : QStringLiteral("NULL");
+        return m_columns.contains(QLatin1String(column)) ? table + QLatin1String(column)
+                                                         : QStringLiteral("NULL");
     }
 
     QList<Account> accounts() {
@@ -167,19 +169,22 @@ private:
     }
 
     void readFolders() {
-        Query query(m_db, QStringLiteral("SELECT Z_PK, ZIDENTIFIER, ZTITLE2, ZPARENT, ZOWNER, "
-                                         "COALESCE(%1, 0) = 1 OR COALESCE(%2, '') <> '' OR COALESCE(%3, 0) <> 0 "
-                                         "FROM ZICCLOUDSYNCINGOBJECT WHERE Z_ENT = ? ORDER BY Z_PK")
-                              .arg(optional("ZFOLDERTYPE"), optional("ZSMARTFOLDERQUERYJSON"),
-                                   optional("ZMARKEDFORDELETION")));
+        Query query(m_db,
+                    QStringLiteral("SELECT Z_PK, ZIDENTIFIER, ZTITLE2, ZPARENT, ZOWNER, "
+                                   "COALESCE(%1, 0) = 1 OR COALESCE(%2, '') <> '' OR COALESCE(%3, 0) <> 0 "
+                                   "FROM ZICCLOUDSYNCINGOBJECT WHERE Z_ENT = ? ORDER BY Z_PK")
+                        .arg(optional("ZFOLDERTYPE"), optional("ZSMARTFOLDERQUERYJSON"),
+                             optional("ZMARKEDFORDELETION")));
         query.bind(1, m_entities.value(QStringLiteral("ICFolder")));
         while (query.step()) {
-            FolderRow row{query.integer(0), query.text(1), query.text(2), std::nullopt, query.integer(4),
-                          query.integer(5) != 0};
+            FolderRow row{query.integer(0), query.text(1),    query.text(2),
+                          std::nullopt,     query.integer(4), query.integer(5) != 0};
             if (!query.isNull(3)) row.parent = query.integer(3);
             m_folders.insert(row.key, row);
-            if (row.parent) m_children[*row.parent].append(row.key);
-            else m_topFolders[row.owner].append(row.key);
+            if (row.parent)
+                m_children[*row.parent].append(row.key);
+            else
+                m_topFolders[row.owner].append(row.key);
         }
     }
 
@@ -195,19 +200,24 @@ private:
     }
 
     QList<AppleNote> notes(qint64 folder) {
-        Query query(m_db, QStringLiteral("SELECT n.ZIDENTIFIER, n.ZTITLE1, COALESCE(%1), n.ZMODIFICATIONDATE1, "
-                                         "COALESCE(n.ZISPASSWORDPROTECTED, 0), d.ZDATA FROM ZICCLOUDSYNCINGOBJECT n "
-                                         "LEFT JOIN ZICNOTEDATA d ON d.Z_PK = n.ZNOTEDATA "
-                                         "WHERE n.Z_ENT = ? AND n.ZFOLDER = ? AND COALESCE(%2, 0) = 0 "
-                                         "ORDER BY n.Z_PK")
-                              .arg(QStringLiteral("n.") + m_creationDates.join(QStringLiteral(", n.")) +
-                                       QStringLiteral(", 0"),
-                                   optional("ZMARKEDFORDELETION", QStringLiteral("n."))));
+        Query query(
+            m_db, QStringLiteral("SELECT n.ZIDENTIFIER, n.ZTITLE1, COALESCE(%1), n.ZMODIFICATIONDATE1, "
+                                 "COALESCE(n.ZISPASSWORDPROTECTED, 0), d.ZDATA FROM ZICCLOUDSYNCINGOBJECT n "
+                                 "LEFT JOIN ZICNOTEDATA d ON d.Z_PK = n.ZNOTEDATA "
+                                 "WHERE n.Z_ENT = ? AND n.ZFOLDER = ? AND COALESCE(%2, 0) = 0 "
+                                 "ORDER BY n.Z_PK")
+                      .arg(QStringLiteral("n.") + m_creationDates.join(QStringLiteral(", n.")) +
+                               QStringLiteral(", 0"),
+                           optional("ZMARKEDFORDELETION", QStringLiteral("n."))));
         query.bind(1, m_entities.value(QStringLiteral("ICNote"))).bind(2, folder);
         QList<AppleNote> out;
         while (query.step()) {
-            AppleNote note{query.text(0), query.text(1), {}, query.real(2) + referenceDate,
-                           query.real(3) + referenceDate, query.integer(4) != 0};
+            AppleNote note{query.text(0),
+                           query.text(1),
+                           {},
+                           query.real(2) + referenceDate,
+                           query.real(3) + referenceDate,
+                           query.integer(4) != 0};
             if (!note.locked) note.body = body(note, query.bytes(5));
             out.append(note);
         }
@@ -220,7 +230,7 @@ private:
         const std::optional<QByteArray> bytes = Gzip::inflate(data);
         const std::optional<NoteDocument> document = bytes ? NoteDocument::parse(*bytes) : std::nullopt;
         if (!document) {
-            SystemLog::write(QStringLiteral("Nimbral: the body of the note %1 can't be read").arg(note.id));
+            SystemLog::write(QStringLiteral("the body of the note %1 can't be read").arg(note.id));
             return {};
         }
         return NoteBodyHtml::html(*document, [this](const QString& id) { return inlineText(id); });
@@ -263,7 +273,8 @@ std::variant<QList<AppleNotesFolder>, QString> read(const QString& path) {
     const QFileInfo info(path);
     const QString database = info.isDir() ? QDir(path).filePath(QStringLiteral("NoteStore.sqlite")) : path;
     if (!QFileInfo(database).isFile())
-        return QStringLiteral("There's no Notes database at \u201C%1\u201D.").arg(QDir::toNativeSeparators(database));
+        return QStringLiteral("There's no Notes database at \u201C%1\u201D.")
+            .arg(QDir::toNativeSeparators(database));
     const QTemporaryDir dir;
     const std::optional<QString> copy = dir.isValid() ? privateCopy(database, dir) : std::nullopt;
     if (!copy) return QStringLiteral("Couldn't copy the Notes database to read it.");

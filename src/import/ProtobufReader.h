@@ -15,7 +15,7 @@ public:
     struct Field {
         quint32 number = 0;
         WireType type = WireType::varint;
-        quint64 varint = 0;    // varint, fixed32 and fixed64 values
+        quint64 varint = 0;   // varint, fixed32 and fixed64 values
         QByteArrayView bytes; // length-delimited values
     };
 

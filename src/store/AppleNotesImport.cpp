@@ -39,7 +39,8 @@ void read(NoteStore& store, const QString& databasePath, const AlertPresenter& p
 
 void addBatches(const QPointer<NoteStore>& store, const std::shared_ptr<AppleNotesPlacement>& placement) {
     if (!store) return;
-    if (!placement->isDone()) store->setNotes(store->notes() + placement->nextBatch(store->prefs().fontSize()));
+    if (!placement->isDone())
+        store->setNotes(store->notes() + placement->nextBatch(store->prefs().fontSize()));
     if (placement->isDone()) return store->finish(placement->result());
     store->setActivity(AppleNotesAlerts::progress(placement->done(), placement->total()));
     // A separate turn of the event loop per batch, so input is handled between them.
@@ -54,7 +55,8 @@ void start(NoteStore& store, const AppleNotesDialogs& dialogs) {
     const Alert alert = AppleNotesAlerts::confirmation(choosesDatabase, [&store, &dialogs, choosesDatabase] {
         QString path;
         if (choosesDatabase) {
-            const std::optional<QString> chosen = dialogs.chooseDatabase ? dialogs.chooseDatabase() : std::nullopt;
+            const std::optional<QString> chosen =
+                dialogs.chooseDatabase ? dialogs.chooseDatabase() : std::nullopt;
             if (!chosen) return;
             path = *chosen;
         }

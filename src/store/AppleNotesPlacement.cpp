@@ -25,9 +25,12 @@ AppleNotesPlacement::AppleNotesPlacement(NoteStore& store, const QList<AppleNote
         if (!accounts.contains(folder.account)) continue;
         const QUuid target = storeFolder(folder);
         for (const AppleNote& note : folder.notes) {
-            if (note.locked) ++m_result.locked;
-            else if (imported.contains(note.id)) ++m_result.alreadyThere;
-            else m_pending.append({note, target});
+            if (note.locked)
+                ++m_result.locked;
+            else if (imported.contains(note.id))
+                ++m_result.alreadyThere;
+            else
+                m_pending.append({note, target});
         }
     }
 }
@@ -39,8 +42,10 @@ QUuid AppleNotesPlacement::storeFolder(const AppleNotesFolder& folder) {
     QUuid parent;
     if (folder.parent && m_byID.contains(*folder.parent) && !m_resolving.contains(*folder.parent))
         parent = storeFolder(m_byID.value(*folder.parent));
-    else if (m_severalAccounts) parent = m_store.folderNamed(folder.account, m_result.rootFolder);
-    else parent = *m_result.rootFolder;
+    else if (m_severalAccounts)
+        parent = m_store.folderNamed(folder.account, m_result.rootFolder);
+    else
+        parent = *m_result.rootFolder;
     const QUuid id = m_store.folderNamed(folder.name, parent);
     m_resolving.remove(folder.id);
     m_resolved.insert(folder.id, id);
@@ -59,7 +64,8 @@ QList<Note> AppleNotesPlacement::nextBatch(double fontSize) {
 
 Note AppleNotesPlacement::makeNote(const Pending& pending, double fontSize) {
     const AppleNote& apple = pending.note;
-    const StyledText text = AppleNotesHtml::attributed(apple.body.isEmpty() ? apple.name : apple.body, fontSize);
+    const StyledText text =
+        AppleNotesHtml::attributed(apple.body.isEmpty() ? apple.name : apple.body, fontSize);
     Note note(NoteKind::text);
     Block block(BlockKind::text);
     block.rtfd = RichTextEditor::data(text);

@@ -20,7 +20,10 @@ TEST(LaunchOptions, decisionsInTheirOrder) {
         QString notesDatabase;
     } cases[] = {
         {{}, Mode::normal, {}},
-        {{"--export-apple-notes", "/tmp/NoteStore.sqlite", "--self-test"}, Mode::exportAppleNotes, {}, "/tmp/NoteStore.sqlite"},
+        {{"--export-apple-notes", "/tmp/NoteStore.sqlite", "--self-test"},
+         Mode::exportAppleNotes,
+         {},
+         "/tmp/NoteStore.sqlite"},
         {{"--export-apple-notes", "a", "--export-icon", "b"}, Mode::exportIcon, "b"},
         {{"--self-test", "--export-apple-notes"}, Mode::selfTest, {}},
         {{"--export-icon", "/tmp/a.png"}, Mode::exportIcon, "/tmp/a.png"},
