@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 using namespace nimbral;
@@ -264,6 +265,17 @@ TEST_F(ImportFixture, cancellingOrABusyStoreStartsNothing) {
     }
     QTest::qWait(0);
     EXPECT_TRUE(store->folders().isEmpty());
+}
+
+TEST_F(ImportFixture, aStoreGoneBeforeTheNotesArriveIsLeftAlone) {
+    QTemporaryDir notes;
+    const QString database = notes.filePath(QStringLiteral("NoteStore.sqlite"));
+    buildSampleNotes(database);
+    store->startAppleNotesImport(dialogs(database));
+    store.reset();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(alerts.size(), 1);
 }
 
 TEST(AppleNotesAlerts, theConfirmationSaysWhereTheNotesComeFrom) {
