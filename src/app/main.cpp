@@ -4,6 +4,7 @@
 #include "app/LaunchShortcuts.h"
 #include "app/OrganizeDemo.h"
 #include "app/selftest/SelfTest.h"
+#include "import/AppleNotesExporter.h"
 #include "platform/TerminationSignals.h"
 #include "store/NoteStore.h"
 
@@ -54,6 +55,11 @@ int main(int argc, char** argv) {
             AppIcon::writePNG(options.iconPath, 1024);
             return 0;
         });
+    case LaunchOptions::Mode::exportAppleNotes: {
+        // Console only: reads a copied Notes database and prints it for the importer.
+        QCoreApplication app(argc, argv);
+        return AppleNotesExporter::run(options.notesDatabase);
+    }
     case LaunchOptions::Mode::selfTest:
         return runWithoutWindows(argc, argv, SelfTest::run);
     case LaunchOptions::Mode::organizeDemo: {

@@ -1,6 +1,7 @@
 #include "store/NoteStore.h"
 
 #include "prefs/Prefs.h"
+#include "store/AppleNotesImport.h"
 #include "store/DateSections.h"
 #include "store/DeleteFolderAlert.h"
 #include "store/DisplayOrder.h"
@@ -311,6 +312,12 @@ QUuid NoteStore::addFolder(const std::optional<QUuid>& parent, const QString& na
     return added.id;
 }
 
+QUuid NoteStore::folderNamed(const QString& name, const std::optional<QUuid>& parent) {
+    for (const Folder& child : childFolders(parent))
+        if (child.name.compare(name, Qt::CaseInsensitive) == 0) return child.id;
+    return addFolder(parent, name);
+}
+
 void NoteStore::newFolder(const std::optional<QUuid>& parent) {
     const QUuid id = addFolder(parent, QStringLiteral("New Folder"));
     if (m_prefs.focusFolders())
@@ -484,6 +491,19 @@ void NoteBinding::set(Note note) const {
     if (!m_store) return;
     note.id = m_id;
     m_store->storeEdited(std::move(note));
+}
+
+void NoteStore::startAppleNotesImport(const AppleNotesDialogs& dialogs) {
+    m_importDialogs = dialogs;
+    AppleNotesImport::start(*this, dialogs);
+}
+
+void NoteStore::addImported(const QList<AppleNotesFolder>& folders) {
+    AppleNotesImport::place(*this, folders);
+}
+
+void NoteStore::finish(const ImportResult& result) {
+    AppleNotesImport::finish(*this, result, m_importDialogs.present);
 }
 
 } // namespace nimbral

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "import/AppleNotesFolder.h"
 #include "model/Folder.h"
 #include "model/Note.h"
 #include "platform/ModificationDate.h"
 #include "store/Alert.h"
+#include "store/AppleNotesDialogs.h"
 #include "store/FolderCounts.h"
 #include "store/FolderFilter.h"
 #include "store/FolderItem.h"
+#include "store/ImportResult.h"
 #include "store/ListPreferences.h"
 #include "store/Merge.h"
 #include "store/NoteBinding.h"
@@ -113,6 +116,17 @@ public:
     void setFolderExpanded(const QUuid& id, bool expanded);
     QList<NoteSection> listSections() const;
 
+    // Import from Apple Notes. Asks through `dialogs`, reads in the background and returns at once.
+    void startAppleNotesImport(const AppleNotesDialogs& dialogs);
+    // Places notes read from Apple Notes under the "Apple Notes" folder, in batches of 15.
+    void addImported(const QList<AppleNotesFolder>& folders);
+    // The first child of `parent` (the top level when absent) named `name` ignoring case; made
+    // when there is none.
+    QUuid folderNamed(const QString& name, const std::optional<QUuid>& parent);
+    // Ends an import: saves, opens the imported tree and reports.
+    void finish(const ImportResult& result);
+    const Prefs& prefs() const { return m_prefs; }
+
     // Sync with the files on disk, for a store outside the local data folder.
     template <class Key, class Record, class IdOf, class LocalWins>
     static QList<Record> merge(const QHash<Key, Record>& base, const QList<Record>& local,
@@ -174,6 +188,8 @@ private:
     void flushEditor();
     void selectAfterPull(const std::optional<Note>& before);
     std::function<void()> m_flushHandler;
+
+    AppleNotesDialogs m_importDialogs; // of the import last started
 };
 
 } // namespace nimbral

@@ -1,11 +1,17 @@
 #include "app/AlertDialog.h"
 
+#include "app/AppleNotesImportDialogs.h"
 #include "store/StoreFixture.h"
 #include "support/TempHome.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 using namespace nimbral;
@@ -60,6 +66,32 @@ TEST_F(AlertDialogTest, deletesTheFolderOnlyWhenDeleteFolderIsClicked) {
 }
 
 } // namespace
+
+TEST(AppleNotesImportDialogs, theDatabaseIsTypedOrTheChoiceCancelled) {
+    QTemporaryDir dir;
+    const QString database = dir.filePath(QStringLiteral("NoteStore.sqlite"));
+    QFile file(database);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    for (const std::optional<QString>& typed : {std::optional<QString>(database), std::optional<QString>()}) {
+        QTimer timer;
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            timer.stop();
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (typed && name) {
+                QTest::keyClicks(name, *typed);
+                QTest::keyClick(name, Qt::Key_Return);
+            } else {
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            }
+        });
+        timer.start();
+        EXPECT_EQ(AppleNotesImportDialogs::chooseDatabase(), typed);
+    }
+}
 
 int main(int argc, char** argv) {
     nimbral::test::TempHome::instance();

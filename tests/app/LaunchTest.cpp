@@ -17,8 +17,15 @@ TEST(LaunchOptions, decisionsInTheirOrder) {
         QStringList arguments;
         Mode mode;
         QString iconPath;
+        QString notesDatabase;
     } cases[] = {
         {{}, Mode::normal, {}},
+        {{"--export-apple-notes", "/tmp/NoteStore.sqlite", "--self-test"},
+         Mode::exportAppleNotes,
+         {},
+         "/tmp/NoteStore.sqlite"},
+        {{"--export-apple-notes", "a", "--export-icon", "b"}, Mode::exportIcon, "b"},
+        {{"--self-test", "--export-apple-notes"}, Mode::selfTest, {}},
         {{"--export-icon", "/tmp/a.png"}, Mode::exportIcon, "/tmp/a.png"},
         {{"--self-test", "--export-icon", "/tmp/a.png"}, Mode::exportIcon, "/tmp/a.png"},
         {{"--export-icon", "a", "--export-icon", "b"}, Mode::exportIcon, "a"},
@@ -32,6 +39,7 @@ TEST(LaunchOptions, decisionsInTheirOrder) {
         const LaunchOptions options = LaunchOptions::parse(c.arguments);
         EXPECT_EQ(options.mode, c.mode) << c.arguments.join(u' ').toStdString();
         EXPECT_EQ(options.iconPath, c.iconPath);
+        EXPECT_EQ(options.notesDatabase, c.notesDatabase);
     }
 }
 

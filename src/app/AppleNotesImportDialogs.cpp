@@ -1,0 +1,25 @@
+#include "app/AppleNotesImportDialogs.h"
+
+#include "app/AlertDialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QPointer>
+
+namespace nimbral::AppleNotesImportDialogs {
+
+AppleNotesDialogs make(QWidget* parent) {
+    const QPointer<QWidget> owner(parent);
+    return {[owner](const Alert& alert) { return AlertDialog::present(alert, owner); },
+            [owner] { return chooseDatabase(owner); }};
+}
+
+std::optional<QString> chooseDatabase(QWidget* parent) {
+    const QString path =
+        QFileDialog::getOpenFileName(parent, QStringLiteral("Choose the Notes Database"), QDir::homePath(),
+                                     QStringLiteral("Notes database (NoteStore.sqlite);;All files (*)"));
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+}
+
+} // namespace nimbral::AppleNotesImportDialogs
