@@ -76,7 +76,8 @@ QString attachmentUrl(const Attachment& a) {
 
 } // namespace
 
-QTextCharFormat charFormat(const Attributes& a, Appearance appearance) {
+QTextCharFormat charFormat(const Attributes& a, const Display& display) {
+    const Appearance appearance = display.appearance;
     QTextCharFormat f;
     if (a.attachment) {
         QTextImageFormat image;
@@ -87,7 +88,9 @@ QTextCharFormat charFormat(const Attributes& a, Appearance appearance) {
         f = image;
     }
     if (a.font) {
-        f.setFont(a.font->toQFont(), QTextCharFormat::FontPropertiesAll);
+        QFont font = a.font->toQFont();
+        if (display.fontScale != 1) font.setPointSizeF(font.pointSizeF() * display.fontScale);
+        f.setFont(font, QTextCharFormat::FontPropertiesAll);
         f.setProperty(fontProperty, QVariant::fromValue(*a.font));
     }
     if (a.foregroundColor) {
@@ -160,8 +163,22 @@ QTextBlockFormat blockFormat(const std::optional<ParagraphStyle>& style) {
     return f;
 }
 
+QTextBlockFormat blockFormat(const std::optional<ParagraphStyle>& style, double spaceBefore,
+                             double spaceAfter) {
+    QTextBlockFormat f = blockFormat(style);
+    f.setTopMargin(spaceBefore);
+    f.setBottomMargin(spaceAfter);
+    f.setProperty(paragraphProperty, QVariant::fromValue(style.value_or(ParagraphStyle{})));
+    return f;
+}
+
 std::optional<ParagraphStyle> paragraphStyle(const QTextBlockFormat& f) {
-    if (f.hasProperty(paragraphProperty)) return f.property(paragraphProperty).value<ParagraphStyle>();
+    // Views may lay a paragraph out with more space than its style asks for; they keep the style in
+    // the property, so the space is never read back.
+    if (f.hasProperty(paragraphProperty)) {
+        const ParagraphStyle p = f.property(paragraphProperty).value<ParagraphStyle>();
+        return p.isDefault() ? std::nullopt : std::optional(p);
+    }
     ParagraphStyle p;
     p.alignment =
         f.hasProperty(QTextFormat::BlockAlignment) ? fromQtAlignment(f.alignment()) : TextAlignment::natural;
@@ -179,7 +196,7 @@ std::optional<ParagraphStyle> paragraphStyle(const QTextBlockFormat& f) {
     return p;
 }
 
-void insert(QTextCursor& cursor, const StyledText& text, Appearance appearance) {
+void insert(QTextCursor& cursor, const StyledText& text, const Display& display) {
     QTextDocument* document = cursor.document();
     bool atBlockStart = cursor.atBlockStart();
     const QString& s = text.string();
@@ -188,7 +205,7 @@ void insert(QTextCursor& cursor, const StyledText& text, Appearance appearance) 
         const std::optional<ParagraphStyle> style = text.attributesAt(full.location).paragraphStyle;
         if (atBlockStart) cursor.setBlockFormat(blockFormat(style));
         text.enumerateRuns(content, [&](const Attributes& a, TextRange r) {
-            const QTextCharFormat format = charFormat(a, appearance);
+            const QTextCharFormat format = charFormat(a, display);
             if (a.attachment) {
                 const QTextImageFormat image = format.toImageFormat();
                 QImage picture;
@@ -212,7 +229,7 @@ void insert(QTextCursor& cursor, const StyledText& text, Appearance appearance) 
                                                                 ? text.attributesAt(next).paragraphStyle
                                                                 : std::optional<ParagraphStyle>();
             cursor.insertBlock(blockFormat(next < text.length() ? nextStyle : std::nullopt),
-                               charFormat(separator, appearance));
+                               charFormat(separator, display));
             atBlockStart = true;
         } else {
             atBlockStart = false;
@@ -220,12 +237,12 @@ void insert(QTextCursor& cursor, const StyledText& text, Appearance appearance) 
     });
 }
 
-void setText(QTextDocument& document, const StyledText& text, Appearance appearance) {
+void setText(QTextDocument& document, const StyledText& text, const Display& display) {
     document.clear();
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
     cursor.setBlockFormat(blockFormat(std::nullopt));
-    insert(cursor, text, appearance);
+    insert(cursor, text, display);
     cursor.endEditBlock();
 }
 
