@@ -75,6 +75,9 @@ NimbralTextView::NimbralTextView(QWidget* parent)
     setPalette(p);
     setMouseTracking(true);
     document()->setDocumentMargin(0);
+    QTextOption option = document()->defaultTextOption();
+    option.setTabStopDistance(defaultTabInterval);
+    document()->setDefaultTextOption(option);
     document()->setDefaultFont(qtFont(*RichTextEditor::defaultAttributes(fontSize()).font));
     setTextInsets(18, 14);
     setInsertionPointColor(Prefs::shared().accent());

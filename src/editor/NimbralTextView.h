@@ -26,6 +26,7 @@ class NimbralTextView : public QTextEdit {
 
 public:
     static constexpr double linePadding = 5; // between the text inset and the start of a line
+    static constexpr double defaultTabInterval = 28;
 
     explicit NimbralTextView(QWidget* parent = nullptr);
     ~NimbralTextView() override;

@@ -158,6 +158,10 @@ QTextBlockFormat blockFormat(const std::optional<ParagraphStyle>& style) {
                                                  : t.alignment == TextAlignment::center
                                                      ? QTextOption::CenterTab
                                                      : QTextOption::LeftTab));
+    // Qt has one default tab interval per document; a paragraph's own interval becomes stops.
+    if (tabs.isEmpty() && p.defaultTabInterval > 0)
+        for (int k = 1; k <= 64; ++k)
+            tabs.append(QTextOption::Tab(k * p.defaultTabInterval, QTextOption::LeftTab));
     if (!tabs.isEmpty()) f.setTabPositions(tabs);
     if (style && !style->isDefault()) f.setProperty(paragraphProperty, QVariant::fromValue(*style));
     return f;

@@ -5,6 +5,7 @@
 #include "text/TextConventions.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -20,6 +21,14 @@ StyledText text(const QString& s, const std::optional<FontDescription>& font = s
 }
 
 Block textBlock(StyledText t) {
+    t.enumerateParagraphs({0, t.length()}, [&](TextRange full, TextRange content) {
+        if (!CodeLines::isCodeLine(t, full)) return;
+        const QString line = t.string().mid(content.location, content.length);
+        const QString indent = line.left(
+            line.size() - QString(line).remove(QRegularExpression(QStringLiteral("^[ \t]+"))).size());
+        t.addAttribute(AttributeKey::paragraphStyle,
+                       AutoFormat::codeParagraph(TextConventions::monoFont(), indent), full);
+    });
     CodeLines::colorCodeParagraphs(t);
     Block b(BlockKind::text);
     b.rtfd = RichTextEditor::data(t);
@@ -57,7 +66,14 @@ int main(int argc, char** argv) {
     window.setWidget(stack);
     window.resize(620, 560);
     window.show();
-    if (argc > 1 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--quit-after-start"))
-        QTimer::singleShot(1500, &app, &QApplication::quit);
+    // "--screenshot FILE": saves a picture of the window once it is shown, then quits.
+    const QStringList arguments = app.arguments();
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--screenshot"));
+        at > 0 && at + 1 < arguments.size()) {
+        QTimer::singleShot(1000, &app, [&window, path = arguments[at + 1]] {
+            window.grab().save(path);
+            QApplication::quit();
+        });
+    }
     return app.exec();
 }
