@@ -34,6 +34,20 @@ QTextBlock blockEnd(QTextBlock block) {
     return block;
 }
 
+// The first block whose bottom is below y, found by halving (blocks lie in order from the top).
+QTextBlock firstBlockBelow(const QTextDocument& document, double y) {
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    int low = 0, high = document.blockCount() - 1;
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (layout->blockBoundingRect(document.findBlockByNumber(mid)).bottom() < y)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return document.findBlockByNumber(low);
+}
+
 void fillRounded(QPainter& painter, const QRectF& rect, double radius, const QColor& color) {
     QPainterPath path;
     path.addRoundedRect(rect, radius, radius);
@@ -124,8 +138,7 @@ void CodeLayoutManager::drawBackground(QPainter& painter, const QTextDocument& d
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(g.offset);
-    const int firstPosition = layout->hitTest(QPointF(g.textLeft, g.exposed.top()), Qt::FuzzyHit);
-    for (QTextBlock block = document.findBlock(std::max(firstPosition, 0)); block.isValid();
+    for (QTextBlock block = firstBlockBelow(document, g.exposed.top()); block.isValid();
          block = block.next()) {
         const QRectF rect = layout->blockBoundingRect(block);
         if (rect.top() > g.exposed.bottom()) break;

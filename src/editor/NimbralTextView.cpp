@@ -54,6 +54,19 @@ std::optional<EditorCommand> commandFor(const QKeyEvent& event) {
     }
 }
 
+bool isEditingKey(const QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Tab:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool isTyping(const QKeyEvent& event) {
     const QString text = event.text();
     return !text.isEmpty() && text[0].isPrint() &&
@@ -408,8 +421,30 @@ void NimbralTextView::keyPressEvent(QKeyEvent* event) {
             event->accept();
             return;
         }
+        if (isTyping(*event) || isEditingKey(*event)) {
+            typeInOneStep(event);
+            return;
+        }
     }
     QTextEdit::keyPressEvent(event);
+}
+
+void NimbralTextView::typeInOneStep(QKeyEvent* event) {
+    // A key and the code look it brings are one edit: one relayout of a long text instead of two,
+    // and one undo step. Keys typed one after the other join the same step, as Qt's own typing does.
+    QTextDocument& d = *document();
+    const bool continuesRun = m_typingRun.steps == d.availableUndoSteps() &&
+                              m_typingRun.caret == textCursor().position() && !textCursor().hasSelection();
+    QTextCursor edit(&d);
+    if (continuesRun)
+        edit.joinPreviousEditBlock();
+    else
+        edit.beginEditBlock();
+    QTextEdit::keyPressEvent(event);
+    m_coordinator->adjustWhileTyping();
+    edit.endEditBlock();
+    m_coordinator->typingDone();
+    m_typingRun = {d.availableUndoSteps(), textCursor().position()};
 }
 
 void NimbralTextView::inputMethodEvent(QInputMethodEvent* event) {

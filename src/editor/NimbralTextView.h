@@ -107,6 +107,7 @@ protected:
 
 private:
     void insertPasted(const StyledText& text);
+    void typeInOneStep(QKeyEvent* event);
     QRectF glyphRect(int position) const;
 
     QPointer<RichTextCoordinator> m_coordinator;
@@ -114,6 +115,11 @@ private:
     QMap<int, QString> m_undoNames; // by the undo step count after the named step
     QSet<int> m_followUps;          // likewise
     QPointF m_insets;
+    // Where the last run of typing left the caret and the undo history, to join the next key to it.
+    struct TypingRun {
+        int steps = -1;
+        int caret = -1;
+    } m_typingRun;
     bool m_loading = false;
     bool m_undoing = false;
     bool m_composing = false;     // a composition is open

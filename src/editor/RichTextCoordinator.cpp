@@ -58,21 +58,14 @@ void RichTextCoordinator::textDidChange(int position, int removed, int added) {
     if (!view || view->isLoading() || view->isComposing() || m_adjusting || (removed == 0 && added == 0))
         return;
     if (slashMenu.update) slashMenu.update(*view);
-    if (!view->isUndoing()) {
+    if (!view->isUndoing() && !m_adjustedInEdit) {
         // The code look and the title's look belong to the edit that caused them. Qt joins them to
-        // an edit made in one block; after plain typing they make a step of their own, which then
-        // goes with the typing on Undo.
-        QTextDocument& document = *view->document();
+        // an edit made in one block; after a plain change they make a step of their own, which
+        // then goes with that change on Undo.
+        const QTextDocument& document = *view->document();
         const int steps = document.availableUndoSteps();
-        m_adjusting = true;
-        {
-            JoinedEdit edit(&document);
-            CodeLayoutManager::updateSpacing(edit, document.findBlock(position).blockNumber(),
-                                             document.findBlock(position + added).blockNumber());
-            CodeLayoutManager::highlight(edit, view->textCursor().position(), view->display());
-        }
-        if (afterChange) afterChange(*view);
-        m_adjusting = false;
+        adjust(document.findBlock(position).blockNumber(),
+               document.findBlock(position + added).blockNumber());
         if (document.availableUndoSteps() > steps) view->markLastStepAsFollowUp();
     }
     if (m_parent.setPreview) {
@@ -82,6 +75,27 @@ void RichTextCoordinator::textDidChange(int position, int removed, int added) {
     }
     m_dirty = true;
     m_pending.start();
+}
+
+void RichTextCoordinator::adjust(int firstBlock, int lastBlock) {
+    NimbralTextView* view = m_textView;
+    m_adjusting = true;
+    {
+        JoinedEdit edit(view->document());
+        CodeLayoutManager::updateSpacing(edit, firstBlock, lastBlock);
+        CodeLayoutManager::highlight(edit, view->textCursor().position(), view->display());
+    }
+    if (afterChange) afterChange(*view);
+    m_adjusting = false;
+}
+
+void RichTextCoordinator::adjustWhileTyping() {
+    NimbralTextView* view = m_textView;
+    if (!view) return;
+    // Typing changes the caret's paragraph, or splits it (Return) or joins it (Backspace).
+    const int caretBlock = view->textCursor().blockNumber();
+    adjust(std::max(caretBlock - 1, 0), caretBlock + 1);
+    m_adjustedInEdit = true;
 }
 
 bool RichTextCoordinator::doCommand(EditorCommand command) {

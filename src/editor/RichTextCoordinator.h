@@ -48,9 +48,16 @@ public:
     void resign();
     // The view is going away: a pending edit is taken now and written on the next turn of the loop.
     void viewWillClose();
+    // Typing runs in one edit block: the code look around the caret is brought up to date inside
+    // it, before the block ends and reports the change.
+    void adjustWhileTyping();
+    void typingDone() { m_adjustedInEdit = false; }
 
 private:
     void textDidChange(int position, int removed, int added);
+    // The code look of the paragraphs from `first` to `last` (and their neighbours), and the
+    // `afterChange` hook.
+    void adjust(int firstBlock, int lastBlock);
     bool continueList();
     bool askTypingAid(TypingEvent::Kind kind, const QString& typed);
 
@@ -58,6 +65,7 @@ private:
     QPointer<NimbralTextView> m_textView;
     bool m_dirty = false;
     bool m_adjusting = false;
+    bool m_adjustedInEdit = false;
     QTimer m_pending;
 };
 
