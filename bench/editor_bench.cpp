@@ -150,7 +150,7 @@ void writeBackEncode(benchmark::State& state) {
 }
 BENCHMARK(writeBackEncode)->Unit(benchmark::kMillisecond);
 
-void writeBackWhole(benchmark::State& state) {
+void flushNow(benchmark::State& state) {
     Store s;
     NimbralTextView view;
     view.setStyledText(noteWithCode(5000));
@@ -163,9 +163,9 @@ void writeBackWhole(benchmark::State& state) {
         state.ResumeTiming();
         coordinator->flush();
     }
-    state.SetLabel("flush of a 5,000-line note into the store, on the main thread");
+    state.SetLabel("explicit flush (before the store reads): all of it on the main thread");
 }
-BENCHMARK(writeBackWhole)->Unit(benchmark::kMillisecond);
+BENCHMARK(flushNow)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QtConcurrent>
 
 namespace nimbral {
 
@@ -19,18 +20,48 @@ RichTextCoordinator::RichTextCoordinator(NimbralTextView* view, TextBindings par
     , m_textView(view) {
     m_pending.setSingleShot(true);
     m_pending.setInterval(writeBackDelayMs);
-    connect(&m_pending, &QTimer::timeout, this, &RichTextCoordinator::flush);
+    connect(&m_pending, &QTimer::timeout, this, &RichTextCoordinator::writeBackInBackground);
     connect(view->document(), &QTextDocument::contentsChange, this, &RichTextCoordinator::textDidChange);
     view->setCoordinator(this);
 }
 
+namespace {
+
+struct Encoded {
+    std::optional<QByteArray> rtfd;
+    QString preview;
+};
+
+Encoded encode(const TextDocumentConverter::Snapshot& snapshot) {
+    const StyledText text = snapshot.styledText();
+    return {RichTextEditor::data(text), text.plainString()};
+}
+
+void write(const TextBindings& parent, const Encoded& encoded) {
+    if (parent.setRtfd) parent.setRtfd(encoded.rtfd);
+    if (parent.setPreview) parent.setPreview(encoded.preview);
+}
+
+} // namespace
+
 void RichTextCoordinator::flush() {
     m_pending.stop();
+    if ((!m_dirty && m_inFlight == 0) || !m_textView) return;
+    m_dirty = false;
+    ++*m_generation; // an encoding still under way holds older text
+    write(m_parent, encode(TextDocumentConverter::snapshot(*m_textView->document())));
+}
+
+void RichTextCoordinator::writeBackInBackground() {
     if (!m_dirty || !m_textView) return;
     m_dirty = false;
-    const StyledText text = m_textView->styledText();
-    if (m_parent.setRtfd) m_parent.setRtfd(RichTextEditor::data(text));
-    if (m_parent.setPreview) m_parent.setPreview(text.plainString());
+    const int generation = ++*m_generation;
+    ++m_inFlight;
+    QtConcurrent::run(encode, TextDocumentConverter::snapshot(*m_textView->document()))
+        .then(this, [this, generation](const Encoded& encoded) {
+            --m_inFlight;
+            if (*m_generation == generation) write(m_parent, encoded);
+        });
 }
 
 void RichTextCoordinator::viewWillClose() {
@@ -40,16 +71,21 @@ void RichTextCoordinator::viewWillClose() {
     // The document goes down with the view; nothing it reports from now on is an edit.
     disconnect(view->document(), nullptr, this, nullptr);
     m_textView = nullptr;
-    if (!m_dirty) return;
+    if (!m_dirty && m_inFlight == 0) return;
     m_dirty = false;
-    const StyledText text = view->styledText();
-    const std::optional<QByteArray> data = RichTextEditor::data(text);
-    const QString preview = text.plainString();
     // The coordinator goes with its view; the write belongs to the bindings, which outlive both.
-    QTimer::singleShot(0, QCoreApplication::instance(), [parent = m_parent, data, preview] {
-        if (parent.setRtfd) parent.setRtfd(data);
-        if (parent.setPreview) parent.setPreview(preview);
-    });
+    const int generation = ++*m_generation;
+    QtConcurrent::run(encode, TextDocumentConverter::snapshot(*view->document()))
+        .then(QCoreApplication::instance(),
+              [parent = m_parent, generation, latest = m_generation](const Encoded& encoded) {
+                  // Never inside the view's destruction, even when the encoding was done at once.
+                  QMetaObject::invokeMethod(
+                      QCoreApplication::instance(),
+                      [parent, encoded, generation, latest] {
+                          if (*latest == generation) write(parent, encoded);
+                      },
+                      Qt::QueuedConnection);
+              });
 }
 
 void RichTextCoordinator::textDidChange(int position, int removed, int added) {

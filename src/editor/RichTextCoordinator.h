@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <memory>
 
 namespace nimbral {
 
@@ -35,8 +36,8 @@ public:
     SlashMenuHooks slashMenu;
 
     bool isDirty() const { return m_dirty; }
-    bool hasPendingWriteBack() const { return m_pending.isActive(); }
-    // Writes pending edits back at once.
+    bool hasPendingWriteBack() const { return m_pending.isActive() || m_inFlight > 0; }
+    // Writes pending edits back at once (the explicit flush before the store reads the notes).
     void flush();
 
     // From the view.
@@ -59,6 +60,9 @@ private:
     // `afterChange` hook.
     void adjust(int firstBlock, int lastBlock);
     bool continueList();
+    // The write-back after a pause: the text is taken on this thread, encoded on another and
+    // written back here, unless a later write-back has been started since.
+    void writeBackInBackground();
     bool askTypingAid(TypingEvent::Kind kind, const QString& typed);
 
     TextBindings m_parent;
@@ -67,6 +71,8 @@ private:
     bool m_adjusting = false;
     bool m_adjustedInEdit = false;
     QTimer m_pending;
+    int m_inFlight = 0;
+    std::shared_ptr<int> m_generation = std::make_shared<int>(0); // of the latest write-back
 };
 
 } // namespace nimbral

@@ -1,6 +1,7 @@
 #include "text/TextDocumentConverter.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -281,32 +282,63 @@ void resolveColors(QTextDocument& document, Appearance appearance) {
 }
 
 StyledText read(const QTextDocument& document) {
-    return read(document, {0, document.characterCount() - 1});
+    return snapshot(document).styledText();
 }
 
 StyledText read(const QTextDocument& document, TextRange range) {
-    StyledText out;
+    Snapshot taken;
     const int from = range.location, to = range.end();
-    for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() <= to;
-         block = block.next()) {
-        const std::optional<ParagraphStyle> style = paragraphStyle(block.blockFormat());
-        if (block.position() > from && block.position() - 1 >= from && block.position() - 1 < to) {
-            // The separator before this block ends the previous paragraph.
-            Attributes a = attributes(block.charFormat());
-            a.paragraphStyle = paragraphStyle(block.previous().blockFormat());
-            out.append(QStringLiteral("\n"), a);
-        }
+    const QTextBlock first = document.findBlock(from);
+    for (QTextBlock block = first; block.isValid() && block.position() <= to; block = block.next()) {
+        // The separator before a block ends the previous paragraph.
+        if (block.position() - 1 >= from && block.position() - 1 < to)
+            taken.pieces.push_back(
+                {block.position() - 1, 1, block.charFormatIndex(), block.previous().blockFormatIndex()});
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const int fs = std::max(fragment.position(), from);
             const int fe = std::min(fragment.position() + fragment.length(), to);
-            if (fs >= fe) continue;
-            Attributes a = attributes(fragment.charFormat());
-            a.paragraphStyle = style;
-            QString piece = fragment.text().mid(fs - fragment.position(), fe - fs);
-            piece.replace(QChar(0x2029), QLatin1Char('\n'));
-            out.append(piece, a);
+            if (fs < fe)
+                taken.pieces.push_back({fs, fe - fs, fragment.charFormatIndex(), block.blockFormatIndex()});
         }
+    }
+    if (taken.pieces.empty()) return {};
+    taken.text = document.toRawText();
+    taken.formats = document.allFormats();
+    return taken.styledText();
+}
+
+Snapshot snapshot(const QTextDocument& document) {
+    Snapshot taken;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block != document.begin())
+            taken.pieces.push_back(
+                {block.position() - 1, 1, block.charFormatIndex(), block.previous().blockFormatIndex()});
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            taken.pieces.push_back({fragment.position(), fragment.length(), fragment.charFormatIndex(),
+                                    block.blockFormatIndex()});
+        }
+    }
+    taken.text = document.toRawText();
+    taken.formats = document.allFormats();
+    return taken;
+}
+
+StyledText Snapshot::styledText() const {
+    // A document has few distinct formats; each is converted once.
+    QHash<std::pair<int, int>, Attributes> known;
+    QString characters = text;
+    characters.replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
+    StyledText out;
+    for (const Piece& piece : pieces) {
+        auto it = known.find({piece.charFormat, piece.blockFormat});
+        if (it == known.end()) {
+            Attributes a = attributes(formats.value(piece.charFormat).toCharFormat());
+            a.paragraphStyle = paragraphStyle(formats.value(piece.blockFormat).toBlockFormat());
+            it = known.insert({piece.charFormat, piece.blockFormat}, a.normalized());
+        }
+        out.append(characters.mid(piece.start, piece.length), it.value());
     }
     return out;
 }

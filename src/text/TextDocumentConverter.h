@@ -4,6 +4,7 @@
 
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
+#include <vector>
 
 class QTextCursor;
 class QTextDocument;
@@ -48,5 +49,21 @@ void resolveColors(QTextDocument& document, Appearance appearance);
 // The styled text of a document range (the whole document by default).
 StyledText read(const QTextDocument& document);
 StyledText read(const QTextDocument& document, TextRange range);
+
+// The characters and format numbers of a document range: quick to take on the document's thread,
+// turned into styled text on any thread (the formats are shared copies, never changed).
+struct Snapshot {
+    struct Piece {
+        int start, length;
+        int charFormat;
+        int blockFormat;
+    };
+    QString text; // with a paragraph separator between blocks
+    QList<QTextFormat> formats;
+    std::vector<Piece> pieces;
+
+    StyledText styledText() const;
+};
+Snapshot snapshot(const QTextDocument& document);
 
 } // namespace nimbral::TextDocumentConverter

@@ -7,14 +7,14 @@
 
 namespace nimbral::test {
 
-TextBindings WriteRecorder::bindings() {
-    return {[this](const std::optional<QByteArray>& data) {
-                ++rtfdWrites;
-                rtfd = data;
+TextBindings bindings(const std::shared_ptr<WriteRecorder>& recorder) {
+    return {[recorder](const std::optional<QByteArray>& data) {
+                ++recorder->rtfdWrites;
+                recorder->rtfd = data;
             },
-            [this](const QString& text) {
-                ++previewWrites;
-                preview = text;
+            [recorder](const QString& text) {
+                ++recorder->previewWrites;
+                recorder->preview = text;
             }};
 }
 
@@ -24,7 +24,7 @@ void EditorFixture::open(const StyledText& text) {
     view->setStyledText(text);
     view->setTypingAttributes(text.isEmpty() ? RichTextEditor::defaultAttributes(NimbralTextView::fontSize())
                                              : text.attributesAt(text.length() - 1));
-    coordinator = new RichTextCoordinator(view, recorder->bindings());
+    coordinator = new RichTextCoordinator(view, bindings(recorder));
     view->show();
     view->activateWindow();
     view->setFocus();

@@ -29,8 +29,9 @@ struct WriteRecorder {
     int previewWrites = 0;
     std::optional<QByteArray> rtfd;
     QString preview;
-    TextBindings bindings();
 };
+// Bindings that keep the recorder alive: a view torn down in one test may write after it ends.
+TextBindings bindings(const std::shared_ptr<WriteRecorder>& recorder);
 
 // A shown text view on a styled text with its coordinator writing to a recorder.
 class EditorFixture : public ::testing::Test {
