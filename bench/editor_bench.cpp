@@ -132,21 +132,23 @@ void openHtmlInBareTextEdit(benchmark::State& state) {
 }
 BENCHMARK(openHtmlInBareTextEdit)->Unit(benchmark::kMillisecond);
 
-// The main thread's share of a write-back: the snapshot of the view's text, then its stored form.
+// The write-back after a pause: a snapshot on the main thread, the rest on another.
 void writeBackSnapshot(benchmark::State& state) {
     NimbralTextView view;
     view.setStyledText(noteWithCode(5000));
     for (auto _ : state)
-        benchmark::DoNotOptimize(view.styledText());
-    state.SetLabel("read 5,000 lines out of the view");
+        benchmark::DoNotOptimize(TextDocumentConverter::snapshot(*view.document()));
+    state.SetLabel("main thread: snapshot of 5,000 lines");
 }
 BENCHMARK(writeBackSnapshot)->Unit(benchmark::kMillisecond);
 
 void writeBackEncode(benchmark::State& state) {
-    const StyledText text = noteWithCode(5000);
+    NimbralTextView view;
+    view.setStyledText(noteWithCode(5000));
+    const TextDocumentConverter::Snapshot snapshot = TextDocumentConverter::snapshot(*view.document());
     for (auto _ : state)
-        benchmark::DoNotOptimize(RichTextEditor::data(text));
-    state.SetLabel("RTFD of 5,000 lines");
+        benchmark::DoNotOptimize(RichTextEditor::data(snapshot.styledText()));
+    state.SetLabel("worker thread: styled text and RTFD of the snapshot");
 }
 BENCHMARK(writeBackEncode)->Unit(benchmark::kMillisecond);
 
