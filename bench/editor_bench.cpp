@@ -9,7 +9,6 @@
 #include "text/TextDocumentConverter.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -170,17 +169,3 @@ void flushNow(benchmark::State& state) {
 BENCHMARK(flushNow)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("NIMBRAL_DATA", (home.path() + QStringLiteral("/nimbral")).toUtf8());
-    qputenv("NIMBRAL_CLOUD", (home.path() + QStringLiteral("/no-cloud")).toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

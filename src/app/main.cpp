@@ -2,6 +2,7 @@
 #include "app/LaunchOptions.h"
 #include "app/LaunchShortcuts.h"
 #include "app/selftest/SelfTest.h"
+#include "editor/EditorBridge.h"
 #include "platform/TerminationSignals.h"
 #include "store/NoteStore.h"
 
@@ -27,6 +28,7 @@ int startApplication(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Nimbral"));
     TerminationSignals::quitApplicationOnSignals();
     NoteStore store;
+    EditorBridge::shared().attach(store);
     registerLaunchShortcuts(nullptr);
 
     QWidget window;
@@ -34,7 +36,10 @@ int startApplication(int argc, char** argv) {
     window.resize(920, 620);
     window.show();
 
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &store, &NoteStore::saveNow);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &store, [&store] {
+        EditorBridge::shared().flush();
+        store.saveNow();
+    });
     return app.exec();
 }
 

@@ -6,7 +6,6 @@
 #include "editor/RichTextCoordinator.h"
 #include "prefs/Prefs.h"
 #include "store/NoteStore.h"
-#include "text/RichTextEditor.h"
 
 #include <QTimer>
 #include <QVBoxLayout>
@@ -24,15 +23,7 @@ BlockTextEditor::BlockTextEditor(const Block& block, TextBindings bindings, Note
     m_view->setTextInsets(18, 6);
     setFixedHeight(int(BlockTextCoordinator::minimumHeight));
 
-    const std::optional<StyledText> text = block.rtfd ? RichTextEditor::load(*block.rtfd) : std::nullopt;
-    if (text) m_view->setStyledText(*text);
-    Attributes typing = RichTextEditor::defaultAttributes(NimbralTextView::fontSize());
-    if (text && !text->isEmpty()) {
-        typing = text->attributesAt(text->length() - 1);
-        typing.attachment.reset();
-    }
-    m_view->setTypingAttributes(typing);
-    m_view->moveCursor(QTextCursor::End);
+    m_view->loadStored(block.rtfd);
 
     m_text = new RichTextCoordinator(m_view, std::move(bindings));
     m_block = new BlockTextCoordinator(m_view, m_text, block.id);

@@ -14,6 +14,10 @@ EditorBridge& EditorBridge::shared() {
     return *bridge;
 }
 
+NimbralTextView* EditorBridge::textView() const {
+    return m_textView;
+}
+
 void EditorBridge::setTextView(NimbralTextView* view) {
     if (m_textView == view) return;
     m_textView = view;

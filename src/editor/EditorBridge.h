@@ -23,7 +23,7 @@ class EditorBridge : public QObject {
 public:
     static EditorBridge& shared();
 
-    NimbralTextView* textView() const { return m_textView; }
+    NimbralTextView* textView() const;
     void setTextView(NimbralTextView* view);
     std::optional<QUuid> focusedBlockID() const { return m_focusedBlockID; }
     void setFocusedBlockID(const std::optional<QUuid>& id) { m_focusedBlockID = id; }

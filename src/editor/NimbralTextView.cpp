@@ -171,6 +171,18 @@ void NimbralTextView::setStyledText(const StyledText& text) {
     });
 }
 
+void NimbralTextView::loadStored(const std::optional<QByteArray>& rtfd) {
+    const std::optional<StyledText> text = rtfd ? RichTextEditor::load(*rtfd) : std::nullopt;
+    if (text) setStyledText(*text);
+    moveCursor(QTextCursor::End);
+    Attributes typing = RichTextEditor::defaultAttributes(fontSize());
+    if (text && !text->isEmpty()) {
+        typing = text->attributesAt(text->length() - 1);
+        typing.attachment.reset();
+    }
+    setTypingAttributes(typing);
+}
+
 void NimbralTextView::loadQuietly(const std::function<void()>& change) {
     const bool wasLoading = std::exchange(m_loading, true);
     document()->setUndoRedoEnabled(false);

@@ -5,7 +5,6 @@
 #include "editor/RichTextCoordinator.h"
 #include "prefs/Prefs.h"
 #include "store/NoteStore.h"
-#include "text/RichTextEditor.h"
 
 #include <QTimer>
 #include <QVBoxLayout>
@@ -21,14 +20,7 @@ RichTextEditorView::RichTextEditorView(const std::optional<QByteArray>& rtfd, Te
     layout->addWidget(m_view);
     m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-    const std::optional<StyledText> text = rtfd ? RichTextEditor::load(*rtfd) : std::nullopt;
-    if (text) m_view->setStyledText(*text);
-    Attributes typing = RichTextEditor::defaultAttributes(NimbralTextView::fontSize());
-    if (text && !text->isEmpty()) {
-        typing = text->attributesAt(text->length() - 1);
-        typing.attachment.reset();
-    }
-    m_view->setTypingAttributes(typing);
+    m_view->loadStored(rtfd);
 
     m_coordinator = new RichTextCoordinator(m_view, std::move(bindings));
     EditorBridge& bridge = EditorBridge::shared();
