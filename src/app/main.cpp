@@ -4,6 +4,7 @@
 #include "app/LaunchShortcuts.h"
 #include "app/OrganizeDemo.h"
 #include "app/selftest/SelfTest.h"
+#include "editor/EditorBridge.h"
 #include "import/AppleNotesExporter.h"
 #include "platform/TerminationSignals.h"
 #include "store/NoteStore.h"
@@ -30,6 +31,8 @@ int startApplication(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Nimbral"));
     TerminationSignals::quitApplicationOnSignals();
     NoteStore store(AppSettings::userDefaults(), AppSettings::prefs());
+    EditorBridge::shared().setPrefs(AppSettings::prefs());
+    EditorBridge::shared().attach(store);
     registerLaunchShortcuts(nullptr);
 
     QWidget window;
@@ -37,7 +40,10 @@ int startApplication(int argc, char** argv) {
     window.resize(920, 620);
     window.show();
 
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &store, &NoteStore::saveNow);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &store, [&store] {
+        EditorBridge::shared().flush();
+        store.saveNow();
+    });
     return app.exec();
 }
 

@@ -1,6 +1,7 @@
 #include "text/TextDocumentConverter.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -76,7 +77,8 @@ QString attachmentUrl(const Attachment& a) {
 
 } // namespace
 
-QTextCharFormat charFormat(const Attributes& a, Appearance appearance) {
+QTextCharFormat charFormat(const Attributes& a, const Display& display) {
+    const Appearance appearance = display.appearance;
     QTextCharFormat f;
     if (a.attachment) {
         QTextImageFormat image;
@@ -87,7 +89,9 @@ QTextCharFormat charFormat(const Attributes& a, Appearance appearance) {
         f = image;
     }
     if (a.font) {
-        f.setFont(a.font->toQFont(), QTextCharFormat::FontPropertiesAll);
+        QFont font = a.font->toQFont();
+        if (display.fontScale != 1) font.setPointSizeF(font.pointSizeF() * display.fontScale);
+        f.setFont(font, QTextCharFormat::FontPropertiesAll);
         f.setProperty(fontProperty, QVariant::fromValue(*a.font));
     }
     if (a.foregroundColor) {
@@ -155,13 +159,31 @@ QTextBlockFormat blockFormat(const std::optional<ParagraphStyle>& style) {
                                                  : t.alignment == TextAlignment::center
                                                      ? QTextOption::CenterTab
                                                      : QTextOption::LeftTab));
+    // Qt has one default tab interval per document; a paragraph's own interval becomes stops.
+    if (tabs.isEmpty() && p.defaultTabInterval > 0)
+        for (int k = 1; k <= 64; ++k)
+            tabs.append(QTextOption::Tab(k * p.defaultTabInterval, QTextOption::LeftTab));
     if (!tabs.isEmpty()) f.setTabPositions(tabs);
     if (style && !style->isDefault()) f.setProperty(paragraphProperty, QVariant::fromValue(*style));
     return f;
 }
 
+QTextBlockFormat blockFormat(const std::optional<ParagraphStyle>& style, double spaceBefore,
+                             double spaceAfter) {
+    QTextBlockFormat f = blockFormat(style);
+    f.setTopMargin(spaceBefore);
+    f.setBottomMargin(spaceAfter);
+    f.setProperty(paragraphProperty, QVariant::fromValue(style.value_or(ParagraphStyle{})));
+    return f;
+}
+
 std::optional<ParagraphStyle> paragraphStyle(const QTextBlockFormat& f) {
-    if (f.hasProperty(paragraphProperty)) return f.property(paragraphProperty).value<ParagraphStyle>();
+    // Views may lay a paragraph out with more space than its style asks for; they keep the style in
+    // the property, so the space is never read back.
+    if (f.hasProperty(paragraphProperty)) {
+        const ParagraphStyle p = f.property(paragraphProperty).value<ParagraphStyle>();
+        return p.isDefault() ? std::nullopt : std::optional(p);
+    }
     ParagraphStyle p;
     p.alignment =
         f.hasProperty(QTextFormat::BlockAlignment) ? fromQtAlignment(f.alignment()) : TextAlignment::natural;
@@ -179,7 +201,7 @@ std::optional<ParagraphStyle> paragraphStyle(const QTextBlockFormat& f) {
     return p;
 }
 
-void insert(QTextCursor& cursor, const StyledText& text, Appearance appearance) {
+void insert(QTextCursor& cursor, const StyledText& text, const Display& display) {
     QTextDocument* document = cursor.document();
     bool atBlockStart = cursor.atBlockStart();
     const QString& s = text.string();
@@ -188,7 +210,7 @@ void insert(QTextCursor& cursor, const StyledText& text, Appearance appearance) 
         const std::optional<ParagraphStyle> style = text.attributesAt(full.location).paragraphStyle;
         if (atBlockStart) cursor.setBlockFormat(blockFormat(style));
         text.enumerateRuns(content, [&](const Attributes& a, TextRange r) {
-            const QTextCharFormat format = charFormat(a, appearance);
+            const QTextCharFormat format = charFormat(a, display);
             if (a.attachment) {
                 const QTextImageFormat image = format.toImageFormat();
                 QImage picture;
@@ -212,7 +234,7 @@ void insert(QTextCursor& cursor, const StyledText& text, Appearance appearance) 
                                                                 ? text.attributesAt(next).paragraphStyle
                                                                 : std::optional<ParagraphStyle>();
             cursor.insertBlock(blockFormat(next < text.length() ? nextStyle : std::nullopt),
-                               charFormat(separator, appearance));
+                               charFormat(separator, display));
             atBlockStart = true;
         } else {
             atBlockStart = false;
@@ -220,12 +242,12 @@ void insert(QTextCursor& cursor, const StyledText& text, Appearance appearance) 
     });
 }
 
-void setText(QTextDocument& document, const StyledText& text, Appearance appearance) {
+void setText(QTextDocument& document, const StyledText& text, const Display& display) {
     document.clear();
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
     cursor.setBlockFormat(blockFormat(std::nullopt));
-    insert(cursor, text, appearance);
+    insert(cursor, text, display);
     cursor.endEditBlock();
 }
 
@@ -260,32 +282,63 @@ void resolveColors(QTextDocument& document, Appearance appearance) {
 }
 
 StyledText read(const QTextDocument& document) {
-    return read(document, {0, document.characterCount() - 1});
+    return snapshot(document).styledText();
 }
 
 StyledText read(const QTextDocument& document, TextRange range) {
-    StyledText out;
+    Snapshot taken;
     const int from = range.location, to = range.end();
-    for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() <= to;
-         block = block.next()) {
-        const std::optional<ParagraphStyle> style = paragraphStyle(block.blockFormat());
-        if (block.position() > from && block.position() - 1 >= from && block.position() - 1 < to) {
-            // The separator before this block ends the previous paragraph.
-            Attributes a = attributes(block.charFormat());
-            a.paragraphStyle = paragraphStyle(block.previous().blockFormat());
-            out.append(QStringLiteral("\n"), a);
-        }
+    const QTextBlock first = document.findBlock(from);
+    for (QTextBlock block = first; block.isValid() && block.position() <= to; block = block.next()) {
+        // The separator before a block ends the previous paragraph.
+        if (block.position() - 1 >= from && block.position() - 1 < to)
+            taken.pieces.push_back(
+                {block.position() - 1, 1, block.charFormatIndex(), block.previous().blockFormatIndex()});
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const int fs = std::max(fragment.position(), from);
             const int fe = std::min(fragment.position() + fragment.length(), to);
-            if (fs >= fe) continue;
-            Attributes a = attributes(fragment.charFormat());
-            a.paragraphStyle = style;
-            QString piece = fragment.text().mid(fs - fragment.position(), fe - fs);
-            piece.replace(QChar(0x2029), QLatin1Char('\n'));
-            out.append(piece, a);
+            if (fs < fe)
+                taken.pieces.push_back({fs, fe - fs, fragment.charFormatIndex(), block.blockFormatIndex()});
         }
+    }
+    if (taken.pieces.empty()) return {};
+    taken.text = document.toRawText();
+    taken.formats = document.allFormats();
+    return taken.styledText();
+}
+
+Snapshot snapshot(const QTextDocument& document) {
+    Snapshot taken;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block != document.begin())
+            taken.pieces.push_back(
+                {block.position() - 1, 1, block.charFormatIndex(), block.previous().blockFormatIndex()});
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            taken.pieces.push_back({fragment.position(), fragment.length(), fragment.charFormatIndex(),
+                                    block.blockFormatIndex()});
+        }
+    }
+    taken.text = document.toRawText();
+    taken.formats = document.allFormats();
+    return taken;
+}
+
+StyledText Snapshot::styledText() const {
+    // A document has few distinct formats; each is converted once.
+    QHash<std::pair<int, int>, Attributes> known;
+    QString characters = text;
+    characters.replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
+    StyledText out;
+    for (const Piece& piece : pieces) {
+        auto it = known.find({piece.charFormat, piece.blockFormat});
+        if (it == known.end()) {
+            Attributes a = attributes(formats.value(piece.charFormat).toCharFormat());
+            a.paragraphStyle = paragraphStyle(formats.value(piece.blockFormat).toBlockFormat());
+            it = known.insert({piece.charFormat, piece.blockFormat}, a.normalized());
+        }
+        out.append(characters.mid(piece.start, piece.length), it.value());
     }
     return out;
 }

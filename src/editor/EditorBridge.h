@@ -1,0 +1,71 @@
+#pragma once
+
+#include "editor/TypingAid.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QUuid>
+#include <functional>
+#include <optional>
+
+namespace nimbral {
+
+class NimbralTextView;
+class NoteStore;
+class Prefs;
+
+// The one place through which menus, panels and the store reach the text the user works on: the
+// text view commands act on, every live text view of a text block by block id, the focused block,
+// and the callback that writes pending edits back. Main thread only.
+class EditorBridge : public QObject {
+    Q_OBJECT
+
+public:
+    static EditorBridge& shared();
+
+    NimbralTextView* textView() const;
+    void setTextView(NimbralTextView* view);
+    std::optional<QUuid> focusedBlockID() const { return m_focusedBlockID; }
+    void setFocusedBlockID(const std::optional<QUuid>& id) { m_focusedBlockID = id; }
+    // Writes the focused editor's pending edits back at once; the store calls it before it reads.
+    std::function<void()> flushHandler;
+    void flush() const;
+    // Makes the store write pending edits back before it reads the notes (sync, switching syncing).
+    void attach(NoteStore& store);
+    // The preferences the editors follow (text size, accent colour); set before a view is made, to
+    // an object that outlives every view.
+    const Prefs& prefs() const;
+    void setPrefs(const Prefs& prefs) { m_prefs = &prefs; }
+
+    // Remembers a block's view (weakly), dropping entries whose view is gone.
+    void registerView(const QUuid& blockID, NimbralTextView* view);
+    NimbralTextView* view(const QUuid& blockID) const;
+    // Focuses a block's view with the caret at its start or end; nothing when the view is gone.
+    void focus(const QUuid& blockID, bool atStart);
+    // The view commands act on: the current one when it is alive and in a window, else the
+    // registered view in a window with the longest text.
+    NimbralTextView* activeTextView() const;
+
+    // Runs a command on the paragraphs of the active view's selection as one undo step named
+    // `name` (unless the change names its own); false when there is no view, no change or a refusal.
+    bool run(const QString& name, const ParagraphCommand& command);
+    // The same over the whole text of the active view.
+    bool runOnWholeText(const QString& name, const ParagraphCommand& command);
+
+    // Auto Format of the selection, or of the whole note; beeps without a view or text.
+    void autoFormat();
+
+Q_SIGNALS:
+    void textViewChanged();
+
+private:
+    bool runOn(NimbralTextView* view, TextRange range, const QString& name, const ParagraphCommand& command);
+
+    const Prefs* m_prefs = nullptr;
+    QPointer<NimbralTextView> m_textView;
+    std::optional<QUuid> m_focusedBlockID;
+    QHash<QUuid, QPointer<NimbralTextView>> m_registry;
+};
+
+} // namespace nimbral

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "text/TextChange.h"
+#include "text/TextDocumentConverter.h"
+
+#include <QMap>
+#include <QPointer>
+#include <QSet>
+#include <QTextEdit>
+#include <functional>
+#include <optional>
+
+class QMenu;
+
+namespace nimbral {
+
+class FindBar;
+class RichTextCoordinator;
+
+// The text view of every piece of note text: a QTextEdit on its own document and undo history.
+// Key commands and typed text go to its coordinator first; it ticks check boxes on click, opens
+// links on Ctrl+click, pastes plain text (or attachments) and, on request, formatted text, and draws
+// the boxes and pills of code behind its text. One point is one device-independent pixel.
+class NimbralTextView : public QTextEdit {
+    Q_OBJECT
+
+public:
+    static constexpr double linePadding = 5; // between the text inset and the start of a line
+    static constexpr double defaultTabInterval = 28;
+
+    explicit NimbralTextView(QWidget* parent = nullptr);
+    ~NimbralTextView() override;
+
+    RichTextCoordinator* coordinator() const;
+    void setCoordinator(RichTextCoordinator* coordinator);
+
+    // The space between the view's edges and its lines of text.
+    void setTextInsets(double horizontal, double vertical);
+    void setInsertionPointColor(const QColor& color);
+    TextDocumentConverter::Display display() const;
+    // The body text size of the preferences.
+    static double fontSize();
+    // A described font as this view draws it.
+    QFont qtFont(const FontDescription& font) const;
+
+    // The whole text, or a range of it, as styled text.
+    StyledText styledText() const;
+    StyledText styledText(TextRange range) const;
+    int textLength() const;
+    // Replaces the whole text without an undo step or a change report (loading stored text).
+    void setStyledText(const StyledText& text);
+    // Loads a stored text (none, or unreadable data, gives an empty text) with the caret at its end
+    // and the typing attributes of its last character, less any attachment (the body attributes
+    // when it is empty).
+    void loadStored(const std::optional<QByteArray>& rtfd);
+    // Runs a change of the text that is part of loading it: no undo step, no change report.
+    void loadQuietly(const std::function<void()>& change);
+    bool isLoading() const { return m_loading; }
+    bool isUndoing() const { return m_undoing; }
+    // Inside an input method event that only shows a composition (no text changes).
+    bool isComposing() const { return m_inComposition; }
+
+    TextRange selectedRange() const;
+    void setSelectedRange(TextRange range);
+    // The whole paragraphs around the selection.
+    TextRange paragraphRange(TextRange range) const;
+    Attributes typingAttributes() const;
+    void setTypingAttributes(const Attributes& attributes);
+    bool typingFontIsFixedPitch() const;
+
+    // Carries out a change (positions shifted by `offset`) as one undo step named by the change;
+    // false when the view refuses it (read-only, or a case change of code).
+    bool apply(TextChange change, int offset = 0);
+    bool allowsChange(TextRange range, const QString& replacement) const;
+    // The name of the step Undo would take back, if it has one.
+    QString undoActionName() const;
+    void undo();
+    void redo();
+    // The last undo step only finishes the one before it (restyling after typing): Undo and Redo
+    // take both together.
+    void markLastStepAsFollowUp();
+
+    // Pasting: text the clipboard offers (none when it holds images or files).
+    static std::optional<QString> pastedText();
+    void pasteWithFormatting();
+    void autoFormat();
+    // The context menu for a point of the view.
+    QMenu* contextMenu(const QPoint& position);
+    // Ticks or unticks the check box under a point of the viewport; false when there is none.
+    bool toggleCheckBox(const QPoint& position);
+    void showFindBar();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+    QMimeData* createMimeDataFromSelection() const override;
+
+    // What lies behind the text, in viewport coordinates: code boxes and pills.
+    virtual void drawBackground(QPainter& painter, const QRect& exposed);
+    QPointF documentOffset() const;
+    QPointF textOrigin() const; // where the first line starts, in document coordinates
+
+private:
+    void insertPasted(const StyledText& text);
+    void typeInOneStep(QKeyEvent* event);
+    QRectF glyphRect(int position) const;
+
+    QPointer<RichTextCoordinator> m_coordinator;
+    FindBar* m_findBar = nullptr;
+    QMap<int, QString> m_undoNames; // by the undo step count after the named step
+    QSet<int> m_followUps;          // likewise
+    QPointF m_insets;
+    // Where the last run of typing left the caret and the undo history, to join the next key to it.
+    struct TypingRun {
+        int steps = -1;
+        int caret = -1;
+    } m_typingRun;
+    bool m_loading = false;
+    bool m_undoing = false;
+    bool m_composing = false;     // a composition is open
+    bool m_inComposition = false; // handling an event that only updates it
+};
+
+} // namespace nimbral

@@ -1,0 +1,223 @@
+#include "editor/RichTextCoordinator.h"
+
+#include "editor/CodeLayoutManager.h"
+#include "editor/EditorBridge.h"
+#include "editor/JoinedEdit.h"
+#include "editor/ListContinuation.h"
+#include "editor/NimbralTextView.h"
+#include "text/RichTextEditor.h"
+
+#include <QCoreApplication>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QtConcurrent>
+
+namespace nimbral {
+
+RichTextCoordinator::RichTextCoordinator(NimbralTextView* view, TextBindings parent)
+    : QObject(view)
+    , m_parent(std::move(parent))
+    , m_textView(view) {
+    m_pending.setSingleShot(true);
+    m_pending.setInterval(writeBackDelayMs);
+    connect(&m_pending, &QTimer::timeout, this, &RichTextCoordinator::writeBackInBackground);
+    connect(view->document(), &QTextDocument::contentsChange, this, &RichTextCoordinator::textDidChange);
+    view->setCoordinator(this);
+}
+
+namespace {
+
+struct Encoded {
+    std::optional<QByteArray> rtfd;
+    QString preview;
+};
+
+Encoded encode(const TextDocumentConverter::Snapshot& snapshot) {
+    const StyledText text = snapshot.styledText();
+    return {RichTextEditor::data(text), text.plainString()};
+}
+
+void write(const TextBindings& parent, const Encoded& encoded) {
+    if (parent.setRtfd) parent.setRtfd(encoded.rtfd);
+    if (parent.setPreview) parent.setPreview(encoded.preview);
+}
+
+} // namespace
+
+void RichTextCoordinator::flush() {
+    m_pending.stop();
+    if ((!m_dirty && m_inFlight == 0) || !m_textView) return;
+    m_dirty = false;
+    ++*m_generation; // an encoding still under way holds older text
+    write(m_parent, encode(TextDocumentConverter::snapshot(*m_textView->document())));
+}
+
+void RichTextCoordinator::writeBackInBackground() {
+    if (!m_dirty || !m_textView) return;
+    m_dirty = false;
+    const int generation = ++*m_generation;
+    ++m_inFlight;
+    QtConcurrent::run(encode, TextDocumentConverter::snapshot(*m_textView->document()))
+        .then(this, [this, generation](const Encoded& encoded) {
+            --m_inFlight;
+            if (*m_generation == generation) write(m_parent, encoded);
+        });
+}
+
+void RichTextCoordinator::viewWillClose() {
+    m_pending.stop();
+    NimbralTextView* view = m_textView;
+    if (!view) return;
+    // The document goes down with the view; nothing it reports from now on is an edit.
+    disconnect(view->document(), nullptr, this, nullptr);
+    m_textView = nullptr;
+    if (!m_dirty && m_inFlight == 0) return;
+    m_dirty = false;
+    // The coordinator goes with its view; the write belongs to the bindings, which outlive both.
+    const int generation = ++*m_generation;
+    QtConcurrent::run(encode, TextDocumentConverter::snapshot(*view->document()))
+        .then(QCoreApplication::instance(),
+              [parent = m_parent, generation, latest = m_generation](const Encoded& encoded) {
+                  // Never inside the view's destruction, even when the encoding was done at once.
+                  QMetaObject::invokeMethod(
+                      QCoreApplication::instance(),
+                      [parent, encoded, generation, latest] {
+                          if (*latest == generation) write(parent, encoded);
+                      },
+                      Qt::QueuedConnection);
+              });
+}
+
+void RichTextCoordinator::textDidChange(int position, int removed, int added) {
+    NimbralTextView* view = m_textView;
+    // An input method's composition is laid out, not yet text: it reports a change of nothing.
+    if (!view || view->isLoading() || view->isComposing() || m_adjusting || (removed == 0 && added == 0))
+        return;
+    if (slashMenu.update) slashMenu.update(*view);
+    if (!view->isUndoing() && !m_adjustedInEdit) {
+        // The code look and the title's look belong to the edit that caused them. Qt joins them to
+        // an edit made in one block; after a plain change they make a step of their own, which
+        // then goes with that change on Undo.
+        const QTextDocument& document = *view->document();
+        const int steps = document.availableUndoSteps();
+        adjust(document.findBlock(position).blockNumber(),
+               document.findBlock(position + added).blockNumber());
+        if (document.availableUndoSteps() > steps) view->markLastStepAsFollowUp();
+    }
+    if (m_parent.setPreview) {
+        QString preview = view->document()->toRawText();
+        preview.replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
+        m_parent.setPreview(preview);
+    }
+    m_dirty = true;
+    m_pending.start();
+}
+
+void RichTextCoordinator::adjust(int firstBlock, int lastBlock) {
+    NimbralTextView* view = m_textView;
+    m_adjusting = true;
+    {
+        JoinedEdit edit(view->document());
+        CodeLayoutManager::updateSpacing(edit, firstBlock, lastBlock);
+        CodeLayoutManager::highlight(edit, view->textCursor().position(), view->display());
+    }
+    if (afterChange) afterChange(*view);
+    m_adjusting = false;
+}
+
+void RichTextCoordinator::adjustWhileTyping() {
+    NimbralTextView* view = m_textView;
+    if (!view) return;
+    // Typing changes the caret's paragraph, or splits it (Return) or joins it (Backspace).
+    const int caretBlock = view->textCursor().blockNumber();
+    adjust(std::max(caretBlock - 1, 0), caretBlock + 1);
+    m_adjustedInEdit = true;
+}
+
+bool RichTextCoordinator::doCommand(EditorCommand command) {
+    NimbralTextView* view = m_textView;
+    if (!view) return false;
+    if (slashMenu.handle && slashMenu.handle(*view, command)) return true;
+    if (commandHook && commandHook(*view, command)) return true;
+    if (view->textCursor().hasSelection()) return false;
+    if (command == EditorCommand::insertTab)
+        return askTypingAid(TypingEvent::Kind::tab, QStringLiteral("\t"));
+    if (command != EditorCommand::insertNewline) return false;
+    if (view->typingFontIsFixedPitch()) return askTypingAid(TypingEvent::Kind::newline, QStringLiteral("\n"));
+    return continueList();
+}
+
+bool RichTextCoordinator::askTypingAid(TypingEvent::Kind kind, const QString& typed) {
+    NimbralTextView* view = m_textView;
+    if (!typingAid || !view) return false;
+    const TextRange selection = view->selectedRange();
+    const TextRange paragraphs = view->paragraphRange(selection);
+    TypingEvent event{kind,
+                      typed,
+                      view->styledText(paragraphs),
+                      {selection.location - paragraphs.location, selection.length},
+                      view->typingAttributes()};
+    const std::optional<TextChange> change = typingAid(event);
+    if (!change) return false;
+    view->apply(*change, paragraphs.location);
+    return true;
+}
+
+bool RichTextCoordinator::continueList() {
+    NimbralTextView* view = m_textView;
+    QTextCursor cursor = view->textCursor();
+    const QTextBlock block = cursor.block();
+    const std::optional<ListContinuation> next = ListContinuation::of(block.text());
+    if (!next) return false;
+    if (!view->allowsChange({cursor.position(), 0}, QStringLiteral("\n"))) return true;
+    const TextDocumentConverter::Display display = view->display();
+    cursor.beginEditBlock();
+    if (block.length() - 1 == next->markerLength) {
+        // A bare marker ends the list on this line.
+        cursor.setPosition(block.position());
+        cursor.setPosition(block.position() + next->markerLength, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        cursor.setBlockFormat(TextDocumentConverter::blockFormat(std::nullopt));
+    } else {
+        Attributes typing = view->typingAttributes();
+        typing.paragraphStyle.reset();
+        if (next->nextMarker[0] == QChar(TextConventions::uncheckedBox)) {
+            // A new item after a ticked one starts unticked.
+            typing.strikethrough.reset();
+            typing.foregroundColor = labelColor();
+        }
+        const QTextCharFormat format = TextDocumentConverter::charFormat(typing, display);
+        cursor.insertBlock(cursor.blockFormat(), format);
+        cursor.insertText(next->nextMarker, format);
+    }
+    cursor.endEditBlock();
+    view->setTextCursor(cursor);
+    return true;
+}
+
+bool RichTextCoordinator::shouldChangeText(TextRange range, const QString& replacement) {
+    NimbralTextView* view = m_textView;
+    if (!view || !view->allowsChange(range, replacement)) return false;
+    if (range.length > 0 || replacement.isEmpty()) return true;
+    if (replacement == QLatin1String("/") && slashMenu.canOpen && slashMenu.canOpen(*view, range.location)) {
+        QTimer::singleShot(0, this, [this, at = range.location] {
+            if (m_textView && slashMenu.open) slashMenu.open(*m_textView, at);
+        });
+        return true;
+    }
+    return !askTypingAid(TypingEvent::Kind::text, replacement);
+}
+
+void RichTextCoordinator::beginEditing() {
+    if (m_textView) EditorBridge::shared().setTextView(m_textView);
+}
+
+void RichTextCoordinator::selectionChanged() {
+    if (m_textView && slashMenu.update) slashMenu.update(*m_textView);
+}
+
+void RichTextCoordinator::resign() {
+    if (slashMenu.hide) slashMenu.hide();
+}
+
+} // namespace nimbral

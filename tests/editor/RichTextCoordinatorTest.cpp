@@ -1,0 +1,320 @@
+#include "EditorFixture.h"
+#include "editor/FindBar.h"
+#include "support/Wait.h"
+#include "text/TextConventions.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+using namespace nimbral;
+using namespace nimbral::test;
+
+namespace {
+
+class ReturnInLists : public EditorFixture {};
+
+TEST_F(ReturnInLists, continuesOrEndsEachKindOfList) {
+    struct Case {
+        QString line;
+        QString expected;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("Shop\n• milk"), QStringLiteral("Shop\n• milk\n• ")},
+        {QStringLiteral("∘ sub"), QStringLiteral("∘ sub\n∘ ")},
+        {QStringLiteral("→ call the venue"), QStringLiteral("→ call the venue\n• ")},
+        {QStringLiteral("3. three"), QStringLiteral("3. three\n4. ")},
+        {QStringLiteral("☐ eggs"), QStringLiteral("☐ eggs\n☐ ")},
+        {QStringLiteral("Shop\n• "), QStringLiteral("Shop\n")},
+        {QStringLiteral("12. "), QString()},
+        {QStringLiteral("plain"), QStringLiteral("plain\n")},
+    };
+    for (const Case& c : cases) {
+        open(body(c.line));
+        key(Qt::Key_Return);
+        EXPECT_EQ(text(), c.expected) << c.line.toStdString();
+        // The caret follows what was inserted, so typing goes on the new line.
+        EXPECT_EQ(view->selectedRange().location, c.expected.size());
+        delete view;
+    }
+}
+
+TEST_F(ReturnInLists, itemAfterATickedOneStartsUnticked) {
+    StyledText line = body(QStringLiteral("☑ done"));
+    line.addAttribute(AttributeKey::strikethrough, 1, {2, 4});
+    line.addAttribute(AttributeKey::foregroundColor, secondaryLabelColor(), {2, 4});
+    open(line);
+    key(Qt::Key_Return);
+    type(QStringLiteral("next"));
+    const StyledText after = view->styledText();
+    ASSERT_EQ(after.string(), QStringLiteral("☑ done\n☐ next"));
+    for (int i = 7; i < after.length(); ++i) {
+        EXPECT_FALSE(after.attributesAt(i).strikethrough) << i;
+        EXPECT_EQ(after.attributesAt(i).foregroundColor, labelColor()) << i;
+    }
+    EXPECT_EQ(after.attributesAt(3).strikethrough, 1);
+}
+
+TEST_F(ReturnInLists, bareMarkerLineLosesItsListStyle) {
+    StyledText t = body(QStringLiteral("• a\n• "));
+    ParagraphStyle list = TextConventions::listParagraphStyle(0, QStringLiteral("• "), t.attributesAt(0));
+    t.addAttribute(AttributeKey::paragraphStyle, list, {0, t.length()});
+    open(t);
+    key(Qt::Key_Return);
+    EXPECT_EQ(text(), QStringLiteral("• a\n"));
+    type(QStringLiteral("x"));
+    EXPECT_FALSE(view->styledText().attributesAt(4).paragraphStyle);
+    EXPECT_EQ(view->styledText().attributesAt(0).paragraphStyle, list);
+}
+
+class WriteBack : public EditorFixture {};
+
+TEST_F(WriteBack, typingWritesStoredDataOnceAfterTheLastKeyAndPreviewOnEveryKey) {
+    open(body(QString()));
+    // Twenty keys 100 ms apart: two seconds of typing, never a pause of 0.35 s.
+    for (int i = 1; i <= 20; ++i) {
+        type(QStringLiteral("a"));
+        EXPECT_EQ(recorder->preview, QString(i, QLatin1Char('a')));
+        QTest::qWait(100);
+        ASSERT_EQ(recorder->rtfdWrites, 0) << "written back while typing, after key " << i;
+    }
+    EXPECT_EQ(recorder->previewWrites, 20);
+    ASSERT_TRUE(waitUntil([&] { return recorder->rtfdWrites > 0; }));
+    EXPECT_EQ(recorder->rtfdWrites, 1);
+    EXPECT_FALSE(coordinator->isDirty());
+    EXPECT_FALSE(coordinator->hasPendingWriteBack());
+    EXPECT_EQ(stored().string(), QString(20, QLatin1Char('a')));
+    EXPECT_EQ(stored(), view->styledText());
+}
+
+TEST_F(WriteBack, aPendingEditLandsWhenTheViewIsDestroyed) {
+    open(body(QStringLiteral("Hello")));
+    type(QStringLiteral(" there"));
+    ASSERT_TRUE(coordinator->isDirty());
+    delete view;
+    EXPECT_EQ(recorder->rtfdWrites, 0); // on the next turn of the event loop
+    ASSERT_TRUE(waitUntil([&] { return recorder->rtfdWrites == 1; }));
+    EXPECT_EQ(stored().string(), QStringLiteral("Hello there"));
+    EXPECT_EQ(recorder->preview, QStringLiteral("Hello there"));
+}
+
+TEST_F(WriteBack, flushWritesAtOnceAndOnlyWhenDirty) {
+    open(body(QStringLiteral("x")));
+    coordinator->flush();
+    EXPECT_EQ(recorder->rtfdWrites, 0);
+    type(QStringLiteral("y"));
+    coordinator->flush();
+    EXPECT_EQ(recorder->rtfdWrites, 1);
+    EXPECT_FALSE(coordinator->hasPendingWriteBack());
+    EXPECT_EQ(stored().string(), QStringLiteral("xy"));
+}
+
+TEST_F(WriteBack, undoAfterAWriteBackWritesTheOldTextBack) {
+    open(body(QStringLiteral("Hello")));
+    type(QStringLiteral(" world"));
+    ASSERT_TRUE(waitUntil([&] { return recorder->rtfdWrites == 1; }));
+    EXPECT_EQ(stored().string(), QStringLiteral("Hello world"));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text(), QStringLiteral("Hello"));
+    ASSERT_TRUE(waitUntil([&] { return recorder->rtfdWrites == 2; }));
+    EXPECT_EQ(stored(), body(QStringLiteral("Hello")));
+    key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(text(), QStringLiteral("Hello world"));
+}
+
+class Commands : public EditorFixture {};
+
+TEST_F(Commands, slashMenuSeesKeysFirstThenTheCommandHook) {
+    open(body(QStringLiteral("• a")));
+    std::vector<QString> seen;
+    bool slashTakes = true;
+    coordinator->slashMenu.handle = [&](NimbralTextView&, EditorCommand c) {
+        seen.push_back(QStringLiteral("slash"));
+        return slashTakes && c == EditorCommand::insertNewline;
+    };
+    coordinator->commandHook = [&](NimbralTextView&, EditorCommand) {
+        seen.push_back(QStringLiteral("hook"));
+        return true;
+    };
+    key(Qt::Key_Return);
+    EXPECT_EQ(seen, std::vector<QString>{QStringLiteral("slash")});
+    slashTakes = false;
+    key(Qt::Key_Return);
+    EXPECT_EQ(seen, (std::vector<QString>{QStringLiteral("slash"), QStringLiteral("slash"),
+                                          QStringLiteral("hook")}));
+    EXPECT_EQ(text(), QStringLiteral("• a")); // neither let the list continue
+}
+
+TEST_F(Commands, typingAidReplacesTheKeyWithItsChangeInOneUndoStep) {
+    open(body(QStringLiteral("Title\n")));
+    int asked = 0;
+    coordinator->typingAid = [&](const TypingEvent& e) -> std::optional<TextChange> {
+        ++asked;
+        const int caret = e.selection.location;
+        if (e.typed != QLatin1String(" ") || e.paragraphs.string().left(caret) != QLatin1String("-"))
+            return {};
+        return TextChange{
+            {0, 1}, StyledText(QStringLiteral("• "), e.typing), {2, 0}, QStringLiteral("Bullet")};
+    };
+    type(QStringLiteral("- x"));
+    EXPECT_EQ(text(), QStringLiteral("Title\n• x"));
+    EXPECT_EQ(asked, 3);
+    key(Qt::Key_Z, Qt::ControlModifier); // the "x"
+    key(Qt::Key_Z, Qt::ControlModifier); // the bullet
+    EXPECT_EQ(text(), QStringLiteral("Title\n-"));
+}
+
+TEST_F(Commands, compositionCommitsWithoutTheTypingAids) {
+    open(body(QString()));
+    int asked = 0;
+    coordinator->typingAid = [&](const TypingEvent&) -> std::optional<TextChange> {
+        ++asked;
+        return std::nullopt;
+    };
+    QInputMethodEvent preedit(QStringLiteral("`"), {});
+    QApplication::sendEvent(view, &preedit);
+    EXPECT_EQ(text(), QString()); // the composition is shown, not yet text
+    EXPECT_EQ(recorder->previewWrites, 0);
+    QInputMethodEvent update(QStringLiteral("e\u0301"), {});
+    QApplication::sendEvent(view, &update);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("é"));
+    QApplication::sendEvent(view, &commit);
+    EXPECT_EQ(text(), QStringLiteral("é"));
+    EXPECT_EQ(recorder->preview, QStringLiteral("é"));
+    EXPECT_EQ(asked, 0);
+    type(QStringLiteral("a")); // a plain key afterwards goes to the aid again
+    EXPECT_EQ(asked, 1);
+    ASSERT_TRUE(waitUntil([&] { return recorder->rtfdWrites == 1; }));
+    EXPECT_EQ(stored().string(), QStringLiteral("éa"));
+}
+
+TEST_F(Commands, caseChangesOfCodeAreRefused) {
+    open(code(QStringLiteral("select id")) + body(QStringLiteral("\nselect")));
+    EXPECT_FALSE(view->apply({{0, 6}, code(QStringLiteral("SELECT")), {0, 0}, {}}));
+    EXPECT_TRUE(view->apply({{10, 6}, body(QStringLiteral("SELECT")), {0, 0}, {}}));
+    EXPECT_TRUE(view->apply({{0, 6}, code(QStringLiteral("update")), {0, 0}, {}}));
+    EXPECT_EQ(text(), QStringLiteral("update id\nSELECT"));
+}
+
+TEST_F(Commands, readOnlyViewRefusesChanges) {
+    open(body(QStringLiteral("fixed")));
+    view->setReadOnly(true);
+    EXPECT_FALSE(view->apply({{0, 5}, body(QStringLiteral("other")), {0, 0}, {}}));
+    EXPECT_EQ(text(), QStringLiteral("fixed"));
+    EXPECT_FALSE(view->document()->isUndoAvailable());
+}
+
+class CheckBoxClick : public EditorFixture {
+protected:
+    QPoint besideBox(int dx) {
+        QTextCursor at(view->document());
+        const QRect start = view->cursorRect(at);
+        at.setPosition(1);
+        const QRect end = view->cursorRect(at);
+        return QPoint(end.x() + dx, start.center().y());
+    }
+};
+
+TEST_F(CheckBoxClick, clickNearTheBoxTogglesItAndTheLine) {
+    open(body(QStringLiteral("☐ buy milk\nnext")));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, besideBox(3));
+    StyledText t = view->styledText();
+    ASSERT_EQ(t.string(), QStringLiteral("☑ buy milk\nnext"));
+    EXPECT_EQ(t.attributesAt(2).strikethrough, 1);
+    EXPECT_EQ(t.attributesAt(9).foregroundColor, secondaryLabelColor());
+    EXPECT_FALSE(t.attributesAt(0).strikethrough);
+    EXPECT_FALSE(t.attributesAt(12).strikethrough);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, besideBox(3));
+    EXPECT_EQ(view->styledText(), body(QStringLiteral("☐ buy milk\nnext")));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(view->styledText().string(), QStringLiteral("☑ buy milk\nnext"));
+}
+
+TEST_F(CheckBoxClick, clickFartherAwayOnlyPlacesTheCaret) {
+    open(body(QStringLiteral("☐ buy milk")));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, besideBox(30));
+    EXPECT_EQ(text(), QStringLiteral("☐ buy milk"));
+}
+
+class Links : public EditorFixture {};
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+TEST_F(Links, ctrlClickOpensALinkAndAPlainClickEdits) {
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("nimbraltest"), &catcher, "open");
+    StyledText t = body(QStringLiteral("see the docs"));
+    t.addAttribute(AttributeKey::link, QStringLiteral("nimbraltest://docs"), {8, 4});
+    open(t);
+    QTextCursor at(view->document());
+    at.setPosition(10);
+    const QPoint onLink = view->cursorRect(at).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, onLink);
+    EXPECT_TRUE(catcher.opened.isEmpty());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, onLink);
+    EXPECT_EQ(catcher.opened, QList<QUrl>{QUrl(QStringLiteral("nimbraltest://docs"))});
+    view->setReadOnly(true);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, onLink);
+    EXPECT_EQ(catcher.opened.size(), 2);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("nimbraltest"));
+}
+
+class ContextMenu : public EditorFixture {};
+
+TEST_F(ContextMenu, startsWithAutoFormatAndOffersPasteWithFormattingAfterPaste) {
+    open(body(QStringLiteral("Plan\n- a\n- b")));
+    QGuiApplication::clipboard()->setText(QStringLiteral("copied"));
+    std::unique_ptr<QMenu> menu(view->contextMenu({10, 10}));
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_GE(actions.size(), 4);
+    EXPECT_EQ(actions[0]->text(), QStringLiteral("Auto Format Note"));
+    EXPECT_TRUE(actions[1]->isSeparator());
+    const auto paste = std::find_if(actions.begin(), actions.end(), [](QAction* a) {
+        return a->objectName() == QLatin1String("edit-paste");
+    });
+    ASSERT_NE(paste, actions.end());
+    EXPECT_EQ((*(paste + 1))->text(), QStringLiteral("Paste with Formatting"));
+    EXPECT_TRUE((*(paste + 1))->isEnabled());
+    actions[0]->trigger();
+    EXPECT_EQ(text(), QStringLiteral("Plan\n• a\n• b"));
+    EXPECT_EQ(view->undoActionName(), QStringLiteral("Auto Format"));
+
+    view->setSelectedRange({0, 4});
+    QGuiApplication::clipboard()->setImage(QImage(4, 4, QImage::Format_ARGB32));
+    menu.reset(view->contextMenu({10, 10}));
+    EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("Auto Format Selection"));
+    for (QAction* a : menu->actions())
+        if (a->text() == QLatin1String("Paste with Formatting")) {
+            EXPECT_FALSE(a->isEnabled());
+        }
+}
+
+class Find : public EditorFixture {};
+
+TEST_F(Find, ctrlFOpensAFindBarThatSelectsMatches) {
+    open(body(QStringLiteral("one needle two needle")));
+    caretAt(0);
+    key(Qt::Key_F, Qt::ControlModifier);
+    auto* bar = view->findChild<FindBar*>();
+    ASSERT_TRUE(bar && bar->isVisible());
+    QTest::keyClicks(bar->field(), QStringLiteral("needle"));
+    EXPECT_EQ(view->selectedRange(), (TextRange{4, 6}));
+    QTest::keyClick(bar->field(), Qt::Key_Return);
+    EXPECT_EQ(view->selectedRange(), (TextRange{15, 6}));
+    QTest::keyClick(bar->field(), Qt::Key_Escape);
+    EXPECT_FALSE(bar->isVisible());
+}
+
+} // namespace
+
+#include "RichTextCoordinatorTest.moc"
