@@ -6,23 +6,31 @@ namespace nimbral {
 
 QByteArrayList NotesEncoder::encode(const QList<Note>& notes) {
     static const QByteArray open("["), comma(","), close("]");
-    QHash<QUuid, Entry> next;
-    next.reserve(notes.size());
+    const quint64 pass = ++m_pass;
     QByteArrayList pieces;
     pieces.reserve(notes.size() * 2 + 1);
     pieces.append(open);
+    qsizetype listed = 0;
     for (const Note& note : notes) {
-        auto cached = m_cache.find(note.id);
-        Entry entry = cached != m_cache.end() && cached->note == note
-                          ? *cached
-                          : Entry{note, NoteJson::encodeNote(note)};
         if (pieces.size() > 1) pieces.append(comma);
+        Entry& entry = m_cache[note.id];
+        if (entry.pass == pass) {
+            // A second note with the same id (possible in a file written elsewhere) is not cached.
+            pieces.append(NoteJson::encodeNote(note));
+            continue;
+        }
+        if (entry.json.isEmpty() || !(entry.note == note)) {
+            entry.note = note;
+            entry.json = NoteJson::encodeNote(note);
+        }
+        entry.pass = pass;
+        ++listed;
         pieces.append(entry.json);
-        // Two notes with one id (possible in a file written elsewhere) each keep their own JSON.
-        next.insert(next.contains(note.id) ? QUuid::createUuid() : note.id, std::move(entry));
     }
     pieces.append(close);
-    m_cache = std::move(next);
+    // Notes that are gone leave the cache, so it never holds more than the list.
+    if (m_cache.size() > listed)
+        m_cache.removeIf([pass](const auto& item) { return item.value().pass != pass; });
     return pieces;
 }
 
