@@ -178,6 +178,16 @@ void BM_EncodeAfterOneEdit(benchmark::State& state) {
     }
 }
 
+// The first save after a launch encodes every note.
+void BM_EncodeEveryNote(benchmark::State& state) {
+    prepareLibrary(int(state.range(0)));
+    const QList<Note> notes = *NoteJson::decodeNotes(*AtomicFile::read(localNotes())).value;
+    for (auto _ : state) {
+        NotesEncoder encoder;
+        benchmark::DoNotOptimize(encoder.encode(notes));
+    }
+}
+
 // The same number of bytes, written atomically and flushed to disk like a save.
 void BM_SaveBaseline_AtomicWrite(benchmark::State& state) {
     prepareLibrary(int(state.range(0)));
@@ -217,5 +227,6 @@ BENCHMARK(BM_FirstSaveBaseline_AtomicWriteAfterLoad)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_EncodeAfterOneEdit)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EncodeEveryNote)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveBaseline_AtomicWrite)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveBaseline_PlainWrite)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();

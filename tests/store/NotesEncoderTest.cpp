@@ -25,6 +25,13 @@ void setText(Note& note, const QString& text) {
     note.blocks.first().preview = text;
 }
 
+QByteArray joined(const QList<QByteArrayView>& pieces) {
+    QByteArray file;
+    for (QByteArrayView piece : pieces)
+        file.append(piece);
+    return file;
+}
+
 struct Case {
     const char* name;
     QList<Change> changes; // applied one after another, the file checked after each
@@ -59,16 +66,42 @@ TEST(NotesEncoder, piecesAlwaysMatchAFullEncoding) {
           },
           [](QList<Note>& n) { setText(n[0], QStringLiteral("first edited")); },
           [](QList<Note>& n) { n.removeFirst(); }}},
+        {"every note edited again and again, so the kept JSON is laid out anew",
+         {[](QList<Note>& n) { n[1].title = QStringLiteral("a"); },
+          [](QList<Note>& n) { n[2].title = QStringLiteral("b"); },
+          [](QList<Note>& n) { n[3].title = QStringLiteral("c"); },
+          [](QList<Note>& n) { n[1].title = QStringLiteral("d"); }, [](QList<Note>& n) { n.move(0, 4); },
+          [](QList<Note>& n) { n[4].title = QStringLiteral("e"); }}},
+        {"notes too big to share one buffer",
+         {[](QList<Note>& n) {
+              for (Note& note : n)
+                  note.blocks.append(Block(BlockKind::text));
+              for (int i : {0, 1, 3})
+                  n[i].blocks.last().rtfd = QByteArray(700'000, char(i));
+          },
+          [](QList<Note>& n) { n[1].title = QStringLiteral("between two big ones"); },
+          [](QList<Note>& n) { n.move(4, 0); }, [](QList<Note>& n) { n.removeAt(2); }}},
         {"everything deleted", {[](QList<Note>& n) { n.clear(); }}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QList<Note> notes = library();
         NotesEncoder encoder;
-        EXPECT_EQ(encoder.encode(notes).join(), NoteJson::encodeNotes(notes));
+        EXPECT_EQ(joined(encoder.encode(notes)), NoteJson::encodeNotes(notes));
         for (const Change& change : c.changes) {
             change(notes);
-            EXPECT_EQ(encoder.encode(notes).join(), NoteJson::encodeNotes(notes));
+            EXPECT_EQ(joined(encoder.encode(notes)), NoteJson::encodeNotes(notes));
         }
     }
+}
+
+// The cost of writing the file grows with its number of pieces: notes that were encoded together
+// and are still neighbours stay one piece.
+TEST(NotesEncoder, unchangedNeighboursStayOnePiece) {
+    QList<Note> notes = library();
+    NotesEncoder encoder;
+    EXPECT_EQ(encoder.encode(notes).size(), 3); // "[", every note, "]"
+    notes[2].pinned = true;
+    // "[", the two notes before, ",", the edited one, ",", the two after, "]"
+    EXPECT_EQ(encoder.encode(notes).size(), 7);
 }
