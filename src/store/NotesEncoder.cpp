@@ -5,9 +5,12 @@
 namespace nimbral {
 namespace {
 
-// Notes are written into buffers of about this size: few enough pieces for the kernel, and no
-// buffer so large that growing it copies much.
-constexpr qsizetype bufferBytes = 1 << 20;
+// Notes are written into buffers of this size: small enough that the allocator reuses freed memory
+// for them rather than mapping fresh pages, large enough that the file is a few thousand pieces
+// rather than one per note. A buffer takes no more notes once three quarters are used, so only a
+// note bigger than the rest makes it grow.
+constexpr qsizetype bufferBytes = 96 << 10;
+constexpr qsizetype bufferFull = bufferBytes / 4 * 3;
 
 // A stretch of the file inside one buffer: a kept one at `base`, or else the new one numbered `fresh`.
 struct Span {
@@ -33,7 +36,7 @@ void place(QList<Span>& spans, const Span& next) {
 // Appends to the last new buffer, or to a new one once it is full; notes in a buffer are joined by
 // commas, as they stand in the file.
 template <class Append> Span writeFresh(QList<QByteArray>& buffers, Append&& append) {
-    if (buffers.isEmpty() || buffers.last().size() >= bufferBytes) {
+    if (buffers.isEmpty() || buffers.last().size() >= bufferFull) {
         buffers.append(QByteArray());
         buffers.last().reserve(bufferBytes);
     }
