@@ -111,7 +111,7 @@ void editOneNote(NoteStore& store, int round) {
 }
 
 // The first write of a file this size after a load costs several times a later one, whatever writes
-// it: the kernel copies the bytes into memory the load has just given back. So every saving
+// it (the time goes to the kernel's copy of the bytes into the page cache). So every saving
 // benchmark and its baselines write once untimed and are compared in the same state; the first
 // write after a load has benchmarks of its own below.
 
