@@ -102,23 +102,67 @@ void BM_LoadBaseline_ParseOnly(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * fileSize);
 }
 
-// One note of the library is edited through its binding, then the store saves at once.
+// One note of the library edited through its binding, a different one each round.
+void editOneNote(NoteStore& store, int round) {
+    const Note& target = store.notes()[round % store.notes().size()];
+    Note edited = target;
+    edited.title = QStringLiteral("edit %1").arg(round);
+    edited.pinned = !edited.pinned;
+    store.binding(target.id).set(edited);
+}
+
+// The first write of a file this size after a load costs several times a later one, whatever writes
+// it (the time goes to the kernel's copy of the bytes into the page cache). So every saving
+// benchmark and its baselines write once untimed and are compared in the same state; the first
+// write after a load has benchmarks of its own below.
+
+// One note is edited, then the store saves at once.
 void BM_SaveAfterOneEdit(benchmark::State& state) {
     const qint64 fileSize = prepareLibrary(int(state.range(0)));
     NoteStore store(bench::settings().defaults, bench::settings().prefs);
     store.saveNow();
     int round = 0;
+    editOneNote(store, ++round);
+    store.saveNow();
     for (auto _ : state) {
         state.PauseTiming();
-        const Note& target = store.notes()[round % store.notes().size()];
-        Note edited = target;
-        edited.title = QStringLiteral("edit %1").arg(++round);
-        edited.pinned = !edited.pinned;
-        store.binding(target.id).set(edited);
+        editOneNote(store, ++round);
         state.ResumeTiming();
         store.saveNow();
     }
     state.SetBytesProcessed(state.iterations() * fileSize);
+}
+
+// The first save after loading, and as its baseline the same bytes written atomically at that point.
+void firstWriteAfterLoad(benchmark::State& state, bool byTheStore) {
+    const qint64 fileSize = prepareLibrary(int(state.range(0)));
+    const QByteArray bytes = *AtomicFile::read(localNotes());
+    const QString path = workDir().filePath(QStringLiteral("baseline.json"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepareLibrary(int(state.range(0)));
+        {
+            NoteStore store;
+            store.saveNow();
+            editOneNote(store, 1);
+            state.ResumeTiming();
+            if (byTheStore)
+                store.saveNow();
+            else
+                AtomicFile::write(path, bytes);
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * fileSize);
+}
+
+void BM_FirstSaveAfterLoad(benchmark::State& state) {
+    firstWriteAfterLoad(state, true);
+}
+
+void BM_FirstSaveBaseline_AtomicWriteAfterLoad(benchmark::State& state) {
+    firstWriteAfterLoad(state, false);
 }
 
 // Only the encoding part of a save: the notes file's pieces after one note changed.
@@ -135,11 +179,22 @@ void BM_EncodeAfterOneEdit(benchmark::State& state) {
     }
 }
 
+// The first save after a launch encodes every note.
+void BM_EncodeEveryNote(benchmark::State& state) {
+    prepareLibrary(int(state.range(0)));
+    const QList<Note> notes = *NoteJson::decodeNotes(*AtomicFile::read(localNotes())).value;
+    for (auto _ : state) {
+        NotesEncoder encoder;
+        benchmark::DoNotOptimize(encoder.encode(notes));
+    }
+}
+
 // The same number of bytes, written atomically and flushed to disk like a save.
 void BM_SaveBaseline_AtomicWrite(benchmark::State& state) {
     prepareLibrary(int(state.range(0)));
     const QByteArray bytes = *AtomicFile::read(localNotes());
     const QString path = workDir().filePath(QStringLiteral("baseline.json"));
+    AtomicFile::write(path, bytes);
     for (auto _ : state)
         AtomicFile::write(path, bytes);
     state.SetBytesProcessed(state.iterations() * bytes.size());
@@ -150,6 +205,7 @@ void BM_SaveBaseline_PlainWrite(benchmark::State& state) {
     prepareLibrary(int(state.range(0)));
     const QByteArray bytes = *AtomicFile::read(localNotes());
     const QString path = workDir().filePath(QStringLiteral("baseline.json"));
+    AtomicFile::write(path, bytes);
     for (auto _ : state) {
         QFile file(path);
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
@@ -165,6 +221,13 @@ BENCHMARK(BM_Load)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRea
 BENCHMARK(BM_LoadBaseline_ReadAndParse)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadBaseline_ParseOnly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveAfterOneEdit)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstSaveAfterLoad)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstSaveBaseline_AtomicWriteAfterLoad)
+    ->Arg(10000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_EncodeAfterOneEdit)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EncodeEveryNote)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveBaseline_AtomicWrite)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveBaseline_PlainWrite)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();

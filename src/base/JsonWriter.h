@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
+#include <cstring>
 #include <string_view>
 
 namespace nimbral {
@@ -13,8 +15,8 @@ public:
     explicit JsonWriter(QByteArray& out)
         : m_out(out) {}
 
-    void raw(std::string_view text) { m_out.append(text.data(), qsizetype(text.size())); }
-    void raw(char c) { m_out.append(c); }
+    void raw(std::string_view text) { std::memcpy(extend(qsizetype(text.size())), text.data(), text.size()); }
+    void raw(char c) { *extend(1) = c; }
 
     // `"name":`, preceded by a comma unless it is the first key of its object.
     void key(std::string_view name, bool first = false);
@@ -34,6 +36,15 @@ public:
     static void resetNonFiniteLog();
 
 private:
+    // Room for `count` more bytes at the end, which the caller fills. Cheaper than the buffer's own
+    // append, which a note's many small pieces would call hundreds of thousands of times.
+    char* extend(qsizetype count) {
+        const qsizetype size = m_out.size();
+        if (m_out.capacity() - size < count) m_out.reserve(std::max(size + count, 2 * size));
+        m_out.resize(size + count);
+        return m_out.data() + size;
+    }
+
     QByteArray& m_out;
 };
 

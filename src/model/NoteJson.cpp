@@ -323,12 +323,10 @@ template <class T> void writeRecord(JsonWriter& json, const T& record) {
 
 template <class T> void writeValue(JsonWriter& json, const T& value) {
     if constexpr (std::is_same_v<T, QUuid>) {
-        QByteArray text;
-        text.reserve(38);
-        text.append('"');
-        appendUuid(text, value);
-        text.append('"');
-        json.raw(std::string_view(text.constData(), size_t(text.size())));
+        char text[uuidLength + 2];
+        text[0] = text[uuidLength + 1] = '"';
+        writeUuid(text + 1, value);
+        json.raw(std::string_view(text, sizeof text));
     } else if constexpr (std::is_same_v<T, QString>)
         json.string(value);
     else if constexpr (std::is_same_v<T, bool>)
@@ -381,9 +379,13 @@ Decoded<QList<Folder>> decodeFolders(const QByteArray& bytes) {
 
 QByteArray encodeNote(const Note& note) {
     QByteArray out;
+    appendNote(out, note);
+    return out;
+}
+
+void appendNote(QByteArray& out, const Note& note) {
     JsonWriter json(out);
     writeValue(json, note);
-    return out;
 }
 
 QByteArray encodeNotes(const QList<Note>& notes) {

@@ -23,6 +23,7 @@ Decoded<QList<Folder>> decodeFolders(const QByteArray& bytes);
 
 // One note as a JSON object, the piece a notes file is made of.
 QByteArray encodeNote(const Note& note);
+void appendNote(QByteArray& out, const Note& note);
 QByteArray encodeNotes(const QList<Note>& notes);
 QByteArray encodeFolders(const QList<Folder>& folders);
 

@@ -18,17 +18,24 @@ bool isHyphenPosition(size_t i) {
 
 } // namespace
 
-void appendUuid(QByteArray& out, const QUuid& id) {
-    const QByteArray raw = id.toRfc4122();
-    char text[36];
+void writeUuid(char* out, const QUuid& id) {
+    const unsigned char raw[16] = {
+        uchar(id.data1 >> 24), uchar(id.data1 >> 16), uchar(id.data1 >> 8), uchar(id.data1),
+        uchar(id.data2 >> 8),  uchar(id.data2),       uchar(id.data3 >> 8), uchar(id.data3),
+        id.data4[0],           id.data4[1],           id.data4[2],          id.data4[3],
+        id.data4[4],           id.data4[5],           id.data4[6],          id.data4[7]};
     size_t pos = 0;
-    for (int i = 0; i < 16; ++i) {
-        if (isHyphenPosition(pos)) text[pos++] = '-';
-        const auto byte = static_cast<unsigned char>(raw[i]);
-        text[pos++] = hexDigits[byte >> 4];
-        text[pos++] = hexDigits[byte & 0xF];
+    for (const unsigned char byte : raw) {
+        if (isHyphenPosition(pos)) out[pos++] = '-';
+        out[pos++] = hexDigits[byte >> 4];
+        out[pos++] = hexDigits[byte & 0xF];
     }
-    out.append(text, 36);
+}
+
+void appendUuid(QByteArray& out, const QUuid& id) {
+    char text[uuidLength];
+    writeUuid(text, id);
+    out.append(text, uuidLength);
 }
 
 QString uuidString(const QUuid& id) {

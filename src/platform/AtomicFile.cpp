@@ -12,10 +12,10 @@ namespace nimbral::AtomicFile {
 namespace {
 
 // Writes every piece with as few system calls as the kernel allows; false on an error.
-bool writePieces(int fd, const QByteArrayList& pieces) {
+bool writePieces(int fd, const QList<QByteArrayView>& pieces) {
     std::vector<iovec> vectors;
     vectors.reserve(size_t(pieces.size()));
-    for (const QByteArray& piece : pieces)
+    for (const QByteArrayView piece : pieces)
         if (!piece.isEmpty()) vectors.push_back({const_cast<char*>(piece.constData()), size_t(piece.size())});
     size_t next = 0;
     while (next < vectors.size()) {
@@ -44,10 +44,10 @@ bool writePieces(int fd, const QByteArrayList& pieces) {
 } // namespace
 
 std::optional<QString> write(const QString& path, const QByteArray& bytes) {
-    return write(path, QByteArrayList{bytes});
+    return write(path, QList<QByteArrayView>{bytes});
 }
 
-std::optional<QString> write(const QString& path, const QByteArrayList& pieces) {
+std::optional<QString> write(const QString& path, const QList<QByteArrayView>& pieces) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
     if (!writePieces(file.handle(), pieces)) {

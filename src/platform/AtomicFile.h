@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QByteArray>
-#include <QByteArrayList>
+#include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -12,7 +13,7 @@ namespace nimbral::AtomicFile {
 // on failure, when the old file is left untouched.
 std::optional<QString> write(const QString& path, const QByteArray& bytes);
 // The same for a file made of consecutive pieces, written as they are without joining them first.
-std::optional<QString> write(const QString& path, const QByteArrayList& pieces);
+std::optional<QString> write(const QString& path, const QList<QByteArrayView>& pieces);
 
 // Reads a whole file; nothing when it does not exist or cannot be read. The buffer keeps spare
 // capacity behind the data for parsers that read a few bytes past the end.
