@@ -7,14 +7,22 @@ namespace nimbral {
 
 // What the process does, decided from its arguments (searched as whole words).
 struct LaunchOptions {
-    enum class Mode { exportIcon, selfTest, organizeDemo, normal };
+    enum class Mode { exportIcon, selfTest, organizeDemo, help, version, normal };
+    // What a normal start asks of the window, also handed to an instance already running.
+    enum class Request { show, toggle, quickNote };
 
     Mode mode = Mode::normal;
     QString iconPath; // with exportIcon: the argument right after the first "--export-icon"
+    Request request = Request::show;
+    bool loginLaunch = false; // started by the desktop's autostart: stays in the background
+    QStringList unknown;      // options this program does not know, reported and otherwise ignored
 
     // `arguments` without the program name. "--export-icon" as the last argument is ignored;
-    // "--self-test" wins over "--organize-demo".
+    // "--self-test" wins over "--organize-demo"; "--help" and "--version" win over a normal start.
     static LaunchOptions parse(const QStringList& arguments);
+
+    static QString helpText();
+    static QString versionText();
 };
 
 } // namespace nimbral
