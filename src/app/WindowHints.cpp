@@ -27,12 +27,17 @@ std::vector<xcb_atom_t> atoms(xcb_connection_t* connection, xcb_window_t window,
     return values;
 }
 
+// The X server's connection, when the program runs on one.
+xcb_connection_t* x11Connection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 } // namespace
 
 void setOnAllDesktops(QWidget* window, bool on) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) return;
-    xcb_connection_t* connection = x11->connection();
+    xcb_connection_t* connection = x11Connection();
+    if (!connection) return;
     const auto id = xcb_window_t(window->winId());
     const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
     const xcb_atom_t sticky = atom(connection, "_NET_WM_STATE_STICKY");
@@ -55,9 +60,8 @@ void setOnAllDesktops(QWidget* window, bool on) {
 }
 
 bool compositing() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) return true;
-    xcb_connection_t* connection = x11->connection();
+    xcb_connection_t* connection = x11Connection();
+    if (!connection) return true;
     const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(0);
     const auto cookie = xcb_get_selection_owner(connection, atom(connection, name.constData()));
     xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(connection, cookie, nullptr);
