@@ -192,6 +192,7 @@ void AppDelegate::showWindow() {
     m_defaults.set(miniModeKey, false);
     if (m_window->isMinimized()) m_window->showNormal();
     m_window->show();
+    WindowHints::setOnAllDesktops(m_window.get(), m_prefs.pinned());
     m_window->raise();
     m_window->activateWindow();
     if (m_prefs.clickThrough()) applyClickThrough();
@@ -305,8 +306,8 @@ void AppDelegate::applyPinned() {
     const bool shown = m_window->isVisible();
     QSignalBlocker quiet(m_window.get());
     m_window->setWindowFlag(Qt::WindowStaysOnTopHint, pinned);
-    WindowHints::setOnAllDesktops(m_window.get(), pinned);
     if (shown) m_window->show();
+    WindowHints::setOnAllDesktops(m_window.get(), pinned);
 }
 
 void AppDelegate::applyClickThrough() {
@@ -315,8 +316,8 @@ void AppDelegate::applyClickThrough() {
         const bool shown = m_window->isVisible();
         QSignalBlocker quiet(m_window.get());
         m_window->setWindowFlag(Qt::WindowTransparentForInput, on);
-        if (m_prefs.pinned()) WindowHints::setOnAllDesktops(m_window.get(), true);
         if (shown) m_window->show();
+        WindowHints::setOnAllDesktops(m_window.get(), m_prefs.pinned());
     }
     delete m_escapePanel;
     if (!on || !m_window->isVisible()) return;

@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
+#include <array>
 #include <xcb/xcb.h>
 
 namespace nimbral::WindowHints {
@@ -38,7 +40,9 @@ xcb_connection_t* x11Connection() {
 void setOnAllDesktops(QWidget* window, bool on) {
     xcb_connection_t* connection = x11Connection();
     if (!connection) return;
-    const auto id = xcb_window_t(window->winId());
+    // A widget's own id goes stale when a flag change makes a new native window; its QWindow's does not.
+    window->winId();
+    const auto id = xcb_window_t(window->windowHandle()->winId());
     const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
     const xcb_atom_t sticky = atom(connection, "_NET_WM_STATE_STICKY");
     const xcb_atom_t desktop = atom(connection, "_NET_WM_DESKTOP");
