@@ -74,14 +74,14 @@ void TrafficLightButton::drawSymbol(QPainter& painter, const QRectF& circle) con
         painter.drawLine(c + QPointF(0, -r * 1.2), c + QPointF(0, r * 1.2));
         break;
     case Kind::shrink: {
-        // Two arrows pointing at the centre from opposite corners.
-        const qreal a = r * 1.3, b = r * 0.25;
-        painter.drawLine(c + QPointF(-a, -a), c + QPointF(-b, -b));
-        painter.drawLine(c + QPointF(a, a), c + QPointF(b, b));
-        painter.drawLine(c + QPointF(-b, -b), c + QPointF(-b - r * 0.6, -b));
-        painter.drawLine(c + QPointF(-b, -b), c + QPointF(-b, -b - r * 0.6));
-        painter.drawLine(c + QPointF(b, b), c + QPointF(b + r * 0.6, b));
-        painter.drawLine(c + QPointF(b, b), c + QPointF(b, b + r * 0.6));
+        // Two filled arrow heads meeting at the centre from opposite corners.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgbF(0, 0, 0, alpha));
+        const qreal a = r * 1.5, gap = 0.6;
+        for (const qreal side : {-1.0, 1.0}) {
+            const QPointF tip = c + QPointF(side * gap, side * gap);
+            painter.drawPolygon(QPolygonF{tip, tip + QPointF(side * a, 0), tip + QPointF(0, side * a)});
+        }
         break;
     }
     }
