@@ -42,7 +42,11 @@ int NimbralProcess::runAgain(const QStringList& arguments, QByteArray* out, QByt
 }
 
 int NimbralProcess::notesOnDisk() const {
-    QFile file(notesFile());
+    return notesInFile(notesFile());
+}
+
+int notesInFile(const QString& path) {
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return -1;
     const auto decoded = NoteJson::decodeNotes(file.readAll());
     return decoded.value ? int(decoded.value->size()) : -1;

@@ -5,6 +5,9 @@
 
 namespace nimbral::test {
 
+// The number of notes in a notes file, or -1 when it is missing or does not decode.
+int notesInFile(const QString& path);
+
 // The program started as a user would, with a home of its own: settings, notes, the runtime folder
 // of the one-instance socket, and a system bus that answers only when a test provides one.
 class NimbralProcess {

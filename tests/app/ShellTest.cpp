@@ -1,9 +1,9 @@
+#include "NimbralProcess.h"
 #include "app/AppDelegate.h"
 #include "app/BubbleView.h"
 #include "app/MainWindow.h"
 #include "app/MenuCommand.h"
 #include "app/WindowButtons.h"
-#include "model/NoteJson.h"
 #include "support/TempHome.h"
 #include "support/TestSettings.h"
 #include "support/Wait.h"
@@ -93,12 +93,7 @@ public:
 
     static QString dataFolder() { return test::TempHome::instance().dataFolder(); }
     static QString notesFile() { return dataFolder() + QStringLiteral("/notes.json"); }
-    int notesOnDisk() const {
-        QFile file(notesFile());
-        if (!file.open(QIODevice::ReadOnly)) return -1;
-        const auto decoded = NoteJson::decodeNotes(file.readAll());
-        return decoded.value ? int(decoded.value->size()) : -1;
-    }
+    int notesOnDisk() const { return test::notesInFile(notesFile()); }
     NoteStore& store() { return delegate->store(); }
     // Window and tint opacity together, in the steps of a nudge.
     int opacitySteps() const {
