@@ -112,11 +112,18 @@ AppDelegate::AppDelegate(UserDefaults& defaults, Prefs& prefs, QObject* parent)
     bindPreferences();
     m_window->installEventFilter(this);
 
-    connect(m_window.get(), &MainWindow::hidden, this, &AppDelegate::savePoint);
+    connect(m_window.get(), &MainWindow::hidden, this, [this] {
+        delete m_escapePanel; // made again when the window shows
+        savePoint();
+    });
     connect(m_session, &SessionEvents::saveNeeded, this, &AppDelegate::savePoint);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &AppDelegate::savePoint);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state != Qt::ApplicationActive) savePoint();
+    });
+    // Typing focus in a note's text makes the editor the focused column.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (qobject_cast<QTextEdit*>(now) && now->window() == m_window.get()) m_store.focus(Pane::editor);
     });
     connect(&m_store, &NoteStore::saveFailureChanged, this, &AppDelegate::applySaveFailure);
     connect(&m_store, &NoteStore::selectedIDChanged, this, &AppDelegate::updateActions);
@@ -135,6 +142,8 @@ void AppDelegate::launch(const LaunchOptions& options, bool registerShortcuts) {
     if (m_defaults.get<bool>(miniModeKey).value_or(false)) {
         enterMini();
     } else if (!options.loginLaunch) {
+        // The window itself holds the focus at first, so no text takes it on activation.
+        m_window->setFocus();
         showWindow();
         m_store.focus(Pane::list);
     }
@@ -142,6 +151,7 @@ void AppDelegate::launch(const LaunchOptions& options, bool registerShortcuts) {
 }
 
 void AppDelegate::handle(const LaunchOptions& options) {
+    if (options.loginLaunch) return; // the autostart of a session where Nimbral already runs
     switch (options.request) {
     case LaunchOptions::Request::show:
         showWindow();

@@ -34,6 +34,7 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Nimbral"));
     setAttribute(Qt::WA_TranslucentBackground);
     setMinimumSize(minimumSize);
+    setFocusPolicy(Qt::ClickFocus);
     resize(defaultSize);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_warning->setObjectName(QStringLiteral("saveWarning"));
@@ -120,11 +121,12 @@ Qt::Edges MainWindow::edgesAt(const QPoint& point) const {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != this || !windowHandle()) return false;
+    // Every event of the program passes here: the cheap test of the type comes first.
     const auto type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonDblClick)
         return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this || !windowHandle()) return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint point = mapFromGlobal(mouse->globalPosition().toPoint());
     const Qt::Edges edges = edgesAt(point);

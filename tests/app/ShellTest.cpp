@@ -12,8 +12,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 using namespace nimbral;
@@ -174,6 +176,20 @@ TEST_F(Shell, closingHidesTheWindowAndSavesWhatWasPending) {
     delegate->window().close();
     EXPECT_FALSE(delegate->window().isVisible());
     EXPECT_EQ(notesOnDisk(), inMemory);
+}
+
+TEST_F(Shell, typingFocusInTheWindowMakesTheEditorTheFocusedColumn) {
+    auto* content = new QWidget;
+    auto* text = new QTextEdit(content);
+    auto* field = new QLineEdit(content);
+    delegate->setContent(content);
+    delegate->launch({}, false);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&delegate->window()));
+    ASSERT_EQ(store().focusedPane(), Pane::list);
+    field->setFocus();
+    EXPECT_EQ(store().focusedPane(), Pane::list);
+    text->setFocus();
+    EXPECT_EQ(store().focusedPane(), Pane::editor);
 }
 
 TEST_F(Shell, quittingSavesWhatWasPending) {
