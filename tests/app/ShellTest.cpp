@@ -210,6 +210,9 @@ TEST_F(Shell, aFailingSaveWarnsRetriesAndMakesQuittingAsk) {
     delegate->savePoint();
     ASSERT_TRUE(store().saveFailure().has_value());
     EXPECT_TRUE(delegate->window().warning().contains(*store().saveFailure()));
+    const QImage drawn = delegate->window().grab().toImage();
+    const QColor bottom = drawn.pixelColor(drawn.width() / 2, drawn.height() - 16);
+    EXPECT_GT(bottom.red(), 150) << bottom.name().toStdString();
 
     answer = 1; // "Cancel"
     EXPECT_FALSE(delegate->requestQuit());
