@@ -1,17 +1,88 @@
 #include "app/LaunchOptions.h"
 
 namespace nimbral {
+namespace {
+
+const QString exportIcon = QStringLiteral("--export-icon");
+const QString exportAppleNotes = QStringLiteral("--export-apple-notes");
+const QStringList knownOptions{exportIcon,
+                               exportAppleNotes,
+                               QStringLiteral("--self-test"),
+                               QStringLiteral("--organize-demo"),
+                               QStringLiteral("--help"),
+                               QStringLiteral("--version"),
+                               QStringLiteral("--toggle"),
+                               QStringLiteral("--quick-note"),
+                               QStringLiteral("--login-launch")};
+
+QStringList unknownOptions(const QStringList& arguments) {
+    QStringList unknown;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == exportIcon || arguments[i] == exportAppleNotes)
+            ++i; // its path, whatever it looks like
+        else if (!knownOptions.contains(arguments[i]))
+            unknown.append(arguments[i]);
+    }
+    return unknown;
+}
+
+} // namespace
 
 LaunchOptions LaunchOptions::parse(const QStringList& arguments) {
-    const qsizetype exportAt = arguments.indexOf(QStringLiteral("--export-icon"));
-    if (exportAt >= 0 && exportAt + 1 < arguments.size())
-        return {Mode::exportIcon, arguments[exportAt + 1], {}};
-    const qsizetype notesAt = arguments.indexOf(QStringLiteral("--export-apple-notes"));
-    if (notesAt >= 0 && notesAt + 1 < arguments.size())
-        return {Mode::exportAppleNotes, {}, arguments[notesAt + 1]};
-    if (arguments.contains(QStringLiteral("--self-test"))) return {Mode::selfTest, {}, {}};
-    if (arguments.contains(QStringLiteral("--organize-demo"))) return {Mode::organizeDemo, {}, {}};
-    return {Mode::normal, {}, {}};
+    LaunchOptions options;
+    options.unknown = unknownOptions(arguments);
+    const qsizetype exportAt = arguments.indexOf(exportIcon);
+    if (exportAt >= 0 && exportAt + 1 < arguments.size()) {
+        options.mode = Mode::exportIcon;
+        options.iconPath = arguments[exportAt + 1];
+    } else if (const qsizetype notesAt = arguments.indexOf(exportAppleNotes);
+               notesAt >= 0 && notesAt + 1 < arguments.size()) {
+        options.mode = Mode::exportAppleNotes;
+        options.notesDatabase = arguments[notesAt + 1];
+    } else if (arguments.contains(QStringLiteral("--self-test"))) {
+        options.mode = Mode::selfTest;
+    } else if (arguments.contains(QStringLiteral("--organize-demo"))) {
+        options.mode = Mode::organizeDemo;
+    } else if (arguments.contains(QStringLiteral("--help"))) {
+        options.mode = Mode::help;
+    } else if (arguments.contains(QStringLiteral("--version"))) {
+        options.mode = Mode::version;
+    }
+    if (arguments.contains(QStringLiteral("--toggle")))
+        options.request = Request::toggle;
+    else if (arguments.contains(QStringLiteral("--quick-note")))
+        options.request = Request::quickNote;
+    options.loginLaunch = arguments.contains(QStringLiteral("--login-launch"));
+    return options;
+}
+
+QString LaunchOptions::helpText() {
+    return QStringLiteral(
+        "Usage: nimbral [option]\n"
+        "\n"
+        "Without an option Nimbral starts its window, or brings forward the one already running.\n"
+        "\n"
+        "Window options (handed to a running Nimbral when there is one):\n"
+        "  --toggle              show the window, or hide it when it is in front\n"
+        "  --quick-note          add a text note and show the window\n"
+        "  --login-launch        start in the background, as the desktop's autostart does\n"
+        "\n"
+        "Other modes (each ends the program when done):\n"
+        "  --export-icon PATH    write the application icon as a 1024 x 1024 PNG to PATH\n"
+        "  --export-apple-notes PATH\n"
+        "                        print the notes of a Notes database copied from a Mac\n"
+        "                        (NoteStore.sqlite or its folder) for the import\n"
+        "  --self-test           run the built-in checks; prints \"self-test ok\" when all pass\n"
+        "  --organize-demo       sort ten sample notes with the local language model\n"
+        "  --help                print this text\n"
+        "  --version             print the version\n"
+        "\n"
+        "Environment: NIMBRAL_DATA names the data folder; NIMBRAL_CLOUD the synced folder;\n"
+        "NIMBRAL_LLM_URL the local language model server.\n");
+}
+
+QString LaunchOptions::versionText() {
+    return QStringLiteral("Nimbral 1.0\n");
 }
 
 } // namespace nimbral

@@ -7,16 +7,25 @@ namespace nimbral {
 
 // What the process does, decided from its arguments (searched as whole words).
 struct LaunchOptions {
-    enum class Mode { exportIcon, exportAppleNotes, selfTest, organizeDemo, normal };
+    enum class Mode { exportIcon, exportAppleNotes, selfTest, organizeDemo, help, version, normal };
+    // What a normal start asks of the window, also handed to an instance already running.
+    enum class Request { show, toggle, quickNote };
 
     Mode mode = Mode::normal;
     QString iconPath;      // with exportIcon: the argument right after the first "--export-icon"
     QString notesDatabase; // with exportAppleNotes: the argument right after "--export-apple-notes"
+    Request request = Request::show;
+    bool loginLaunch = false; // started by the desktop's autostart: stays in the background
+    QStringList unknown;      // options this program does not know, reported and otherwise ignored
 
     // `arguments` without the program name. "--export-icon" and "--export-apple-notes" as the last
     // argument are ignored; "--export-icon" wins over "--export-apple-notes", which wins over
-    // "--self-test", which wins over "--organize-demo".
+    // "--self-test", which wins over "--organize-demo"; "--help" and "--version" win over a normal
+    // start.
     static LaunchOptions parse(const QStringList& arguments);
+
+    static QString helpText();
+    static QString versionText();
 };
 
 } // namespace nimbral

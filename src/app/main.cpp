@@ -1,8 +1,9 @@
+#include "app/AppDelegate.h"
 #include "app/AppIcon.h"
 #include "app/AppSettings.h"
 #include "app/LaunchOptions.h"
-#include "app/LaunchShortcuts.h"
 #include "app/OrganizeDemo.h"
+#include "app/SingleInstance.h"
 #include "app/selftest/SelfTest.h"
 #include "editor/EditorBridge.h"
 #include "import/AppleNotesExporter.h"
@@ -10,8 +11,8 @@
 #include "store/NoteStore.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QWidget>
+#include <QLabel>
+#include <cstdio>
 
 using namespace nimbral;
 
@@ -24,26 +25,37 @@ int runWithoutWindows(int argc, char** argv, const std::function<int()>& work) {
     return work();
 }
 
-int startApplication(int argc, char** argv) {
+// Stands in the window until the notes views fill it.
+QWidget* placeholder(NoteStore& store) {
+    auto* label = new QLabel;
+    label->setAlignment(Qt::AlignCenter);
+    const auto count = [label, &store] {
+        label->setText(QStringLiteral("%1 notes").arg(store.notes().size()));
+    };
+    count();
+    QObject::connect(&store, &NoteStore::notesChanged, label, count);
+    return label;
+}
+
+int startApplication(int argc, char** argv, const QStringList& arguments, const LaunchOptions& options) {
+    // A program already running takes the request and this start ends here.
+    if (SingleInstance::handOver(arguments)) return 0;
     // The notes file is read and decoded while the windowing system starts.
     NoteStore::startPreload(AppSettings::userDefaults());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nimbral"));
+    QApplication::setQuitOnLastWindowClosed(false);
     TerminationSignals::quitApplicationOnSignals();
-    NoteStore store(AppSettings::userDefaults(), AppSettings::prefs());
+
     EditorBridge::shared().setPrefs(AppSettings::prefs());
-    EditorBridge::shared().attach(store);
-    registerLaunchShortcuts(nullptr);
-
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Nimbral"));
-    window.resize(920, 620);
-    window.show();
-
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &store, [&store] {
-        EditorBridge::shared().flush();
-        store.saveNow();
-    });
+    AppDelegate delegate(AppSettings::userDefaults(), AppSettings::prefs());
+    EditorBridge::shared().attach(delegate.store());
+    delegate.setContent(placeholder(delegate.store()));
+    SingleInstance instance;
+    QObject::connect(&instance, &SingleInstance::argumentsReceived, &delegate,
+                     [&](const QStringList& later) { delegate.handle(LaunchOptions::parse(later)); });
+    instance.listen();
+    delegate.launch(options);
     return app.exec();
 }
 
@@ -54,6 +66,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const LaunchOptions options = LaunchOptions::parse(arguments);
+    for (const QString& unknown : options.unknown)
+        std::fprintf(stderr, "nimbral: unknown option %s ignored\n", qPrintable(unknown));
 
     switch (options.mode) {
     case LaunchOptions::Mode::exportIcon:
@@ -73,8 +87,14 @@ int main(int argc, char** argv) {
         QCoreApplication app(argc, argv);
         return OrganizeDemo::run();
     }
+    case LaunchOptions::Mode::help:
+        std::fputs(qPrintable(LaunchOptions::helpText()), stdout);
+        return 0;
+    case LaunchOptions::Mode::version:
+        std::fputs(qPrintable(LaunchOptions::versionText()), stdout);
+        return 0;
     case LaunchOptions::Mode::normal:
-        return startApplication(argc, argv);
+        return startApplication(argc, argv, arguments, options);
     }
     return 0;
 }

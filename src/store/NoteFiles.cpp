@@ -68,11 +68,11 @@ QList<Folder> NoteFiles::loadFolders() const {
     return NoteJson::decodeFolders(*bytes).value.value_or(QList<Folder>{});
 }
 
-bool NoteFiles::save(const QList<Note>& notes, const QList<Folder>& folders) {
+std::optional<QString> NoteFiles::save(const QList<Note>& notes, const QList<Folder>& folders) {
     auto error = AtomicFile::write(m_notesFile, m_encoder.encode(notes));
     if (!error) error = AtomicFile::write(m_foldersFile, NoteJson::encodeFolders(folders));
     if (error) SystemLog::write(QStringLiteral("save failed: ") + *error);
-    return !error;
+    return error;
 }
 
 void NoteFiles::markSynced(const QList<Note>& notes, const QList<Folder>& folders) {

@@ -36,8 +36,9 @@ public:
     std::optional<QList<Note>> loadNotes(bool usePreload);
     // The folders in the folders file; none when it is missing or does not decode.
     QList<Folder> loadFolders() const;
-    // Writes both files, the folders only after the notes succeeded; false after logging a failure.
-    bool save(const QList<Note>& notes, const QList<Folder>& folders);
+    // Writes both files, the folders only after the notes succeeded; the reason of a failure, which
+    // is also logged.
+    std::optional<QString> save(const QList<Note>& notes, const QList<Folder>& folders);
 
     // Records what was just written or read as the state on disk.
     void markSynced(const QList<Note>& notes, const QList<Folder>& folders);

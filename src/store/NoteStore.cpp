@@ -17,6 +17,7 @@ namespace {
 
 const QString welcomeTitle = QStringLiteral("Welcome to Nimbral");
 constexpr int saveDelayMs = 800;
+constexpr int saveRetryMs = 30'000;
 
 QString trimmedSpacesAndTabs(const QString& text) {
     qsizetype start = 0, end = text.size();
@@ -40,6 +41,8 @@ NoteStore::NoteStore(UserDefaults& defaults, Prefs& prefs, const std::optional<Q
     m_pendingSave.setInterval(saveDelayMs);
     m_pendingSave.setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5 % early
     connect(&m_pendingSave, &QTimer::timeout, this, &NoteStore::saveNow);
+    m_saveRetry.setInterval(saveRetryMs);
+    connect(&m_saveRetry, &QTimer::timeout, this, &NoteStore::saveNow);
 
     if (auto loaded = m_files.loadNotes(!folder)) applyLoaded(std::move(*loaded));
     setFolders(m_files.loadFolders());
@@ -147,7 +150,15 @@ void NoteStore::setFolderFilter(const FolderFilter& filter) {
 void NoteStore::saveNow() {
     if (isSynced()) pullFromDisk();
     m_pendingSave.stop();
-    if (m_files.save(m_notes, m_folders) && isSynced()) markSynced();
+    std::optional<QString> failure = m_files.save(m_notes, m_folders);
+    if (!failure && isSynced()) markSynced();
+    if (failure)
+        m_saveRetry.start();
+    else
+        m_saveRetry.stop();
+    if (failure == m_saveFailure) return;
+    m_saveFailure = std::move(failure);
+    Q_EMIT saveFailureChanged();
 }
 
 void NoteStore::scheduleSave() {

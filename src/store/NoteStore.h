@@ -72,6 +72,9 @@ public:
     void saveNow();
     void scheduleSave();
     bool hasPendingSave() const { return m_pendingSave.isActive(); }
+    // Why the last save failed; nothing once a save succeeded. A failed save is tried again on the
+    // next change and every 30 s until one succeeds.
+    const std::optional<QString>& saveFailure() const { return m_saveFailure; }
 
     QUuid add(NoteKind kind);
     void deleteNote(const QUuid& id);
@@ -145,6 +148,8 @@ public:
     std::optional<QString> setICloudSync(bool on);
     // Called before sync reads the notes, so text typed but not yet written back takes part.
     void setFlushHandler(std::function<void()> handler) { m_flushHandler = std::move(handler); }
+    // Runs the flush handler, if any.
+    void flushEditor();
 
 Q_SIGNALS:
     void notesChanged();
@@ -157,6 +162,7 @@ Q_SIGNALS:
     void focusedPaneChanged();
     void folderFilterChanged();
     void reloadTokenChanged();
+    void saveFailureChanged();
 
 private:
     friend class NoteBinding;
@@ -181,11 +187,12 @@ private:
     ListPreferences m_listPreferences;
     NoteFiles m_files;
     QTimer m_pendingSave;
+    QTimer m_saveRetry;
+    std::optional<QString> m_saveFailure;
     mutable NoteSearch m_search; // a cache; searching does not change the store
 
     // Sync with the files on disk.
     void checkDisk();
-    void flushEditor();
     void selectAfterPull(const std::optional<Note>& before);
     std::function<void()> m_flushHandler;
 

@@ -101,6 +101,8 @@ TEST(Launch, terminationSignalQuitsNormally) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("NIMBRAL_DATA"), dir.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path()); // no handing over to another run
+    environment.insert(QStringLiteral("NIMBRAL_SYSTEM_BUS"), QStringLiteral("unix:path=/nonexistent"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(NIMBRAL_BINARY), {});

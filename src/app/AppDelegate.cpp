@@ -1,0 +1,601 @@
+#include "app/AppDelegate.h"
+
+#include "app/AlertDialog.h"
+#include "app/AppIcon.h"
+#include "app/BubbleView.h"
+#include "app/LaunchShortcuts.h"
+#include "app/MainWindow.h"
+#include "app/SessionEvents.h"
+#include "app/WindowButtons.h"
+#include "app/WindowHints.h"
+#include "platform/UserDefaults.h"
+#include "prefs/Prefs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTextEdit>
+#include <QWindow>
+
+namespace nimbral {
+namespace {
+
+const QString miniModeKey = QStringLiteral("miniMode");
+const QString bubbleOriginKey = QStringLiteral("bubbleOrigin");
+constexpr int bubbleInset = 12;
+constexpr int bubbleScreenInset = 24;
+constexpr QSize escapePanelSize{230, 30};
+
+QList<int> numbersIn(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("-?\\d+"));
+    QList<int> numbers;
+    for (const auto& match : number.globalMatch(text))
+        numbers.append(match.captured().toInt());
+    return numbers;
+}
+
+bool onSomeScreen(const QRect& rect) {
+    const auto screens = QGuiApplication::screens();
+    return std::any_of(screens.cbegin(), screens.cend(),
+                       [&](const QScreen* screen) { return screen->availableGeometry().intersects(rect); });
+}
+
+QRect primaryArea() {
+    return QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                            : QRect(0, 0, 1280, 800);
+}
+
+// The frame moved wholly onto the screen it overlaps most, shrunk to fit when bigger.
+QRect pulledInside(QRect frame) {
+    QRect area = primaryArea();
+    int overlap = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect shared = screen->availableGeometry().intersected(frame);
+        if (shared.width() * shared.height() > overlap) {
+            overlap = shared.width() * shared.height();
+            area = screen->availableGeometry();
+        }
+    }
+    frame.setSize(frame.size().boundedTo(area.size()));
+    frame.moveLeft(std::clamp(frame.left(), area.left(), area.right() + 1 - frame.width()));
+    frame.moveTop(std::clamp(frame.top(), area.top(), area.bottom() + 1 - frame.height()));
+    return frame;
+}
+
+QString pointString(const QPoint& point) {
+    return QStringLiteral("{%1, %2}").arg(point.x()).arg(point.y());
+}
+
+QString frameString(const QRect& frame) {
+    return QStringLiteral("{{%1, %2}, {%3, %4}}")
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height());
+}
+
+QString failureWarning(const QString& reason) {
+    return QStringLiteral("Your notes couldn't be saved: %1. Nimbral keeps trying; nothing is lost while it "
+                          "runs.")
+        .arg(reason);
+}
+
+} // namespace
+
+const QString AppDelegate::frameKey = QStringLiteral("NimbralMainWindow");
+
+AppDelegate::AppDelegate(UserDefaults& defaults, Prefs& prefs, QObject* parent)
+    : QObject(parent)
+    , m_defaults(defaults)
+    , m_prefs(prefs)
+    , m_store(defaults, prefs)
+    , m_window(std::make_unique<MainWindow>())
+    , m_session(new SessionEvents(this)) {
+    m_present = [this](const Alert& alert) { return AlertDialog::present(alert, m_window.get()); };
+    using Kind = TrafficLightButton::Kind;
+    WindowButtons* buttons = m_window->windowButtons();
+    buttons->button(Kind::close)->onClick = [this] { m_window->hide(); };
+    buttons->button(Kind::minimise)->onClick = [this] { m_window->showMinimized(); };
+    buttons->button(Kind::zoom)->onClick = [this] { perform(MenuCommand::zoom); };
+    buttons->button(Kind::shrink)->onClick = [this] { enterMini(); };
+
+    restoreFrame();
+    buildMenus();
+    buildTray();
+    bindPreferences();
+    m_window->installEventFilter(this);
+
+    connect(m_window.get(), &MainWindow::hidden, this, [this] {
+        delete m_escapePanel; // made again when the window shows
+        savePoint();
+    });
+    connect(m_session, &SessionEvents::saveNeeded, this, &AppDelegate::savePoint);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &AppDelegate::savePoint);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive) savePoint();
+    });
+    // Typing focus in a note's text makes the editor the focused column.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (qobject_cast<QTextEdit*>(now) && now->window() == m_window.get()) m_store.focus(Pane::editor);
+    });
+    connect(&m_store, &NoteStore::saveFailureChanged, this, &AppDelegate::applySaveFailure);
+    connect(&m_store, &NoteStore::selectedIDChanged, this, &AppDelegate::updateActions);
+    applySaveFailure();
+    updateActions();
+}
+
+AppDelegate::~AppDelegate() {
+    delete m_bubble;
+    delete m_escapePanel;
+    delete m_tray;
+}
+
+void AppDelegate::launch(const LaunchOptions& options, bool registerShortcuts) {
+    if (registerShortcuts) registerLaunchShortcuts(this);
+    if (m_defaults.get<bool>(miniModeKey).value_or(false)) {
+        enterMini();
+    } else if (!options.loginLaunch) {
+        // The window itself holds the focus at first, so no text takes it on activation.
+        m_window->setFocus();
+        showWindow();
+        m_store.focus(Pane::list);
+    }
+    if (options.request == LaunchOptions::Request::quickNote) newText();
+}
+
+void AppDelegate::handle(const LaunchOptions& options) {
+    if (options.loginLaunch) return; // the autostart of a session where Nimbral already runs
+    switch (options.request) {
+    case LaunchOptions::Request::show:
+        showWindow();
+        break;
+    case LaunchOptions::Request::toggle:
+        toggleWindow();
+        break;
+    case LaunchOptions::Request::quickNote:
+        newText();
+        break;
+    }
+}
+
+QAction* AppDelegate::action(MenuCommand command) const {
+    const auto found = m_actions.find(command);
+    return found == m_actions.end() ? nullptr : found->second;
+}
+
+void AppDelegate::setContent(QWidget* content) {
+    m_window->setContent(content);
+}
+
+void AppDelegate::savePoint() {
+    m_store.flushEditor();
+    m_store.saveNow();
+    saveFrame();
+}
+
+bool AppDelegate::requestQuit() {
+    savePoint();
+    if (const auto& failure = m_store.saveFailure()) {
+        Alert alert;
+        alert.style = Alert::Style::warning;
+        alert.message = QStringLiteral("Your latest changes couldn't be saved.");
+        alert.informativeText = *failure + QStringLiteral("\n\nIf you quit now, they are lost.");
+        alert.buttons = {{QStringLiteral("Quit anyway"), {}}, {QStringLiteral("Cancel"), {}}};
+        alert.cancelButton = 1;
+        if (m_present(alert) != 0) return false;
+    }
+    QCoreApplication::quit();
+    return true;
+}
+
+// Window modes.
+
+void AppDelegate::showWindow() {
+    if (m_bubble) m_bubble->hide();
+    m_defaults.set(miniModeKey, false);
+    if (m_window->isMinimized()) m_window->showNormal();
+    m_window->show();
+    WindowHints::setOnAllDesktops(m_window.get(), m_prefs.pinned());
+    m_window->raise();
+    m_window->activateWindow();
+    if (m_prefs.clickThrough()) applyClickThrough();
+}
+
+void AppDelegate::toggleWindow() {
+    if (m_bubble && m_bubble->isVisible()) return showWindow();
+    const bool inFront = m_window->isVisible() && !m_window->isMinimized() && m_window->windowHandle() &&
+                         m_window->windowHandle()->isExposed() &&
+                         (m_window->isActiveWindow() || m_prefs.pinned());
+    if (inFront)
+        m_window->hide(); // saves on the way
+    else
+        showWindow();
+}
+
+void AppDelegate::toggleMini() {
+    if (m_bubble && m_bubble->isVisible())
+        showWindow();
+    else
+        enterMini();
+}
+
+void AppDelegate::enterMini() {
+    savePoint();
+    if (!m_bubble) {
+        m_bubble = new BubbleView;
+        m_bubble->onClick = [this] { showWindow(); };
+        m_bubble->onMoved = [this](QPoint origin) { m_defaults.set(bubbleOriginKey, pointString(origin)); };
+        m_bubble->onQuickNote = [this] { newText(); };
+        m_bubble->onQuit = [this] { requestQuit(); };
+        WindowHints::setOnAllDesktops(m_bubble, true);
+    }
+    m_bubble->move(bubbleOrigin());
+    const std::optional<Note> selected = m_store.selectedNote();
+    m_bubble->setToolTip(selected && !selected->title.isEmpty()
+                             ? QStringLiteral("Open “") + selected->title + QStringLiteral("”")
+                             : QStringLiteral("Open Nimbral"));
+    if (m_escapePanel) m_escapePanel->hide();
+    m_window->hide();
+    m_bubble->show();
+    m_bubble->raise();
+    m_defaults.set(miniModeKey, true);
+}
+
+QPoint AppDelegate::bubbleOrigin() const {
+    const QSize size(BubbleView::size, BubbleView::size);
+    QPoint origin;
+    const QList<int> stored = numbersIn(m_defaults.get<QString>(bubbleOriginKey).value_or(QString()));
+    if (stored.size() == 2) {
+        origin = QPoint(stored[0], stored[1]);
+    } else {
+        const QRect frame = m_window->frameGeometry();
+        origin = QPoint(frame.right() + 1 - size.width() - bubbleInset, frame.top() + bubbleInset);
+    }
+    if (onSomeScreen(QRect(origin, size))) return origin;
+    const QRect area = primaryArea();
+    return {area.right() + 1 - size.width() - bubbleScreenInset, area.top() + bubbleScreenInset};
+}
+
+// The window's frame between runs.
+
+void AppDelegate::restoreFrame() {
+    const QList<int> stored = numbersIn(m_defaults.get<QString>(frameKey).value_or(QString()));
+    if (stored.size() == 4) {
+        const QSize size = QSize(stored[2], stored[3]).expandedTo(MainWindow::minimumSize);
+        m_window->setGeometry(pulledInside(QRect(QPoint(stored[0], stored[1]), size)));
+        return;
+    }
+    QRect frame(QPoint(), MainWindow::defaultSize);
+    frame.moveCenter(primaryArea().center());
+    m_window->setGeometry(pulledInside(frame));
+}
+
+void AppDelegate::saveFrame() {
+    const QString frame =
+        frameString(m_window->normalGeometry().isValid() ? m_window->normalGeometry() : m_window->geometry());
+    if (m_defaults.get<QString>(frameKey) != frame) m_defaults.set(frameKey, frame);
+}
+
+// Preferences.
+
+void AppDelegate::bindPreferences() {
+    // Without a compositor a translucent fill shows black, so the window is painted solid there.
+    const auto background = [this] {
+        m_window->setBackground(m_prefs.tint(),
+                                WindowHints::compositing() ? m_prefs.backgroundOpacity() : 1.0);
+    };
+    const auto opacity = [this] { m_window->setWindowOpacity(m_prefs.windowOpacity()); };
+    background();
+    opacity();
+    connect(&m_prefs, &Prefs::windowOpacityChanged, this, opacity);
+    connect(&m_prefs, &Prefs::tintIndexChanged, this, background);
+    connect(&m_prefs, &Prefs::backgroundOpacityChanged, this, background);
+    connect(&m_prefs, &Prefs::pinnedChanged, this, &AppDelegate::applyPinned);
+    connect(&m_prefs, &Prefs::clickThroughChanged, this, &AppDelegate::applyClickThrough);
+    for (auto changed : {&Prefs::pinnedChanged, &Prefs::clickThroughChanged, &Prefs::sidebarVisibleChanged,
+                         &Prefs::foldersVisibleChanged})
+        connect(&m_prefs, changed, this, &AppDelegate::updateActions);
+    applyPinned();
+    applyClickThrough();
+}
+
+// Flags of a shown window only take effect when it is mapped again, so it is hidden for the change;
+// that hiding is no save point.
+void AppDelegate::applyPinned() {
+    const bool pinned = m_prefs.pinned();
+    if (m_window->testAttribute(Qt::WA_WState_Created) &&
+        bool(m_window->windowFlags() & Qt::WindowStaysOnTopHint) == pinned)
+        return;
+    const bool shown = m_window->isVisible();
+    QSignalBlocker quiet(m_window.get());
+    m_window->setWindowFlag(Qt::WindowStaysOnTopHint, pinned);
+    if (shown) m_window->show();
+    WindowHints::setOnAllDesktops(m_window.get(), pinned);
+}
+
+void AppDelegate::applyClickThrough() {
+    const bool on = m_prefs.clickThrough();
+    if (bool(m_window->windowFlags() & Qt::WindowTransparentForInput) != on) {
+        const bool shown = m_window->isVisible();
+        QSignalBlocker quiet(m_window.get());
+        m_window->setWindowFlag(Qt::WindowTransparentForInput, on);
+        if (shown) m_window->show();
+        WindowHints::setOnAllDesktops(m_window.get(), m_prefs.pinned());
+    }
+    delete m_escapePanel;
+    if (!on || !m_window->isVisible()) return;
+    auto* pill = new QPushButton(QStringLiteral("Click-through on"));
+    pill->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                         Qt::WindowDoesNotAcceptFocus);
+    pill->setAttribute(Qt::WA_TranslucentBackground);
+    pill->setAttribute(Qt::WA_ShowWithoutActivating);
+    pill->setToolTip(QStringLiteral("Turn off click-through (Ctrl+Alt+T)"));
+    pill->setStyleSheet(
+        QStringLiteral("QPushButton { color: white; background: palette(highlight); border: none;"
+                       " border-radius: 13px; margin: 2px 12px; padding: 0 12px; }"));
+    pill->setFixedSize(escapePanelSize);
+    connect(pill, &QPushButton::clicked, this, [this] { m_prefs.setClickThrough(false); });
+    m_escapePanel = pill;
+    const QRect frame = m_window->frameGeometry();
+    pill->move(frame.center().x() - escapePanelSize.width() / 2, frame.top() + 6);
+    WindowHints::setOnAllDesktops(pill, true);
+    pill->show();
+}
+
+void AppDelegate::applySaveFailure() {
+    const auto& failure = m_store.saveFailure();
+    m_window->setWarning(failure ? failureWarning(*failure) : QString());
+}
+
+bool AppDelegate::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_window.get() && m_escapePanel && event->type() == QEvent::Move) {
+        const QRect frame = m_window->frameGeometry();
+        m_escapePanel->move(frame.center().x() - escapePanelSize.width() / 2, frame.top() + 6);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// Menus.
+
+QAction* AppDelegate::addAction(QMenu* menu, const MenuEntry& entry) {
+    if (entry.command == MenuCommand::separator) {
+        menu->addSeparator();
+        return nullptr;
+    }
+    QAction* action = menu->addAction(entry.title);
+    action->setShortcut(entry.keys);
+    action->setCheckable(MenuModel::checkMark(entry.command, m_prefs).has_value());
+    connect(action, &QAction::triggered, this, [this, command = entry.command] { perform(command); });
+    return action;
+}
+
+void AppDelegate::buildMenus() {
+    m_menuBar = new QMenuBar(m_window.get());
+    for (const Menu& menu : MenuModel::mainMenu()) {
+        QMenu* submenu = m_menuBar->addMenu(menu.title);
+        connect(submenu, &QMenu::aboutToShow, this, &AppDelegate::updateActions);
+        for (const MenuEntry& entry : menu.entries) {
+            if (QAction* action = addAction(submenu, entry)) {
+                m_actions.emplace(entry.command, action);
+                // Key equivalents work while the window is active, whether the bar shows or not.
+                m_window->addAction(action);
+            }
+        }
+    }
+    // A desktop with a global menu takes the bar; elsewhere it stays out of the translucent window
+    // until F10 asks for it.
+    if (!m_menuBar->isNativeMenuBar()) {
+        m_menuBar->hide();
+        auto* reveal = new QAction(m_window.get());
+        reveal->setShortcut(Qt::Key_F10);
+        connect(reveal, &QAction::triggered, this, [this] {
+            m_menuBar->move(WindowButtons::width, 4);
+            m_menuBar->adjustSize();
+            m_menuBar->setVisible(!m_menuBar->isVisible());
+            m_menuBar->raise();
+        });
+        m_window->addAction(reveal);
+    }
+}
+
+void AppDelegate::buildTray() {
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
+    m_tray = new QSystemTrayIcon(QIcon::fromTheme(QStringLiteral("accessories-text-editor"),
+                                                  QIcon(QPixmap::fromImage(AppIcon::image(64)))));
+    m_tray->setToolTip(QStringLiteral("Nimbral"));
+    auto* menu = new QMenu(m_window.get());
+    for (const MenuEntry& entry : MenuModel::trayMenu())
+        if (QAction* action = addAction(menu, entry)) m_actions.emplace(entry.command, action);
+    connect(menu, &QMenu::aboutToShow, this, &AppDelegate::updateActions);
+    m_tray->setContextMenu(menu);
+    connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger) toggleWindow();
+    });
+    m_tray->show();
+}
+
+void AppDelegate::updateActions() {
+    const MenuState state{m_store.selectedNote().has_value(), false};
+    for (const auto& [command, action] : m_actions) {
+        action->setEnabled(MenuModel::isEnabled(command, state));
+        if (const auto checked = MenuModel::checkMark(command, m_prefs)) action->setChecked(*checked);
+    }
+}
+
+// Commands.
+
+void AppDelegate::newText() {
+    m_store.add(NoteKind::text);
+    showWindow();
+}
+
+void AppDelegate::insertBlock(BlockKind kind) {
+    if (const std::optional<Note> selected = m_store.selectedNote()) {
+        Note note = *selected;
+        note.insertBlock(kind, std::nullopt, std::nullopt);
+        m_store.binding(note.id).set(std::move(note));
+    }
+    showWindow();
+}
+
+void AppDelegate::deleteSelectedNote() {
+    const std::optional<Note> selected = m_store.selectedNote();
+    if (!selected) return;
+    Alert alert;
+    alert.message = QStringLiteral("Delete “") +
+                    (selected->title.isEmpty() ? QStringLiteral("Untitled") : selected->title) +
+                    QStringLiteral("”?");
+    alert.informativeText = QStringLiteral("This can't be undone.");
+    alert.buttons = {{QStringLiteral("Delete"), [this, id = selected->id] { m_store.deleteNote(id); }},
+                     {QStringLiteral("Cancel"), {}}};
+    alert.cancelButton = 1;
+    alert.answer(m_present(alert));
+}
+
+void AppDelegate::sendToFocus(const char* slot) {
+    if (QWidget* focus = QApplication::focusWidget()) QMetaObject::invokeMethod(focus, slot);
+}
+
+void AppDelegate::perform(MenuCommand command) {
+    using C = MenuCommand;
+    switch (command) {
+    case C::separator:
+        break;
+    case C::showAbout:
+        QMessageBox::about(
+            m_window.get(), QStringLiteral("About Nimbral"),
+            QStringLiteral("<b>Nimbral 1.0</b><p><small>Notes that float above your work.</small></p>"));
+        break;
+    case C::hideApp:
+    case C::closeWindow:
+        m_window->hide();
+        break;
+    case C::quit:
+        requestQuit();
+        break;
+    case C::newText:
+    case C::quickNote:
+        newText();
+        break;
+    case C::newChecklist:
+        insertBlock(BlockKind::checklist);
+        break;
+    case C::newBoard:
+        insertBlock(BlockKind::board);
+        break;
+    case C::newMindMap:
+        insertBlock(BlockKind::mindmap);
+        break;
+    case C::newDrawing:
+        insertBlock(BlockKind::drawing);
+        break;
+    case C::newFolder:
+        m_store.newFolder(m_store.openFolder());
+        m_prefs.setSidebarVisible(true);
+        m_prefs.setFoldersVisible(true);
+        showWindow();
+        break;
+    case C::duplicateNote:
+        if (const auto id = m_store.selectedID()) m_store.duplicate(*id);
+        break;
+    case C::deleteNote:
+        deleteSelectedNote();
+        break;
+    case C::undo:
+        sendToFocus("undo");
+        break;
+    case C::redo:
+        sendToFocus("redo");
+        break;
+    case C::cut:
+        sendToFocus("cut");
+        break;
+    case C::copy:
+        sendToFocus("copy");
+        break;
+    case C::paste:
+    case C::pasteWithFormatting:
+        sendToFocus("paste");
+        break;
+    case C::pasteAndMatchStyle:
+        if (auto* text = qobject_cast<QTextEdit*>(QApplication::focusWidget()))
+            text->insertPlainText(QGuiApplication::clipboard()->text());
+        break;
+    case C::selectAll:
+        sendToFocus("selectAll");
+        break;
+    case C::toggleWindow:
+        toggleWindow();
+        break;
+    case C::toggleSidebar:
+        m_prefs.setSidebarVisible(!m_prefs.sidebarVisible());
+        break;
+    case C::toggleFolders:
+        if (m_prefs.sidebarVisible()) {
+            m_prefs.setFoldersVisible(!m_prefs.foldersVisible());
+        } else {
+            m_prefs.setSidebarVisible(true);
+            m_prefs.setFoldersVisible(true);
+        }
+        break;
+    case C::toggleMini:
+        toggleMini();
+        break;
+    case C::togglePin:
+        m_prefs.setPinned(!m_prefs.pinned());
+        break;
+    case C::toggleSolid:
+        m_prefs.toggleSolid();
+        break;
+    case C::toggleClickThrough:
+        m_prefs.setClickThrough(!m_prefs.clickThrough());
+        break;
+    case C::moreOpaque:
+        m_prefs.nudgeOpacity(0.1);
+        break;
+    case C::lessOpaque:
+        m_prefs.nudgeOpacity(-0.1);
+        break;
+    case C::minimize:
+        m_window->showMinimized();
+        break;
+    case C::zoom:
+        m_window->isMaximized() ? m_window->showNormal() : m_window->showMaximized();
+        break;
+    // The editors, the import, the organizer and speech answer these from inside the window.
+    case C::importAppleNotes:
+    case C::organizeNotes:
+    case C::find:
+    case C::findNext:
+    case C::fmtAuto:
+    case C::fmtBold:
+    case C::fmtItalic:
+    case C::fmtUnderline:
+    case C::fmtStrike:
+    case C::fmtBigger:
+    case C::fmtSmaller:
+    case C::fmtMoreSpace:
+    case C::fmtLessSpace:
+    case C::fmtIndent:
+    case C::fmtOutdent:
+    case C::fmtBullets:
+    case C::fmtNumbers:
+    case C::fmtChecks:
+    case C::showFonts:
+    case C::showColors:
+    case C::speak:
+    case C::stopSpeaking:
+    case C::dictate:
+        emit viewCommand(command);
+        break;
+    }
+}
+
+} // namespace nimbral

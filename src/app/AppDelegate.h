@@ -1,0 +1,108 @@
+#pragma once
+
+#include "app/BubbleView.h"
+#include "app/LaunchOptions.h"
+#include "app/MenuCommand.h"
+#include "app/WindowCommands.h"
+#include "store/Alert.h"
+#include "store/NoteStore.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSystemTrayIcon>
+#include <map>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace nimbral {
+
+class MainWindow;
+class Prefs;
+class SessionEvents;
+class UserDefaults;
+
+// The application's owner of the store and the preferences: builds the main window, the menus, the
+// tray icon and the global shortcuts, switches the window's modes (shown, hidden, pinned,
+// click-through, bubble), and saves whenever the program may be about to lose its state.
+class AppDelegate : public QObject, public WindowCommands {
+    Q_OBJECT
+    Q_INTERFACES(nimbral::WindowCommands)
+public:
+    AppDelegate(UserDefaults& defaults, Prefs& prefs, QObject* parent = nullptr);
+    ~AppDelegate() override;
+
+    // The first start: the bubble when the last run ended in it, the background for an autostart,
+    // otherwise the window in front. Registers the global shortcuts when asked.
+    void launch(const LaunchOptions& options, bool registerShortcuts = true);
+    // What a later start of the program asked for.
+    void handle(const LaunchOptions& options);
+
+    NoteStore& store() { return m_store; }
+    MainWindow& window() { return *m_window; }
+    BubbleView* bubble() const { return m_bubble; }
+    QWidget* escapePanel() const { return m_escapePanel; }
+    QMenuBar* menuBar() const { return m_menuBar; }
+    // The main menu's item for a command.
+    QAction* action(MenuCommand command) const;
+    // The window's content; until the views exist it is a placeholder.
+    void setContent(QWidget* content);
+    // How alerts are asked; tests answer them without a window.
+    void setAlertPresenter(AlertPresenter present) { m_present = std::move(present); }
+
+    void perform(MenuCommand command);
+
+    // Window commands.
+    void toggleWindow() override;
+    void newText() override;
+    void toggleMini() override;
+    void showWindow();
+    void enterMini();
+
+    // Writes pending typing into the store, saves at once and keeps the window's frame.
+    void savePoint();
+    // Quits, after asking when the last save failed; false when the user stayed.
+    bool requestQuit();
+
+    static const QString frameKey;
+
+signals:
+    // A menu command that the window's views carry out: formatting, find, speech, import, organize.
+    void viewCommand(nimbral::MenuCommand command);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildTray();
+    void bindPreferences();
+    void updateActions();
+    void applyPinned();
+    void applyClickThrough();
+    void applySaveFailure();
+    void restoreFrame();
+    void saveFrame();
+    void insertBlock(BlockKind kind);
+    void deleteSelectedNote();
+    void sendToFocus(const char* slot);
+    QPoint bubbleOrigin() const;
+    QAction* addAction(QMenu* menu, const MenuEntry& entry);
+
+    UserDefaults& m_defaults;
+    Prefs& m_prefs;
+    NoteStore m_store;
+    std::unique_ptr<MainWindow> m_window;
+    QMenuBar* m_menuBar = nullptr;
+    std::multimap<MenuCommand, QAction*> m_actions;
+    QPointer<QSystemTrayIcon> m_tray;
+    QPointer<BubbleView> m_bubble;
+    QPointer<QWidget> m_escapePanel;
+    SessionEvents* m_session = nullptr;
+    AlertPresenter m_present;
+};
+
+} // namespace nimbral
