@@ -74,19 +74,19 @@ TEST(AppleNotesImportDialogs, theDatabaseIsTypedOrTheChoiceCancelled) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     for (const std::optional<QString>& typed : {std::optional<QString>(database), std::optional<QString>()}) {
+        // Answers on every tick until the dialog closes: a completer popup may take the first Return.
         QTimer timer;
         timer.setInterval(10);
         QObject::connect(&timer, &QTimer::timeout, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!dialog) return;
-            timer.stop();
             auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (typed && name) {
+            if (!typed || !name) return QTest::keyClick(dialog, Qt::Key_Escape);
+            if (name->text() != *typed) {
+                name->clear();
                 QTest::keyClicks(name, *typed);
-                QTest::keyClick(name, Qt::Key_Return);
-            } else {
-                QTest::keyClick(dialog, Qt::Key_Escape);
             }
+            QTest::keyClick(name, Qt::Key_Return);
         });
         timer.start();
         EXPECT_EQ(AppleNotesImportDialogs::chooseDatabase(), typed);

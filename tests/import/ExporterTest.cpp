@@ -83,6 +83,21 @@ TEST(Exporter, aFileItCannotReadGivesOneLineAndAFailingStatus) {
              db.exec(QStringLiteral("ALTER TABLE ZICCLOUDSYNCINGOBJECT DROP COLUMN ZTITLE2"));
          },
          QStringLiteral("This Notes database comes from a version of Notes that Nimbral can't read.")},
+        {"pages overwritten",
+         [](const QString& p) {
+             {
+                 NotesDatabaseBuilder db(p);
+                 const qint64 folder = db.folder(QStringLiteral("F"), QStringLiteral("F"), db.account("A", "A"));
+                 for (int i = 0; i < 50; ++i)
+                     db.note(QString::number(i), QStringLiteral("N"), folder, QByteArray(300, 'x'), 0, 0);
+                 db.checkpoint();
+             }
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.seek(4096));
+             f.write(QByteArray(f.size() - 4096, 'Z'));
+         },
+         QStringLiteral("This Notes database is damaged.")},
         {"no creation date",
          [](const QString& p) {
              NotesDatabaseBuilder db(p);
