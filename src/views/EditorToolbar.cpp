@@ -26,7 +26,8 @@ struct Insertion {
 constexpr Insertion insertions[] = {
     {"Checklist", "checklist", "Insert a checklist in this note (⇧⌘K)", BlockKind::checklist},
     {"Board", "rectangle.split.3x1", "Insert a board in this note (⇧⌘B)", BlockKind::board},
-    {"Mind Map", "point.3.connected.trianglepath.dotted", "Insert a mind map in this note (⇧⌘M)", BlockKind::mindmap},
+    {"Mind Map", "point.3.connected.trianglepath.dotted", "Insert a mind map in this note (⇧⌘M)",
+     BlockKind::mindmap},
     {"Drawing", "scribble.variable", "Insert a drawing in this note (⇧⌘P)", BlockKind::drawing},
 };
 
@@ -67,7 +68,8 @@ EditorToolbar::EditorToolbar(NoteMenu menu, QWidget* parent)
     auto* start = newGroup(bar);
     connect(addButton(start, QStringLiteral("sidebar.left"), QStringLiteral("Show or hide folders (⇧⌘F)")),
             &QToolButton::clicked, this, &EditorToolbar::sidebarToggled);
-    connect(addButton(start, QStringLiteral("square.and.pencil"), QStringLiteral("New note (⌘N, or ⌥⌘K from any app)")),
+    connect(addButton(start, QStringLiteral("square.and.pencil"),
+                      QStringLiteral("New note (⌘N, or ⌥⌘K from any app)")),
             &QToolButton::clicked, this, [&store] { store.setSelectedID(store.add(NoteKind::text)); });
 
     auto* insert = newGroup(bar);
@@ -90,22 +92,24 @@ EditorToolbar::EditorToolbar(NoteMenu menu, QWidget* parent)
     connect(addButton(speech, QStringLiteral("speaker.wave.2"),
                       QStringLiteral("Read aloud (⇧⌘R). Reads the selection if there is one.")),
             &QToolButton::clicked, this, &EditorToolbar::readAloudRequested);
-    connect(addButton(speech, QStringLiteral("mic"), QStringLiteral("Dictate (⇧⌘D)")), &QToolButton::clicked, this,
-            &EditorToolbar::dictateRequested);
+    connect(addButton(speech, QStringLiteral("mic"), QStringLiteral("Dictate (⇧⌘D)")), &QToolButton::clicked,
+            this, &EditorToolbar::dictateRequested);
 
     auto* window = newGroup(bar);
     m_pin = addButton(window, QStringLiteral("pin"), QStringLiteral("Keep on top of other windows (⌥⌘P)"));
     connect(m_pin, &QToolButton::clicked, this, [&prefs] { prefs.setPinned(!prefs.pinned()); });
     m_look = addButton(window, QStringLiteral("square.dashed"), QStringLiteral("Make solid (⌥⌘G)"));
     connect(m_look, &QToolButton::clicked, this, [&prefs] { prefs.toggleSolid(); });
-    connect(addButton(window, QStringLiteral("circle.lefthalf.filled"), QStringLiteral("Transparency and look")),
-            &QToolButton::clicked, this, &EditorToolbar::settingsRequested);
+    connect(
+        addButton(window, QStringLiteral("circle.lefthalf.filled"), QStringLiteral("Transparency and look")),
+        &QToolButton::clicked, this, &EditorToolbar::settingsRequested);
 
     m_noteGroup = new QWidget(content);
     auto* noteRow = new QHBoxLayout(m_noteGroup);
     noteRow->setContentsMargins(0, 0, 0, 0);
     noteRow->setSpacing(2);
-    connect(addButton(noteRow, QStringLiteral("square.and.arrow.up"), QStringLiteral("Share (AirDrop, Mail, Messages…)")),
+    connect(addButton(noteRow, QStringLiteral("square.and.arrow.up"),
+                      QStringLiteral("Share (AirDrop, Mail, Messages…)")),
             &QToolButton::clicked, this, &EditorToolbar::shareRequested);
     IconButton* actions = addButton(noteRow, QStringLiteral("ellipsis"), QStringLiteral("Note actions"));
     actions->setPopupMode(QToolButton::InstantPopup);
@@ -121,7 +125,8 @@ EditorToolbar::EditorToolbar(NoteMenu menu, QWidget* parent)
     m_search = new SearchField(store, content);
     m_search->setFixedWidth(180);
     bar->addWidget(m_search);
-    m_searchButton = new IconButton(QStringLiteral("magnifyingglass"), QStringLiteral("Search all notes"), content);
+    m_searchButton =
+        new IconButton(QStringLiteral("magnifyingglass"), QStringLiteral("Search all notes"), content);
     bar->addWidget(m_searchButton);
     // The popover's field is a second view of the same query.
     auto* popover = new QMenu(this);

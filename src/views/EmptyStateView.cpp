@@ -57,12 +57,18 @@ EmptyStateView::EmptyStateView(NoteStore& store, QWidget* parent)
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setFixedSize(78, 64);
         button->setFont(ViewStyle::font(11));
-        button->setStyleSheet(QStringLiteral("QToolButton { background: rgba(%1, %2, %3, %4); border: none; "
-                                             "border-radius: 10px; } QToolButton:hover { background: rgba(%1, %2, %3, %5); }")
-                                  .arg(fill.red()).arg(fill.green()).arg(fill.blue()).arg(fill.alphaF()).arg(fill.alphaF() * 2));
+        button->setStyleSheet(
+            QStringLiteral("QToolButton { background: rgba(%1, %2, %3, %4); border: none; "
+                           "border-radius: 10px; } QToolButton:hover { background: rgba(%1, %2, %3, %5); }")
+                .arg(fill.red())
+                .arg(fill.green())
+                .arg(fill.blue())
+                .arg(fill.alphaF())
+                .arg(fill.alphaF() * 2));
         const NoteKind kind = choice.kind;
         NoteStore* notes = &store;
-        connect(button, &QToolButton::clicked, this, [notes, kind] { notes->setSelectedID(notes->add(kind)); });
+        connect(button, &QToolButton::clicked, this,
+                [notes, kind] { notes->setSelectedID(notes->add(kind)); });
         buttons->addWidget(button);
     }
     buttons->addStretch();

@@ -30,7 +30,8 @@ FolderListModel::FolderListModel(NoteStore& store, Prefs& prefs, QObject* parent
     : QAbstractListModel(parent)
     , m_store(store)
     , m_prefs(prefs) {
-    for (auto changed : {&NoteStore::notesChanged, &NoteStore::foldersChanged, &NoteStore::folderFilterChanged})
+    for (auto changed :
+         {&NoteStore::notesChanged, &NoteStore::foldersChanged, &NoteStore::folderFilterChanged})
         connect(&m_store, changed, this, &FolderListModel::refresh);
     connect(&m_prefs, &Prefs::focusFoldersChanged, this, &FolderListModel::refresh);
     refresh();
@@ -88,16 +89,21 @@ QVariant FolderListModel::data(const QModelIndex& index, int role) const {
         const bool all = row.kind == RowKind::allNotes;
         switch (role) {
         case Qt::DisplayRole:
-        case Qt::AccessibleTextRole: return all ? QStringLiteral("All Notes") : QStringLiteral("Notes");
-        case SymbolRole: return all ? QStringLiteral("tray.full") : QStringLiteral("folder");
-        case CountRole: return all ? m_allCount : m_unfiledCount;
+        case Qt::AccessibleTextRole:
+            return all ? QStringLiteral("All Notes") : QStringLiteral("Notes");
+        case SymbolRole:
+            return all ? QStringLiteral("tray.full") : QStringLiteral("folder");
+        case CountRole:
+            return all ? m_allCount : m_unfiledCount;
         case SelectedRole:
             return filter.kind() == (all ? FolderFilter::Kind::all : FolderFilter::Kind::unfiled);
-        default: return {};
+        default:
+            return {};
         }
     }
     case RowKind::label:
-        return role == Qt::DisplayRole || role == Qt::AccessibleTextRole ? QStringLiteral("Folders") : QVariant();
+        return role == Qt::DisplayRole || role == Qt::AccessibleTextRole ? QStringLiteral("Folders")
+                                                                         : QVariant();
     case RowKind::back: {
         if (role == Qt::ToolTipRole) return QStringLiteral("Back to all folders");
         if (role == SymbolRole) return QStringLiteral("chevron.left");
@@ -111,15 +117,24 @@ QVariant FolderListModel::data(const QModelIndex& index, int role) const {
         switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
-        case Qt::AccessibleTextRole: return item.folder.name;
-        case CountRole: return m_counts.value(item.folder.id);
-        case DepthRole: return item.depth;
-        case ColorRole: return colorOf(item.folder.colorIndex);
-        case HasChildrenRole: return m_hasChildren.value(item.folder.id);
-        case ExpandedRole: return item.folder.expanded;
-        case SelectedRole: return filter.folderID() == item.folder.id;
-        case SymbolRole: return QStringLiteral("folder.fill");
-        default: return {};
+        case Qt::AccessibleTextRole:
+            return item.folder.name;
+        case CountRole:
+            return m_counts.value(item.folder.id);
+        case DepthRole:
+            return item.depth;
+        case ColorRole:
+            return colorOf(item.folder.colorIndex);
+        case HasChildrenRole:
+            return m_hasChildren.value(item.folder.id);
+        case ExpandedRole:
+            return item.folder.expanded;
+        case SelectedRole:
+            return filter.folderID() == item.folder.id;
+        case SymbolRole:
+            return QStringLiteral("folder.fill");
+        default:
+            return {};
         }
     }
     }
@@ -144,8 +159,10 @@ Qt::ItemFlags FolderListModel::flags(const QModelIndex& index) const {
                Qt::ItemIsDropEnabled;
     case RowKind::label:
     case RowKind::allNotes:
-    case RowKind::unfiled: return Qt::ItemIsEnabled | Qt::ItemIsDropEnabled;
-    case RowKind::back: return Qt::ItemIsEnabled;
+    case RowKind::unfiled:
+        return Qt::ItemIsEnabled | Qt::ItemIsDropEnabled;
+    case RowKind::back:
+        return Qt::ItemIsEnabled;
     }
     return Qt::ItemIsEnabled;
 }
@@ -175,11 +192,15 @@ bool FolderListModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int
     };
     if (!parent.isValid()) return any(FolderDrop::Kind::note) || any(FolderDrop::Kind::folder);
     switch (kind(parent.row())) {
-    case RowKind::label: return any(FolderDrop::Kind::folder);
+    case RowKind::label:
+        return any(FolderDrop::Kind::folder);
     case RowKind::allNotes:
-    case RowKind::unfiled: return any(FolderDrop::Kind::note);
-    case RowKind::folder: return any(FolderDrop::Kind::note) || any(FolderDrop::Kind::folder);
-    case RowKind::back: return false;
+    case RowKind::unfiled:
+        return any(FolderDrop::Kind::note);
+    case RowKind::folder:
+        return any(FolderDrop::Kind::note) || any(FolderDrop::Kind::folder);
+    case RowKind::back:
+        return false;
     }
     return false;
 }
@@ -193,16 +214,22 @@ bool FolderListModel::dropMimeData(const QMimeData* data, Qt::DropAction action,
 
 void FolderListModel::activate(int row) {
     switch (kind(row)) {
-    case RowKind::allNotes: m_store.setFolderFilter(FolderFilter::all()); return;
-    case RowKind::unfiled: m_store.setFolderFilter(FolderFilter::unfiled()); return;
-    case RowKind::label: return;
+    case RowKind::allNotes:
+        m_store.setFolderFilter(FolderFilter::all());
+        return;
+    case RowKind::unfiled:
+        m_store.setFolderFilter(FolderFilter::unfiled());
+        return;
+    case RowKind::label:
+        return;
     case RowKind::back: {
         const auto current = m_store.folder(m_store.openFolder());
         m_store.setFolderFilter(current && current->parent ? FolderFilter::folder(*current->parent)
                                                            : FolderFilter::all());
         return;
     }
-    case RowKind::folder: break;
+    case RowKind::folder:
+        break;
     }
     const Folder clicked = *folder(row);
     if (m_store.folderFilter().folderID() == clicked.id && m_store.focusedPane() == Pane::folders) {

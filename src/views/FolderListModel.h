@@ -16,8 +16,16 @@ class FolderListModel : public QAbstractListModel {
 
 public:
     enum class RowKind { allNotes, unfiled, label, back, folder };
-    enum Role { KindRole = Qt::UserRole + 1, CountRole, DepthRole, ColorRole, HasChildrenRole, ExpandedRole,
-                SelectedRole, SymbolRole };
+    enum Role {
+        KindRole = Qt::UserRole + 1,
+        CountRole,
+        DepthRole,
+        ColorRole,
+        HasChildrenRole,
+        ExpandedRole,
+        SelectedRole,
+        SymbolRole
+    };
 
     FolderListModel(NoteStore& store, Prefs& prefs, QObject* parent = nullptr);
 

@@ -44,6 +44,7 @@ void FolderListView::editNamedFolder() {
     const auto editing = m_store.editingFolder();
     const int row = editing ? m_model->rowOfFolder(*editing) : -1;
     if (row < 0 || state() == QAbstractItemView::EditingState) return;
+    executeDelayedItemsLayout();
     const QModelIndex index = m_model->index(row);
     scrollTo(index);
     edit(index);
@@ -51,13 +52,17 @@ void FolderListView::editNamedFolder() {
 }
 
 void FolderListView::mousePressEvent(QMouseEvent* event) {
+    // Rows are laid out lazily after the model resets; a quick second click must find them.
+    executeDelayedItemsLayout();
     const QModelIndex index = indexAt(event->position().toPoint());
     QListView::mousePressEvent(event);
     if (!index.isValid() || event->button() != Qt::LeftButton) return;
     if (const Folder* folder = m_model->folder(index.row())) {
         const int depth = index.data(FolderListModel::DepthRole).toInt();
         if (index.data(FolderListModel::HasChildrenRole).toBool() &&
-            FolderRowDelegate::chevronRect(visualRect(index), depth).adjusted(-4, -6, 4, 6).contains(event->position().toPoint())) {
+            FolderRowDelegate::chevronRect(visualRect(index), depth)
+                .adjusted(-4, -6, 4, 6)
+                .contains(event->position().toPoint())) {
             m_store.setFolderExpanded(folder->id, !folder->expanded);
             m_store.scheduleSave();
             return;
@@ -101,10 +106,10 @@ void FolderListView::contextMenuEvent(QContextMenuEvent* event) {
         if (organize) organize();
     });
     if (folder.parent)
-        menu.addAction(QStringLiteral("Move to Top Level"), [store, folder] { store->moveFolder(folder.id, std::nullopt); });
-    menu.addAction(QStringLiteral("Delete Folder…"), [this, store, folder] {
-        store->confirmDeleteFolder(folder.id, present);
-    });
+        menu.addAction(QStringLiteral("Move to Top Level"),
+                       [store, folder] { store->moveFolder(folder.id, std::nullopt); });
+    menu.addAction(QStringLiteral("Delete Folder…"),
+                   [this, store, folder] { store->confirmDeleteFolder(folder.id, present); });
     menu.exec(event->globalPos());
 }
 
@@ -117,8 +122,10 @@ void FolderListView::dragMoveEvent(QDragMoveEvent* event) {
     const QModelIndex index = indexAt(event->position().toPoint());
     const bool accepted = m_model->canDropMimeData(event->mimeData(), event->dropAction(), -1, -1, index);
     setTarget(accepted && index.isValid() ? index.row() : -1);
-    if (accepted) event->acceptProposedAction();
-    else event->ignore();
+    if (accepted)
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void FolderListView::dragLeaveEvent(QDragLeaveEvent* event) {
@@ -129,8 +136,10 @@ void FolderListView::dragLeaveEvent(QDragLeaveEvent* event) {
 void FolderListView::dropEvent(QDropEvent* event) {
     setTarget(-1);
     const QModelIndex index = indexAt(event->position().toPoint());
-    if (m_model->dropMimeData(event->mimeData(), event->dropAction(), -1, -1, index)) event->acceptProposedAction();
-    else event->ignore();
+    if (m_model->dropMimeData(event->mimeData(), event->dropAction(), -1, -1, index))
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void FolderListView::startDrag(Qt::DropActions supportedActions) {

@@ -3,6 +3,7 @@
 #include "store/Alert.h"
 
 #include <QListView>
+#include <QMouseEvent>
 
 namespace nimbral {
 
@@ -27,6 +28,8 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // Two quick clicks are two clicks: the second one renames the selected folder.
+    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;

@@ -44,7 +44,8 @@ void FolderRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         if (targeted) painter->fillRect(row, ViewStyle::primary(option.palette, 0.1));
         painter->setFont(ViewStyle::font(11, QFont::DemiBold));
         painter->setPen(ViewStyle::secondary(option.palette));
-        painter->drawText(row.adjusted(8, 0, 0, -4), Qt::AlignLeft | Qt::AlignBottom, index.data().toString());
+        painter->drawText(row.adjusted(8, 0, 0, -4), Qt::AlignLeft | Qt::AlignBottom,
+                          index.data().toString());
         painter->restore();
         return;
     }
@@ -78,16 +79,16 @@ void FolderRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     int x = chevron.right() + 4;
     const QRect icon(x, row.top() + (row.height() - 14) / 2, 14, 14);
     const QColor folderColor = index.data(FolderListModel::ColorRole).value<QColor>();
-    if (folderColor.isValid()) {
+    QPixmap tinted = Symbols::icon(index.data(FolderListModel::SymbolRole).toString()).pixmap(14, 14);
+    if (folderColor.isValid() && !tinted.isNull()) {
         // A folder's icon takes its own colour.
-        QPixmap tinted = Symbols::icon(index.data(FolderListModel::SymbolRole).toString()).pixmap(14, 14);
         QPainter tint(&tinted);
         tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
         tint.fillRect(tinted.rect(), folderColor);
         tint.end();
         painter->drawPixmap(icon, tinted);
     } else {
-        Symbols::icon(index.data(FolderListModel::SymbolRole).toString()).paint(painter, icon);
+        painter->drawPixmap(icon, tinted);
     }
     x = icon.right() + 8;
     painter->setPen(text);
@@ -101,12 +102,14 @@ void FolderRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         painter->setPen(text);
     }
     const QRect name(x, row.top(), row.right() - 8 - countWidth - x, row.height());
-    painter->drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
-                      painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, name.width()));
+    painter->drawText(
+        name, Qt::AlignLeft | Qt::AlignVCenter,
+        painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, name.width()));
     painter->restore();
 }
 
-QWidget* FolderRowDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const {
+QWidget* FolderRowDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                         const QModelIndex&) const {
     auto* field = new QLineEdit(parent);
     field->setPlaceholderText(QStringLiteral("Folder name"));
     field->setAccessibleName(QStringLiteral("Folder name"));
@@ -118,7 +121,8 @@ void FolderRowDelegate::updateEditorGeometry(QWidget* editor, const QStyleOption
                                              const QModelIndex& index) const {
     const int depth = index.data(FolderListModel::DepthRole).toInt();
     const int left = chevronRect(option.rect, depth).right() + 4 + 14 + 6;
-    editor->setGeometry(QRect(left, option.rect.top() + 2, option.rect.right() - 44 - left, option.rect.height() - 4));
+    editor->setGeometry(
+        QRect(left, option.rect.top() + 2, option.rect.right() - 44 - left, option.rect.height() - 4));
 }
 
 } // namespace nimbral

@@ -29,9 +29,10 @@ FoldersColumn::FoldersColumn(NoteStore& store, Prefs& prefs, AlertPresenter pres
     m_list->present = std::move(present);
     m_list->organize = [this] { m_store.setShowOrganize(true); };
 
-    m_tip = new QLabel(QStringLiteral("Make folders like Office or Personal, and folders inside them for clients "
-                                      "or meetings. Drag notes onto a folder to move them."),
-                       this);
+    m_tip =
+        new QLabel(QStringLiteral("Make folders like Office or Personal, and folders inside them for clients "
+                                  "or meetings. Drag notes onto a folder to move them."),
+                   this);
     m_tip->setWordWrap(true);
     m_tip->setFont(ViewStyle::font(11));
     m_tip->setContentsMargins(14, 0, 14, 8);
@@ -42,7 +43,8 @@ FoldersColumn::FoldersColumn(NoteStore& store, Prefs& prefs, AlertPresenter pres
     auto* bottom = new QWidget(this);
     auto* bottomRow = new QHBoxLayout(bottom);
     bottomRow->setContentsMargins(8, 4, 8, 8);
-    auto* import = new IconButton(QStringLiteral("square.and.arrow.down"), QStringLiteral("Import from Apple Notes"), bottom);
+    auto* import = new IconButton(QStringLiteral("square.and.arrow.down"),
+                                  QStringLiteral("Import from Apple Notes"), bottom);
     auto* add = new IconButton(QStringLiteral("folder.badge.plus"),
                                QStringLiteral("New folder in the open folder (⇧⌘N)"), bottom);
     connect(import, &QToolButton::clicked, this, &FoldersColumn::importRequested);

@@ -1,8 +1,8 @@
 #include "views/NoteActions.h"
 
 #include "base/SystemLog.h"
-#include "text/Rtf.h"
 #include "text/RichTextEditor.h"
+#include "text/Rtf.h"
 #include "views/NoteRow.h"
 
 #include <QApplication>
@@ -45,7 +45,8 @@ namespace {
 bool writeAtomically(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
-    SystemLog::write(QStringLiteral("Nimbral: could not export a note to %1: %2").arg(path, file.errorString()));
+    SystemLog::write(
+        QStringLiteral("Nimbral: could not export a note to %1: %2").arg(path, file.errorString()));
     return false;
 }
 
@@ -65,12 +66,14 @@ bool writeRtf(const Note& note, double fontSize, const QString& path) {
 }
 
 void exportText(const Note& note, QWidget* parent) {
-    const QString path = askForFile(parent, note, QStringLiteral(".txt"), QStringLiteral("Plain text (*.txt)"));
+    const QString path =
+        askForFile(parent, note, QStringLiteral(".txt"), QStringLiteral("Plain text (*.txt)"));
     if (!path.isEmpty()) writeText(note, path);
 }
 
 void exportRtf(const Note& note, double fontSize, QWidget* parent) {
-    const QString path = askForFile(parent, note, QStringLiteral(".rtf"), QStringLiteral("Rich text (*.rtf)"));
+    const QString path =
+        askForFile(parent, note, QStringLiteral(".rtf"), QStringLiteral("Rich text (*.rtf)"));
     if (!path.isEmpty()) writeRtf(note, fontSize, path);
 }
 

@@ -27,7 +27,8 @@ void NoteMenu::fill(QMenu& menu, const Note& note) const {
 
     QWidget* owner = parent;
     menu.addAction(QStringLiteral("Copy as Text"), [note] { NoteActions::copyAsText(note); });
-    menu.addAction(QStringLiteral("Export as Text…"), [note, owner] { NoteActions::exportText(note, owner); });
+    menu.addAction(QStringLiteral("Export as Text…"),
+                   [note, owner] { NoteActions::exportText(note, owner); });
     if (note.kind == NoteKind::text) {
         const double fontSize = prefs.fontSize();
         menu.addAction(QStringLiteral("Export as RTF…"),

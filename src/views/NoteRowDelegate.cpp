@@ -22,11 +22,16 @@ constexpr int horizontalInset = 8;
 
 QString kindSymbol(NoteKind kind) {
     switch (kind) {
-    case NoteKind::checklist: return QStringLiteral("checklist");
-    case NoteKind::board: return QStringLiteral("rectangle.split.3x1");
-    case NoteKind::mindmap: return QStringLiteral("point.3.connected.trianglepath.dotted");
-    case NoteKind::drawing: return QStringLiteral("scribble.variable");
-    case NoteKind::text: break;
+    case NoteKind::checklist:
+        return QStringLiteral("checklist");
+    case NoteKind::board:
+        return QStringLiteral("rectangle.split.3x1");
+    case NoteKind::mindmap:
+        return QStringLiteral("point.3.connected.trianglepath.dotted");
+    case NoteKind::drawing:
+        return QStringLiteral("scribble.variable");
+    case NoteKind::text:
+        break;
     }
     return {};
 }
@@ -45,11 +50,14 @@ QSize NoteRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
     return {option.rect.width(), 2 * rowPadding + lineHeight * (folderLine ? 3 : 2)};
 }
 
-void NoteRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void NoteRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    if (index.data(NotesListModel::IsSectionRole).toBool()) paintSection(painter, option, index);
-    else paintNote(painter, option, index);
+    if (index.data(NotesListModel::IsSectionRole).toBool())
+        paintSection(painter, option, index);
+    else
+        paintNote(painter, option, index);
     painter->restore();
 }
 
@@ -102,7 +110,8 @@ void NoteRowDelegate::paintNote(QPainter* painter, const QStyleOptionViewItem& o
     const QFont titleFont = ViewStyle::font(13, QFont::Bold);
     painter->setFont(titleFont);
     painter->setPen(textColor);
-    const QString title = QFontMetrics(titleFont).elidedText(index.data().toString(), Qt::ElideRight, titleRight - x);
+    const QString title =
+        QFontMetrics(titleFont).elidedText(index.data().toString(), Qt::ElideRight, titleRight - x);
     painter->drawText(QRect(x, y, titleRight - x, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, title);
 
     y += lineHeight;
@@ -114,10 +123,10 @@ void NoteRowDelegate::paintNote(QPainter* painter, const QStyleOptionViewItem& o
     painter->drawText(QRect(x, y, right - x, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, date);
     const int snippetLeft = x + metrics.horizontalAdvance(date) + 8;
     painter->setPen(secondary);
-    const QString snippet = metrics.elidedText(index.data(NotesListModel::SnippetRole).toString(), Qt::ElideRight,
-                                               right - snippetLeft);
-    painter->drawText(QRect(snippetLeft, y, right - snippetLeft, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                      snippet);
+    const QString snippet = metrics.elidedText(index.data(NotesListModel::SnippetRole).toString(),
+                                               Qt::ElideRight, right - snippetLeft);
+    painter->drawText(QRect(snippetLeft, y, right - snippetLeft, lineHeight),
+                      Qt::AlignLeft | Qt::AlignVCenter, snippet);
 
     const QVariant folderName = index.data(NotesListModel::FolderNameRole);
     if (folderName.isNull()) return;

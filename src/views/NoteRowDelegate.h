@@ -16,7 +16,8 @@ class NoteRowDelegate : public QStyledItemDelegate {
 public:
     NoteRowDelegate(NoteStore& store, Prefs& prefs, QObject* parent = nullptr);
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:

@@ -44,8 +44,9 @@ NotesListColumn::NotesListColumn(NoteMenu menu, QWidget* parent)
     titles->addWidget(m_count);
     titles->addStretch();
     headerRow->addLayout(titles, 1);
-    m_organize = new IconButton(QStringLiteral("wand.and.stars"),
-                                QStringLiteral("Organize by content: sort these notes into subfolders"), header);
+    m_organize =
+        new IconButton(QStringLiteral("wand.and.stars"),
+                       QStringLiteral("Organize by content: sort these notes into subfolders"), header);
     m_organize->setAccessibleName(QStringLiteral("Organize by content"));
     connect(m_organize, &QToolButton::clicked, this, [this] { m_store.setShowOrganize(true); });
     headerRow->addWidget(m_organize);

@@ -43,8 +43,8 @@ void NotesListModel::refresh() {
     m_rowOfNote = std::move(rowOfNote);
     m_noteCount = int(m_rows.size() - m_sections.size());
     m_folderNames.clear();
-    const bool showsFolders =
-        !m_store.searchQuery().trimmed().isEmpty() || m_store.folderFilter().kind() == FolderFilter::Kind::all;
+    const bool showsFolders = !m_store.searchQuery().trimmed().isEmpty() ||
+                              m_store.folderFilter().kind() == FolderFilter::Kind::all;
     if (showsFolders)
         for (const Folder& folder : m_store.folders())
             m_folderNames.insert(folder.id, folder.name);
@@ -79,27 +79,39 @@ QVariant NotesListModel::data(const QModelIndex& index, int role) const {
         const QString& title = m_sections[m_rows[index.row()].section].title;
         switch (role) {
         case Qt::DisplayRole:
-        case Qt::AccessibleTextRole: return title;
-        case IsSectionRole: return true;
-        default: return {};
+        case Qt::AccessibleTextRole:
+            return title;
+        case IsSectionRole:
+            return true;
+        default:
+            return {};
         }
     }
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole: return NoteRow::displayTitle(*shown);
-    case Qt::AccessibleDescriptionRole: return NoteRow::shortDate(shown->updated) + u' ' + NoteRow::snippet(*shown);
-    case IsSectionRole: return false;
-    case NoteIDRole: return shown->id;
-    case SnippetRole: return NoteRow::snippet(*shown);
-    case DateRole: return NoteRow::shortDate(shown->updated);
+    case Qt::AccessibleTextRole:
+        return NoteRow::displayTitle(*shown);
+    case Qt::AccessibleDescriptionRole:
+        return NoteRow::shortDate(shown->updated) + u' ' + NoteRow::snippet(*shown);
+    case IsSectionRole:
+        return false;
+    case NoteIDRole:
+        return shown->id;
+    case SnippetRole:
+        return NoteRow::snippet(*shown);
+    case DateRole:
+        return NoteRow::shortDate(shown->updated);
     case FolderNameRole: {
         if (!shown->folderID) return {};
         const auto name = m_folderNames.constFind(*shown->folderID);
         return name == m_folderNames.cend() ? QVariant() : QVariant(*name);
     }
-    case PinnedRole: return shown->pinned;
-    case KindRole: return int(shown->kind);
-    default: return {};
+    case PinnedRole:
+        return shown->pinned;
+    case KindRole:
+        return int(shown->kind);
+    default:
+        return {};
     }
 }
 

@@ -57,7 +57,8 @@ QModelIndex NotesListView::moveCursor(CursorAction action, Qt::KeyboardModifiers
     const QModelIndex moved = QListView::moveCursor(action, modifiers);
     if (!moved.isValid() || !m_model.isSection(moved.row())) return moved;
     // Section titles are skipped in the direction of travel, or the other way at either end.
-    const int step = action == MoveUp || action == MovePageUp || action == MovePrevious || action == MoveEnd ? -1 : 1;
+    const int step =
+        action == MoveUp || action == MovePageUp || action == MovePrevious || action == MoveEnd ? -1 : 1;
     int row = noteRowFrom(moved.row(), step);
     if (row < 0) row = noteRowFrom(moved.row(), -step);
     return row < 0 ? currentIndex() : m_model.index(row);
@@ -74,7 +75,8 @@ void NotesListView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Backspace:
         if (note) m_menu.confirmDelete(*note);
         return;
-    default: QListView::keyPressEvent(event);
+    default:
+        QListView::keyPressEvent(event);
     }
 }
 

@@ -34,12 +34,15 @@ QWidget* divider(QWidget* parent) {
 
 QPalette appearancePalette(AppearanceMode mode) {
     QPalette palette = QApplication::palette();
-    const bool dark = mode == AppearanceMode::dark || (mode == AppearanceMode::system && ViewStyle::isDark(palette));
+    const bool dark =
+        mode == AppearanceMode::dark || (mode == AppearanceMode::system && ViewStyle::isDark(palette));
     if (dark == ViewStyle::isDark(palette)) return palette;
     const QColor window = dark ? QColor(40, 40, 42) : QColor(246, 246, 246);
     const QColor text = dark ? QColor(236, 236, 236) : QColor(28, 28, 30);
-    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) palette.setColor(role, window);
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, text);
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        palette.setColor(role, window);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, text);
     palette.setColor(QPalette::PlaceholderText, ViewStyle::secondary(palette));
     return palette;
 }
@@ -176,9 +179,12 @@ void RootView::updateColumns() {
     m_folders->leadingSpace()->setLeading(false, nullptr);
     m_notes->leadingSpace()->setLeading(false, nullptr);
     m_toolbar->setLeading(false, nullptr);
-    if (folders) m_folders->leadingSpace()->setLeading(true, m_windowButtons);
-    else if (sidebar) m_notes->leadingSpace()->setLeading(true, m_windowButtons);
-    else m_toolbar->setLeading(true, m_windowButtons);
+    if (folders)
+        m_folders->leadingSpace()->setLeading(true, m_windowButtons);
+    else if (sidebar)
+        m_notes->leadingSpace()->setLeading(true, m_windowButtons);
+    else
+        m_toolbar->setLeading(true, m_windowButtons);
 }
 
 void RootView::updateLook() {

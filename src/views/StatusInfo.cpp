@@ -53,13 +53,20 @@ QString edited(Date date, const QDateTime& now) {
     const qint64 seconds = when.secsTo(now);
     const qint64 days = when.date().daysTo(now.date());
     QString words;
-    if (seconds < 60) words = QStringLiteral("now");
-    else if (seconds < 3600) words = ago(seconds / 60, "minute");
-    else if (days == 0) words = ago(seconds / 3600, "hour");
-    else if (days < 7) words = named(days, "day", "yesterday");
-    else if (days < 31) words = named(days / 7, "week", "last week");
-    else if (days < 365) words = named(days / 30, "month", "last month");
-    else words = named(days / 365, "year", "last year");
+    if (seconds < 60)
+        words = QStringLiteral("now");
+    else if (seconds < 3600)
+        words = ago(seconds / 60, "minute");
+    else if (days == 0)
+        words = ago(seconds / 3600, "hour");
+    else if (days < 7)
+        words = named(days, "day", "yesterday");
+    else if (days < 31)
+        words = named(days / 7, "week", "last week");
+    else if (days < 365)
+        words = named(days / 30, "month", "last month");
+    else
+        words = named(days / 365, "year", "last year");
     return QStringLiteral("Edited ") + words;
 }
 
