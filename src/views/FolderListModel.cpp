@@ -6,7 +6,9 @@
 #include "store/NoteStore.h"
 #include "text/Color.h"
 
+#include <QApplication>
 #include <QMimeData>
+#include <QPalette>
 
 namespace nimbral {
 
@@ -23,7 +25,9 @@ QColor FolderListModel::colorOf(qint64 index) {
     if (entry.systemName.isEmpty())
         return QColor::fromRgbF(float(entry.custom.r), float(entry.custom.g), float(entry.custom.b));
     const auto semantic = Color::semanticFromName(entry.systemName);
-    return semantic ? Color::named(*semantic).toQColor() : QColor(Qt::gray);
+    const QColor color = semantic ? Color::named(*semantic).toQColor() : QColor();
+    // The accent entry has no fixed colour of its own here; it takes the selection colour.
+    return color.isValid() && color.alpha() > 0 ? color : QApplication::palette().color(QPalette::Highlight);
 }
 
 FolderListModel::FolderListModel(NoteStore& store, Prefs& prefs, QObject* parent)

@@ -36,9 +36,7 @@ FoldersColumn::FoldersColumn(NoteStore& store, Prefs& prefs, AlertPresenter pres
     m_tip->setWordWrap(true);
     m_tip->setFont(ViewStyle::font(11));
     m_tip->setContentsMargins(14, 0, 14, 8);
-    QPalette tipPalette = m_tip->palette();
-    tipPalette.setColor(QPalette::WindowText, ViewStyle::secondary(tipPalette));
-    m_tip->setPalette(tipPalette);
+    ViewStyle::markSecondary(m_tip);
 
     auto* bottom = new QWidget(this);
     auto* bottomRow = new QHBoxLayout(bottom);

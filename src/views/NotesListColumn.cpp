@@ -39,6 +39,7 @@ NotesListColumn::NotesListColumn(NoteMenu menu, QWidget* parent)
     m_title->setFont(ViewStyle::font(15, QFont::Bold));
     m_count = new QLabel(header);
     m_count->setFont(ViewStyle::font(11));
+    ViewStyle::markSecondary(m_count);
     titles->addStretch();
     titles->addWidget(m_title);
     titles->addWidget(m_count);

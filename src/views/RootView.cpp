@@ -72,6 +72,7 @@ RootView::RootView(NoteStore& store, Prefs& prefs, AlertPresenter present, QWidg
     m_preview->setAccessibleName(QStringLiteral("Note"));
     m_preview->viewport()->setAutoFillBackground(false);
     m_preview->setFont(ViewStyle::font(int(prefs.fontSize())));
+    m_preview->document()->setDocumentMargin(16);
     m_editor = m_preview;
     m_empty = new EmptyStateView(store, container);
     m_editorStack->addWidget(m_preview);
@@ -194,6 +195,7 @@ void RootView::updateLook() {
     look.setColor(QPalette::Base, Qt::transparent);
     const QColor line = ViewStyle::primary(look, 0.1);
     setPalette(look);
+    ViewStyle::applySecondary(this);
     Symbols::useDarkIcons(ViewStyle::isDark(appearancePalette(m_prefs.appearance())));
     for (QWidget* line_ : {m_foldersDivider, m_notesDivider}) {
         line_->setAutoFillBackground(true);

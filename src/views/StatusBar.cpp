@@ -19,9 +19,7 @@ StatusBar::StatusBar(NoteStore& store, QWidget* parent)
     m_edited = new QLabel(this);
     for (QLabel* label : {m_info, m_edited}) {
         label->setFont(ViewStyle::font(11));
-        QPalette quiet = label->palette();
-        quiet.setColor(QPalette::WindowText, ViewStyle::secondary(quiet));
-        label->setPalette(quiet);
+        ViewStyle::markSecondary(label);
     }
     row->addWidget(m_info);
     row->addStretch();

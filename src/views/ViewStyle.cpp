@@ -1,6 +1,7 @@
 #include "views/ViewStyle.h"
 
 #include <QApplication>
+#include <QWidget>
 
 namespace nimbral::ViewStyle {
 
@@ -23,6 +24,24 @@ QColor secondary(const QPalette& palette) {
 
 bool isDark(const QPalette& palette) {
     return palette.color(QPalette::Window).lightness() < 128;
+}
+
+namespace {
+constexpr const char* secondaryProperty = "nimbralSecondary";
+} // namespace
+
+void markSecondary(QWidget* widget) {
+    widget->setProperty(secondaryProperty, true);
+}
+
+void applySecondary(QWidget* root) {
+    const QColor color = secondary(root->palette());
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (!widget->property(secondaryProperty).toBool()) continue;
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::WindowText, color);
+        widget->setPalette(palette);
+    }
 }
 
 } // namespace nimbral::ViewStyle

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QPalette>
 
+class QWidget;
+
 namespace nimbral::ViewStyle {
 
 // The system font at a pixel size equal to its point size, so a 13-point title is 13 pixels.
@@ -12,5 +14,9 @@ QFont font(int pointSize, QFont::Weight weight = QFont::Normal);
 QColor primary(const QPalette& palette, double opacity = 1.0);
 QColor secondary(const QPalette& palette);
 bool isDark(const QPalette& palette);
+// Marks a widget's text as secondary; `applySecondary` colours every marked widget under `root`
+// from the root's palette, again whenever the appearance changes.
+void markSecondary(QWidget* widget);
+void applySecondary(QWidget* root);
 
 } // namespace nimbral::ViewStyle
