@@ -1,6 +1,13 @@
 // The main of every benchmark program: private folders, so no benchmark touches the user's notes
-// or preferences, and an offscreen application for timers, fonts and text layout.
+// or preferences, and an offscreen application for timers, fonts and text layout (with widgets for
+// the benchmarks of views).
+#ifdef NIMBRAL_BENCH_WIDGETS
+#include <QApplication>
+using BenchApplication = QApplication;
+#else
 #include <QGuiApplication>
+using BenchApplication = QGuiApplication;
+#endif
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -11,7 +18,7 @@ int main(int argc, char** argv) {
     qputenv("NIMBRAL_DATA", (home.path() + QStringLiteral("/nimbral")).toUtf8());
     qputenv("NIMBRAL_CLOUD", (home.path() + QStringLiteral("/no-cloud")).toUtf8());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    BenchApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
