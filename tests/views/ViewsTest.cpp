@@ -238,11 +238,21 @@ TEST_F(RootViewTest, clickSelectsAFolderAndACommittedBlankNameKeepsTheOldOne) {
     EXPECT_EQ(store->focusedPane(), Pane::folders);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     EXPECT_EQ(store->editingFolder(), folder) << "a second click renames";
+    QLineEdit* field = nullptr;
+    ASSERT_TRUE(nimbral::test::waitUntil(
+        [&] { return (field = list->findChild<QLineEdit*>()) && field->isVisible(); }));
+    EXPECT_EQ(field->placeholderText(), "Folder name");
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("  Office "));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_TRUE(nimbral::test::waitUntil([&] { return !store->editingFolder(); }));
+    EXPECT_EQ(store->folder(folder)->name, "Office");
+
     FolderListModel* model = list->folderModel();
     struct Case {
         QString typed, name;
     };
-    const std::vector<Case> cases = {{"   ", "Work"}, {"", "Work"}, {"  Office \n", "Office"}};
+    const std::vector<Case> cases = {{"   ", "Office"}, {"", "Office"}, {" Work \n", "Work"}};
     for (const Case& c : cases) {
         store->setEditingFolder(folder);
         model->setData(model->index(model->rowOfFolder(folder)), c.typed, Qt::EditRole);
