@@ -1,7 +1,6 @@
 #include "LibraryGenerator.h"
 #include "app/AlertDialog.h"
 #include "store/NoteStore.h"
-#include "support/TempHome.h"
 #include "support/TestSettings.h"
 #include "views/RootView.h"
 
@@ -67,10 +66,3 @@ INSTANTIATE_TEST_SUITE_P(Widths, Screenshots,
                          });
 
 } // namespace
-
-int main(int argc, char** argv) {
-    nimbral::test::TempHome::instance();
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,7 +1,7 @@
 #include "app/AlertDialog.h"
 #include "prefs/Prefs.h"
 #include "store/StoreFixture.h"
-#include "support/TempHome.h"
+#include "support/ModalAnswerer.h"
 #include "support/Wait.h"
 #include "views/EmptyStateView.h"
 #include "views/FolderListModel.h"
@@ -27,24 +27,7 @@ using nimbral::test::StoreFixture;
 
 namespace {
 
-// Clicks the button titled `title` on the next modal message box.
-struct Answerer {
-    explicit Answerer(QString title)
-        : title(std::move(title)) {
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            timer.stop();
-            text = box->text();
-            for (QAbstractButton* button : box->buttons())
-                if (button->text() == this->title) button->click();
-        });
-        timer.start(10);
-    }
-    QString title;
-    QTimer timer;
-    QString text;
-};
+using Answerer = nimbral::test::ModalAnswerer;
 
 class RootViewTest : public StoreFixture {
 protected:
@@ -278,10 +261,3 @@ TEST_F(RootViewTest, searchFieldDrivesTheStore) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    nimbral::test::TempHome::instance();
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
