@@ -5,6 +5,7 @@
 #include "views/RootView.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -42,7 +43,13 @@ TEST_P(Screenshots, rootView) {
     root.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
     QTest::qWait(50);
-    const QImage image = root.grab().toImage();
+    // Without a compositor nothing shows through the window, so the picture puts a plain desktop
+    // of the appearance behind the translucent view.
+    QImage image(root.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(shot.appearance == AppearanceMode::dark ? QColor(30, 32, 36) : QColor(214, 220, 228));
+    QPainter desktop(&image);
+    desktop.drawPixmap(0, 0, root.grab());
+    desktop.end();
     const QString path = QStringLiteral(NIMBRAL_SCREENSHOTS "/root-%1.png").arg(QLatin1String(shot.name));
     ASSERT_TRUE(image.save(path));
     QSet<QRgb> colors;

@@ -244,6 +244,28 @@ TEST_F(RootViewTest, clickSelectsAFolderAndACommittedBlankNameKeepsTheOldOne) {
     }
 }
 
+TEST_F(RootViewTest, backRowWithFocusedFolders) {
+    settings.prefs.setFocusFolders(true);
+    const Library l = addLibrary();
+    showAt(1000);
+    FolderListModel* model = root->foldersColumn()->list()->folderModel();
+    struct Case {
+        QUuid open;
+        QString back;
+        FolderFilter afterClick;
+    };
+    const std::vector<Case> cases = {{l.work, "All Folders", FolderFilter::all()},
+                                     {l.clients, "Back to Work", FolderFilter::folder(l.work)}};
+    for (const Case& c : cases) {
+        store->setFolderFilter(FolderFilter::folder(c.open));
+        ASSERT_EQ(model->kind(3), FolderListModel::RowKind::back);
+        EXPECT_EQ(model->index(3).data().toString(), c.back);
+        EXPECT_EQ(model->rowOfFolder(c.open), -1) << "only what is under the open folder is listed";
+        model->activate(3);
+        EXPECT_EQ(store->folderFilter(), c.afterClick);
+    }
+}
+
 TEST_F(RootViewTest, searchFieldDrivesTheStore) {
     addNote(QStringLiteral("Alpha"));
     addNote(QStringLiteral("Beta"));
