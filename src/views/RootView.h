@@ -40,6 +40,7 @@ public:
     StatusBar* statusBar() const { return m_status; }
     EmptyStateView* emptyState() const { return m_empty; }
     QWidget* editor() const { return m_editor; }
+    QWidget* activityCapsule() const { return m_capsule; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -264,6 +265,36 @@ TEST_F(RootViewTest, backRowWithFocusedFolders) {
         model->activate(3);
         EXPECT_EQ(store->folderFilter(), c.afterClick);
     }
+}
+
+TEST_F(RootViewTest, anEditThatKeepsTheOrderRepaintsWithoutRelayingTheList) {
+    addNote(QStringLiteral("Older"), std::nullopt, Dates::now() - 60);
+    addNote(QStringLiteral("Newer"));
+    showAt(1000);
+    NotesListModel* model = root->notesColumn()->model();
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    QSignalSpy changes(model, &QAbstractItemModel::dataChanged);
+    QList<Note> notes = store->notes();
+    notes.last().blocks.first().preview = QStringLiteral("Newer\nwith a second line");
+    store->setNotes(notes);
+    EXPECT_EQ(resets.size(), 0);
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_EQ(model->index(model->rowOf(notes.last().id)).data(NotesListModel::SnippetRole).toString(),
+              "with a second line");
+    notes.first().updated = Dates::now() + 60; // now first in the list
+    store->setNotes(notes);
+    EXPECT_EQ(resets.size(), 1);
+}
+
+TEST_F(RootViewTest, activityCapsuleShowsWhileThereIsActivity) {
+    showAt(1000);
+    QWidget* capsule = root->activityCapsule();
+    EXPECT_FALSE(capsule->isVisible());
+    store->setActivity(QStringLiteral("Organizing…"));
+    EXPECT_TRUE(capsule->isVisible());
+    EXPECT_EQ(capsule->geometry().bottom() + 1, root->height() - 34);
+    store->setActivity(std::nullopt);
+    EXPECT_FALSE(capsule->isVisible());
 }
 
 TEST_F(RootViewTest, searchFieldDrivesTheStore) {
