@@ -1,17 +1,20 @@
+#include "app/AlertDialog.h"
 #include "app/AppDelegate.h"
 #include "app/AppIcon.h"
 #include "app/AppSettings.h"
 #include "app/LaunchOptions.h"
+#include "app/MainWindow.h"
 #include "app/OrganizeDemo.h"
 #include "app/SingleInstance.h"
+#include "app/WindowButtons.h"
 #include "app/selftest/SelfTest.h"
 #include "editor/EditorBridge.h"
 #include "import/AppleNotesExporter.h"
 #include "platform/TerminationSignals.h"
 #include "store/NoteStore.h"
+#include "views/RootView.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <cstdio>
 
 using namespace nimbral;
@@ -23,18 +26,6 @@ int runWithoutWindows(int argc, char** argv, const std::function<int()>& work) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     return work();
-}
-
-// Stands in the window until the notes views fill it.
-QWidget* placeholder(NoteStore& store) {
-    auto* label = new QLabel;
-    label->setAlignment(Qt::AlignCenter);
-    const auto count = [label, &store] {
-        label->setText(QStringLiteral("%1 notes").arg(store.notes().size()));
-    };
-    count();
-    QObject::connect(&store, &NoteStore::notesChanged, label, count);
-    return label;
 }
 
 int startApplication(int argc, char** argv, const QStringList& arguments, const LaunchOptions& options) {
@@ -50,7 +41,11 @@ int startApplication(int argc, char** argv, const QStringList& arguments, const 
     EditorBridge::shared().setPrefs(AppSettings::prefs());
     AppDelegate delegate(AppSettings::userDefaults(), AppSettings::prefs());
     EditorBridge::shared().attach(delegate.store());
-    delegate.setContent(placeholder(delegate.store()));
+    auto* root = new RootView(delegate.store(), AppSettings::prefs(), [&delegate](const Alert& alert) {
+        return AlertDialog::present(alert, &delegate.window());
+    });
+    root->setWindowButtons(delegate.window().windowButtons());
+    delegate.setContent(root);
     SingleInstance instance;
     QObject::connect(&instance, &SingleInstance::argumentsReceived, &delegate,
                      [&](const QStringList& later) { delegate.handle(LaunchOptions::parse(later)); });

@@ -2,14 +2,12 @@
 
 #include "app/AppleNotesImportDialogs.h"
 #include "store/StoreFixture.h"
-#include "support/TempHome.h"
+#include "support/ModalAnswerer.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -19,33 +17,7 @@ using nimbral::test::StoreFixture;
 
 namespace {
 
-// Answers the next modal message box by clicking the button with `title`, recording its texts.
-struct Answerer {
-    explicit Answerer(QString title)
-        : title(std::move(title)) {
-        timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            timer.stop();
-            text = box->text();
-            informativeText = box->informativeText();
-            icon = box->icon();
-            for (QAbstractButton* button : box->buttons())
-                buttons.append(button->text());
-            defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
-            for (QAbstractButton* button : box->buttons())
-                if (button->text() == this->title) button->click();
-        });
-        timer.start();
-    }
-
-    QString title;
-    QTimer timer;
-    QString text, informativeText, defaultButton;
-    QStringList buttons;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-};
+using Answerer = nimbral::test::ModalAnswerer;
 
 class AlertDialogTest : public StoreFixture {};
 
@@ -93,9 +65,3 @@ TEST(AppleNotesImportDialogs, theDatabaseIsTypedOrTheChoiceCancelled) {
     }
 }
 
-int main(int argc, char** argv) {
-    nimbral::test::TempHome::instance();
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

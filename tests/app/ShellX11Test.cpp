@@ -108,9 +108,9 @@ TEST(ShellProcessOnX11, theCloseButtonHidesTheWindowAndTheProgramLives) {
     };
     ASSERT_TRUE(waitUntil([&] { return !visibleWindow().isEmpty(); }, 10000));
     const QPoint corner = onScreen(visibleWindow().split(u'\n').first().toULongLong());
-    // The close button's centre: 12 in and 4 down, then half its 14-point size.
+    // The close button's centre, where the root view's leading space holds the window buttons.
     run(QStringLiteral("xdotool"),
-        {QStringLiteral("mousemove"), QString::number(corner.x() + 19), QString::number(corner.y() + 11),
+        {QStringLiteral("mousemove"), QString::number(corner.x() + 31), QString::number(corner.y() + 25),
          QStringLiteral("click"), QStringLiteral("1")});
     EXPECT_TRUE(waitUntil([&] { return visibleWindow().isEmpty(); }, 10000));
     EXPECT_EQ(nimbral.process().state(), QProcess::Running);

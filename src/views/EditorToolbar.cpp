@@ -1,0 +1,198 @@
+#include "views/EditorToolbar.h"
+
+#include "prefs/Prefs.h"
+#include "store/NoteStore.h"
+#include "views/IconButton.h"
+#include "views/LeadingSpace.h"
+#include "views/SearchField.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollArea>
+#include <QWidgetAction>
+
+namespace nimbral {
+
+namespace {
+
+struct Insertion {
+    const char* label;
+    const char* symbol;
+    const char* tooltip;
+    BlockKind kind;
+};
+
+constexpr Insertion insertions[] = {
+    {"Checklist", "checklist", "Insert a checklist in this note (⇧⌘K)", BlockKind::checklist},
+    {"Board", "rectangle.split.3x1", "Insert a board in this note (⇧⌘B)", BlockKind::board},
+    {"Mind Map", "point.3.connected.trianglepath.dotted", "Insert a mind map in this note (⇧⌘M)",
+     BlockKind::mindmap},
+    {"Drawing", "scribble.variable", "Insert a drawing in this note (⇧⌘P)", BlockKind::drawing},
+};
+
+QHBoxLayout* newGroup(QHBoxLayout* bar) {
+    auto* group = new QHBoxLayout;
+    group->setSpacing(2);
+    bar->addLayout(group);
+    return group;
+}
+
+} // namespace
+
+EditorToolbar::Layout EditorToolbar::layoutFor(int width, bool leading) {
+    const int w = leading ? width - 134 : width;
+    return {w >= 532, w >= 676, w < 451};
+}
+
+EditorToolbar::EditorToolbar(NoteMenu menu, QWidget* parent)
+    : QWidget(parent)
+    , m_menu(std::move(menu)) {
+    setFixedHeight(52);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    auto* content = new QWidget(m_scroll);
+    content->setAutoFillBackground(false);
+    auto* bar = new QHBoxLayout(content);
+    bar->setContentsMargins(0, 0, 12, 0);
+    bar->setSpacing(8);
+    m_leadingSpace = new LeadingSpace(content);
+    bar->addWidget(m_leadingSpace);
+
+    NoteStore& store = m_menu.store;
+    Prefs& prefs = m_menu.prefs;
+    auto* start = newGroup(bar);
+    connect(addButton(start, QStringLiteral("sidebar.left"), QStringLiteral("Show or hide folders (⇧⌘F)")),
+            &QToolButton::clicked, this, &EditorToolbar::sidebarToggled);
+    connect(addButton(start, QStringLiteral("square.and.pencil"),
+                      QStringLiteral("New note (⌘N, or ⌥⌘K from any app)")),
+            &QToolButton::clicked, this, [&store] { store.setSelectedID(store.add(NoteKind::text)); });
+
+    auto* insert = newGroup(bar);
+    auto* insertMenu = new QMenu(this);
+    for (const Insertion& item : insertions) {
+        const BlockKind kind = item.kind;
+        IconButton* button = addButton(insert, QLatin1String(item.symbol), QString::fromUtf8(item.tooltip));
+        connect(button, &QToolButton::clicked, this, [this, kind] { Q_EMIT insertBlock(kind); });
+        m_insertButtons.append(button);
+        insertMenu->addAction(QLatin1String(item.label), this, [this, kind] { Q_EMIT insertBlock(kind); });
+    }
+    m_insertMenu = addButton(insert, QStringLiteral("plus.rectangle.on.rectangle"),
+                             QStringLiteral("Insert a checklist, board, mind map or drawing"));
+    m_insertMenu->setMenu(insertMenu);
+    m_insertMenu->setPopupMode(QToolButton::InstantPopup);
+    m_format = addButton(insert, QStringLiteral("textformat"), QStringLiteral("Text styles and formatting"));
+    connect(m_format, &QToolButton::clicked, this, &EditorToolbar::formatRequested);
+
+    auto* speech = newGroup(bar);
+    connect(addButton(speech, QStringLiteral("speaker.wave.2"),
+                      QStringLiteral("Read aloud (⇧⌘R). Reads the selection if there is one.")),
+            &QToolButton::clicked, this, &EditorToolbar::readAloudRequested);
+    connect(addButton(speech, QStringLiteral("mic"), QStringLiteral("Dictate (⇧⌘D)")), &QToolButton::clicked,
+            this, &EditorToolbar::dictateRequested);
+
+    auto* window = newGroup(bar);
+    m_pin = addButton(window, QStringLiteral("pin"), QStringLiteral("Keep on top of other windows (⌥⌘P)"));
+    connect(m_pin, &QToolButton::clicked, this, [&prefs] { prefs.setPinned(!prefs.pinned()); });
+    m_look = addButton(window, QStringLiteral("square.dashed"), QStringLiteral("Make solid (⌥⌘G)"));
+    connect(m_look, &QToolButton::clicked, this, [&prefs] { prefs.toggleSolid(); });
+    connect(
+        addButton(window, QStringLiteral("circle.lefthalf.filled"), QStringLiteral("Transparency and look")),
+        &QToolButton::clicked, this, &EditorToolbar::settingsRequested);
+
+    m_noteGroup = new QWidget(content);
+    auto* noteRow = new QHBoxLayout(m_noteGroup);
+    noteRow->setContentsMargins(0, 0, 0, 0);
+    noteRow->setSpacing(2);
+    connect(addButton(noteRow, QStringLiteral("square.and.arrow.up"),
+                      QStringLiteral("Share (AirDrop, Mail, Messages…)")),
+            &QToolButton::clicked, this, &EditorToolbar::shareRequested);
+    IconButton* actions = addButton(noteRow, QStringLiteral("ellipsis"), QStringLiteral("Note actions"));
+    actions->setPopupMode(QToolButton::InstantPopup);
+    auto* actionsMenu = new QMenu(this);
+    actions->setMenu(actionsMenu);
+    connect(actionsMenu, &QMenu::aboutToShow, this, [this, actionsMenu] {
+        actionsMenu->clear();
+        if (const auto note = m_menu.store.selectedNote()) m_menu.fill(*actionsMenu, *note);
+    });
+    bar->addWidget(m_noteGroup);
+    bar->addStretch();
+
+    m_search = new SearchField(store, content);
+    m_search->setFixedWidth(180);
+    bar->addWidget(m_search);
+    m_searchButton =
+        new IconButton(QStringLiteral("magnifyingglass"), QStringLiteral("Search all notes"), content);
+    bar->addWidget(m_searchButton);
+    // The popover's field is a second view of the same query.
+    auto* popover = new QMenu(this);
+    auto* popoverField = new QWidgetAction(popover);
+    auto* wideField = new SearchField(store, popover);
+    wideField->setFixedWidth(240);
+    popoverField->setDefaultWidget(wideField);
+    popover->addAction(popoverField);
+    m_searchButton->setMenu(popover);
+    m_searchButton->setPopupMode(QToolButton::InstantPopup);
+    connect(popover, &QMenu::aboutToShow, wideField, [wideField] { wideField->field()->setFocus(); });
+
+    m_scroll->setWidget(content);
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(m_scroll);
+
+    connect(&store, &NoteStore::selectedIDChanged, this, &EditorToolbar::showState);
+    connect(&prefs, &Prefs::pinnedChanged, this, &EditorToolbar::showState);
+    connect(&prefs, &Prefs::backgroundOpacityChanged, this, &EditorToolbar::showState);
+    connect(&prefs, &Prefs::windowOpacityChanged, this, &EditorToolbar::showState);
+    showState();
+    applyLayout();
+}
+
+IconButton* EditorToolbar::addButton(QHBoxLayout* group, const QString& symbol, const QString& tooltip) {
+    auto* button = new IconButton(symbol, tooltip, group->parentWidget() ? group->parentWidget() : nullptr);
+    group->addWidget(button);
+    return button;
+}
+
+void EditorToolbar::setLeading(bool leading, QWidget* windowButtons) {
+    m_leading = leading;
+    m_leadingSpace->setLeading(leading, windowButtons);
+    applyLayout();
+}
+
+void EditorToolbar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    applyLayout();
+}
+
+void EditorToolbar::applyLayout() {
+    m_layout = layoutFor(width(), m_leading);
+    const bool selected = m_menu.store.selectedID().has_value();
+    for (IconButton* button : m_insertButtons)
+        button->setVisible(selected && m_layout.separateInsertButtons);
+    m_insertMenu->setVisible(selected && !m_layout.separateInsertButtons);
+    m_format->setVisible(selected);
+    m_noteGroup->setVisible(selected);
+    m_search->setVisible(m_layout.inlineSearch);
+    m_searchButton->setVisible(!m_layout.inlineSearch);
+    m_scroll->widget()->setMinimumWidth(m_layout.scrolls ? m_scroll->widget()->sizeHint().width() : 0);
+}
+
+void EditorToolbar::showState() {
+    const Prefs& prefs = m_menu.prefs;
+    m_pin->setSymbol(prefs.pinned() ? QStringLiteral("pin.fill") : QStringLiteral("pin"),
+                     QStringLiteral("Keep on top of other windows (⌥⌘P)"));
+    m_pin->setCheckable(true);
+    m_pin->setChecked(prefs.pinned());
+    if (prefs.isSolid())
+        m_look->setSymbol(QStringLiteral("square.fill"), QStringLiteral("Back to see-through glass (⌥⌘G)"));
+    else
+        m_look->setSymbol(QStringLiteral("square.dashed"), QStringLiteral("Make solid (⌥⌘G)"));
+    applyLayout();
+}
+
+} // namespace nimbral

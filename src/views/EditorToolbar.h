@@ -1,0 +1,69 @@
+#pragma once
+
+#include "model/NoteKind.h"
+#include "views/NoteMenu.h"
+
+#include <QWidget>
+
+class QHBoxLayout;
+class QScrollArea;
+
+namespace nimbral {
+
+class IconButton;
+class LeadingSpace;
+class SearchField;
+
+// The bar over the editor: new note, insert and format, speech, the window's pin and look, the
+// note's actions and search. Its layout follows the width it has.
+class EditorToolbar : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Layout {
+        bool separateInsertButtons;
+        bool inlineSearch;
+        bool scrolls;
+    };
+    // The layout for a bar of `width`; a leading bar gives 134 points to the window's buttons.
+    static Layout layoutFor(int width, bool leading);
+
+    explicit EditorToolbar(NoteMenu menu, QWidget* parent = nullptr);
+
+    void setLeading(bool leading, QWidget* windowButtons);
+    Layout currentLayout() const { return m_layout; }
+    SearchField* searchField() const { return m_search; }
+
+Q_SIGNALS:
+    void insertBlock(nimbral::BlockKind kind);
+    void formatRequested();
+    void readAloudRequested();
+    void dictateRequested();
+    void settingsRequested();
+    void shareRequested();
+    void sidebarToggled();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void applyLayout();
+    void showState();
+    IconButton* addButton(QHBoxLayout* group, const QString& symbol, const QString& tooltip);
+
+    NoteMenu m_menu;
+    bool m_leading = false;
+    Layout m_layout{true, true, false};
+    LeadingSpace* m_leadingSpace;
+    QScrollArea* m_scroll;
+    QWidget* m_noteGroup;
+    QList<IconButton*> m_insertButtons;
+    IconButton* m_insertMenu;
+    IconButton* m_format;
+    IconButton* m_pin;
+    IconButton* m_look;
+    SearchField* m_search;
+    IconButton* m_searchButton;
+};
+
+} // namespace nimbral

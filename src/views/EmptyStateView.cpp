@@ -1,0 +1,79 @@
+#include "views/EmptyStateView.h"
+
+#include "model/NoteKind.h"
+#include "store/NoteStore.h"
+#include "views/Symbols.h"
+#include "views/ViewStyle.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace nimbral {
+
+namespace {
+
+struct Choice {
+    const char* label;
+    const char* symbol;
+    NoteKind kind;
+};
+
+constexpr Choice choices[] = {
+    {"Note", "doc.richtext", NoteKind::text},
+    {"Checklist", "checklist", NoteKind::checklist},
+    {"Board", "rectangle.split.3x1", NoteKind::board},
+    {"Mind Map", "point.3.connected.trianglepath.dotted", NoteKind::mindmap},
+    {"Drawing", "scribble.variable", NoteKind::drawing},
+};
+
+} // namespace
+
+EmptyStateView::EmptyStateView(NoteStore& store, QWidget* parent)
+    : QWidget(parent) {
+    auto* column = new QVBoxLayout(this);
+    column->addStretch();
+    auto* symbol = new QLabel(this);
+    symbol->setPixmap(Symbols::icon(QStringLiteral("note.text")).pixmap(40, 40));
+    symbol->setAlignment(Qt::AlignCenter);
+    auto* prompt = new QLabel(QStringLiteral("Pick a note or start a new one"), this);
+    prompt->setAlignment(Qt::AlignCenter);
+    prompt->setFont(ViewStyle::font(13));
+    column->addWidget(symbol);
+    column->addSpacing(8);
+    column->addWidget(prompt);
+    column->addSpacing(14);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(6);
+    buttons->addStretch();
+    const QColor fill = ViewStyle::primary(palette(), 0.07);
+    for (const Choice& choice : choices) {
+        auto* button = new QToolButton(this);
+        button->setText(QLatin1String(choice.label));
+        button->setAccessibleName(QLatin1String(choice.label));
+        button->setIcon(Symbols::icon(QLatin1String(choice.symbol)));
+        button->setIconSize({20, 20});
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setFixedSize(78, 64);
+        button->setFont(ViewStyle::font(11));
+        button->setStyleSheet(
+            QStringLiteral("QToolButton { background: rgba(%1, %2, %3, %4); border: none; "
+                           "border-radius: 10px; } QToolButton:hover { background: rgba(%1, %2, %3, %5); }")
+                .arg(fill.red())
+                .arg(fill.green())
+                .arg(fill.blue())
+                .arg(fill.alphaF())
+                .arg(fill.alphaF() * 2));
+        const NoteKind kind = choice.kind;
+        NoteStore* notes = &store;
+        connect(button, &QToolButton::clicked, this,
+                [notes, kind] { notes->setSelectedID(notes->add(kind)); });
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    column->addLayout(buttons);
+    column->addStretch();
+}
+
+} // namespace nimbral

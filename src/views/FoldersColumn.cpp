@@ -1,0 +1,67 @@
+#include "views/FoldersColumn.h"
+
+#include "store/NoteStore.h"
+#include "views/FolderListModel.h"
+#include "views/FolderListView.h"
+#include "views/IconButton.h"
+#include "views/LeadingSpace.h"
+#include "views/ViewStyle.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace nimbral {
+
+FoldersColumn::FoldersColumn(NoteStore& store, Prefs& prefs, AlertPresenter present, QWidget* parent)
+    : QWidget(parent)
+    , m_store(store) {
+    setFixedWidth(width);
+    auto* header = new QWidget(this);
+    header->setFixedHeight(52);
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(0, 0, 0, 0);
+    m_leading = new LeadingSpace(header);
+    headerRow->addWidget(m_leading);
+    headerRow->addStretch();
+
+    m_list = new FolderListView(store, prefs, this);
+    m_list->present = std::move(present);
+    m_list->organize = [this] { m_store.setShowOrganize(true); };
+
+    m_tip =
+        new QLabel(QStringLiteral("Make folders like Office or Personal, and folders inside them for clients "
+                                  "or meetings. Drag notes onto a folder to move them."),
+                   this);
+    m_tip->setWordWrap(true);
+    m_tip->setFont(ViewStyle::font(11));
+    m_tip->setContentsMargins(14, 0, 14, 8);
+    ViewStyle::markSecondary(m_tip);
+
+    auto* bottom = new QWidget(this);
+    auto* bottomRow = new QHBoxLayout(bottom);
+    bottomRow->setContentsMargins(8, 4, 8, 8);
+    auto* import = new IconButton(QStringLiteral("square.and.arrow.down"),
+                                  QStringLiteral("Import from Apple Notes"), bottom);
+    auto* add = new IconButton(QStringLiteral("folder.badge.plus"),
+                               QStringLiteral("New folder in the open folder (⇧⌘N)"), bottom);
+    connect(import, &QToolButton::clicked, this, &FoldersColumn::importRequested);
+    connect(add, &QToolButton::clicked, this, [this] { m_store.newFolder(m_store.openFolder()); });
+    bottomRow->addWidget(import);
+    bottomRow->addStretch();
+    bottomRow->addWidget(add);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(header);
+    column->addWidget(m_list, 1);
+    column->addWidget(m_tip);
+    column->addWidget(bottom);
+
+    const auto showTip = [this] { m_tip->setVisible(m_store.folders().isEmpty()); };
+    connect(&m_store, &NoteStore::foldersChanged, this, showTip);
+    showTip();
+}
+
+} // namespace nimbral

@@ -1,0 +1,25 @@
+#include "views/LeadingSpace.h"
+
+#include <QHBoxLayout>
+
+namespace nimbral {
+
+LeadingSpace::LeadingSpace(QWidget* parent)
+    : QWidget(parent) {
+    setFixedWidth(width);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(12, 0, 0, 0);
+    layout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    hide();
+}
+
+void LeadingSpace::setLeading(bool leading, QWidget* buttons) {
+    setVisible(leading);
+    if (!buttons) return;
+    if (leading && buttons->parentWidget() != this) {
+        layout()->addWidget(buttons);
+        buttons->show();
+    }
+}
+
+} // namespace nimbral

@@ -1,0 +1,94 @@
+#include "views/NoteActions.h"
+
+#include "base/SystemLog.h"
+#include "text/RichTextEditor.h"
+#include "text/Rtf.h"
+#include "views/NoteRow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QSaveFile>
+
+namespace nimbral::NoteActions {
+
+QString shareText(const Note& note) {
+    return note.title.isEmpty() ? note.plainText() : note.title + QStringLiteral("\n\n") + note.plainText();
+}
+
+QString fileBaseName(const QString& title) {
+    const QString name = QString(title).replace(u'/', u'-').trimmed();
+    return name.isEmpty() ? QStringLiteral("Note") : name;
+}
+
+StyledText attributed(Note note, double fontSize) {
+    note.ensureBlocks();
+    Attributes plain;
+    plain.font = FontDescription::system(fontSize);
+    plain.foregroundColor = labelColor();
+    StyledText text;
+    for (const Block& block : note.blocks) {
+        std::optional<StyledText> stored;
+        if (block.kind == BlockKind::text && block.rtfd) stored = RichTextEditor::load(*block.rtfd);
+        if (stored) {
+            text.append(*stored);
+        } else if (const QString plainText = block.plainText(); !plainText.isEmpty()) {
+            text.append(plainText, plain);
+        }
+        text.append(QStringLiteral("\n"), plain);
+    }
+    return text;
+}
+
+namespace {
+
+bool writeAtomically(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
+    SystemLog::write(
+        QStringLiteral("Nimbral: could not export a note to %1: %2").arg(path, file.errorString()));
+    return false;
+}
+
+// The file the user picks, or nothing when the panel is cancelled.
+QString askForFile(QWidget* parent, const Note& note, const QString& suffix, const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, QString(), fileBaseName(note.title) + suffix, filter);
+}
+
+} // namespace
+
+bool writeText(const Note& note, const QString& path) {
+    return writeAtomically(path, (note.title + QStringLiteral("\n\n") + note.plainText()).toUtf8());
+}
+
+bool writeRtf(const Note& note, double fontSize, const QString& path) {
+    return writeAtomically(path, Rtf::write(attributed(note, fontSize)));
+}
+
+void exportText(const Note& note, QWidget* parent) {
+    const QString path =
+        askForFile(parent, note, QStringLiteral(".txt"), QStringLiteral("Plain text (*.txt)"));
+    if (!path.isEmpty()) writeText(note, path);
+}
+
+void exportRtf(const Note& note, double fontSize, QWidget* parent) {
+    const QString path =
+        askForFile(parent, note, QStringLiteral(".rtf"), QStringLiteral("Rich text (*.rtf)"));
+    if (!path.isEmpty()) writeRtf(note, fontSize, path);
+}
+
+void copyAsText(const Note& note) {
+    QApplication::clipboard()->setText(shareText(note));
+}
+
+Alert deleteAlert(const Note& note, std::function<void()> deleteNote) {
+    Alert alert;
+    alert.style = Alert::Style::warning;
+    alert.message = QStringLiteral("Delete \u201C%1\u201D?").arg(NoteRow::displayTitle(note));
+    alert.informativeText = QStringLiteral("This can't be undone.");
+    alert.buttons = {{QStringLiteral("Delete"), std::move(deleteNote)}, {QStringLiteral("Cancel"), {}}};
+    alert.cancelButton = 1;
+    return alert;
+}
+
+} // namespace nimbral::NoteActions

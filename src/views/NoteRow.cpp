@@ -1,0 +1,35 @@
+#include "views/NoteRow.h"
+
+#include <QLocale>
+
+namespace nimbral::NoteRow {
+
+QString snippet(const Note& note) {
+    QStringList lines;
+    for (const QString& line : note.plainText().split(u'\n')) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty()) lines.append(trimmed);
+    }
+    if (!lines.isEmpty() && lines.first().startsWith(note.title)) lines.removeFirst();
+    return lines.isEmpty() ? QStringLiteral("No additional text") : lines.first();
+}
+
+QString shortDate(Date date, const QDateTime& now) {
+    const QDateTime when = Dates::toDateTime(date).toLocalTime();
+    const QLocale locale;
+    const qint64 days = when.date().daysTo(now.date());
+    if (days == 0) return locale.toString(when.time(), QLocale::ShortFormat);
+    if (days == 1) return QStringLiteral("Yesterday");
+    if (days > 1 && days < 7) return locale.dayName(when.date().dayOfWeek(), QLocale::LongFormat);
+    return locale.toString(when.date(), QLocale::ShortFormat);
+}
+
+QString countText(int count) {
+    return count == 1 ? QStringLiteral("1 note") : QStringLiteral("%1 notes").arg(count);
+}
+
+QString displayTitle(const Note& note) {
+    return note.title.isEmpty() ? QStringLiteral("Untitled") : note.title;
+}
+
+} // namespace nimbral::NoteRow

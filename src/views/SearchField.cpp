@@ -1,0 +1,46 @@
+#include "views/SearchField.h"
+
+#include "store/NoteStore.h"
+#include "views/IconButton.h"
+#include "views/Symbols.h"
+#include "views/ViewStyle.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace nimbral {
+
+SearchField::SearchField(NoteStore& store, QWidget* parent)
+    : QWidget(parent)
+    , m_store(store) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(8, 0, 2, 0);
+    row->setSpacing(4);
+    auto* glass = new QLabel(this);
+    glass->setPixmap(Symbols::icon(QStringLiteral("magnifyingglass")).pixmap(14, 14));
+    m_field = new QLineEdit(this);
+    m_field->setFrame(false);
+    m_field->setPlaceholderText(QStringLiteral("Search"));
+    m_field->setAccessibleName(QStringLiteral("Search"));
+    m_field->setFont(ViewStyle::font(13));
+    m_field->setAttribute(Qt::WA_MacShowFocusRect, false);
+    m_field->setStyleSheet(QStringLiteral("background: transparent"));
+    m_clear = new IconButton(QStringLiteral("xmark.circle.fill"), QStringLiteral("Clear search"), this);
+    m_clear->setFixedSize(20, 20);
+    row->addWidget(glass);
+    row->addWidget(m_field, 1);
+    row->addWidget(m_clear);
+    setFixedHeight(28);
+    connect(m_field, &QLineEdit::textEdited, &m_store, &NoteStore::setSearchQuery);
+    connect(m_clear, &QToolButton::clicked, this, [this] { m_store.setSearchQuery({}); });
+    connect(&m_store, &NoteStore::searchQueryChanged, this, &SearchField::showQuery);
+    showQuery();
+}
+
+void SearchField::showQuery() {
+    if (m_field->text() != m_store.searchQuery()) m_field->setText(m_store.searchQuery());
+    m_clear->setVisible(!m_store.searchQuery().isEmpty());
+}
+
+} // namespace nimbral

@@ -1,0 +1,316 @@
+#include "app/AlertDialog.h"
+#include "prefs/Prefs.h"
+#include "store/StoreFixture.h"
+#include "support/ModalAnswerer.h"
+#include "support/Wait.h"
+#include "views/EmptyStateView.h"
+#include "views/FolderListModel.h"
+#include "views/FolderListView.h"
+#include "views/FoldersColumn.h"
+#include "views/NotesListColumn.h"
+#include "views/NotesListModel.h"
+#include "views/NotesListView.h"
+#include "views/RootView.h"
+#include "views/StatusBar.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTextEdit>
+#include <QTimer>
+
+using namespace nimbral;
+using nimbral::test::StoreFixture;
+
+namespace {
+
+using Answerer = nimbral::test::ModalAnswerer;
+
+class RootViewTest : public StoreFixture {
+protected:
+    void SetUp() override {
+        StoreFixture::SetUp();
+        settings.prefs.setSidebarVisible(true);
+        settings.prefs.setFoldersVisible(true);
+        root = std::make_unique<RootView>(*store, settings.prefs,
+                                          [](const Alert& alert) { return AlertDialog::present(alert); });
+    }
+
+    void showAt(int width) {
+        root->resize(width, 600);
+        root->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(root.get()));
+    }
+
+    template <class T> T* findNamed(const QString& name) {
+        for (T* widget : root->findChildren<T*>())
+            if (widget->accessibleName() == name && widget->isVisible()) return widget;
+        return nullptr;
+    }
+
+    std::unique_ptr<RootView> root;
+};
+
+TEST_F(RootViewTest, columnsByWidth) {
+    struct Case {
+        int width;
+        bool notes, folders;
+    };
+    const std::vector<Case> cases = {
+        {599, false, false}, {600, true, false}, {819, true, false}, {820, true, true}};
+    for (const Case& c : cases) {
+        showAt(c.width);
+        EXPECT_EQ(root->notesColumn()->isVisible(), c.notes) << c.width;
+        EXPECT_EQ(root->foldersColumn()->isVisible(), c.folders) << c.width;
+    }
+}
+
+TEST_F(RootViewTest, sidebarToggleFromHiddenShowsFoldersAndNotes) {
+    settings.prefs.setSidebarVisible(false);
+    settings.prefs.setFoldersVisible(false);
+    showAt(1000);
+    ASSERT_FALSE(root->notesColumn()->isVisible());
+    auto* toggle = findNamed<QAbstractButton>(QStringLiteral("Show or hide folders"));
+    ASSERT_NE(toggle, nullptr);
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    EXPECT_TRUE(root->notesColumn()->isVisible());
+    EXPECT_TRUE(root->foldersColumn()->isVisible());
+}
+
+TEST_F(RootViewTest, emptyStateHasNoStatusBar) {
+    showAt(1000);
+    store->setSelectedID(std::nullopt);
+    EXPECT_TRUE(root->emptyState()->isVisible());
+    EXPECT_FALSE(root->statusBar()->isVisible());
+    auto* checklist = findNamed<QAbstractButton>(QStringLiteral("Checklist"));
+    ASSERT_NE(checklist, nullptr);
+    QTest::mouseClick(checklist, Qt::LeftButton);
+    ASSERT_TRUE(store->selectedNote());
+    EXPECT_EQ(store->selectedNote()->kind, NoteKind::checklist);
+    EXPECT_FALSE(root->emptyState()->isVisible());
+    EXPECT_TRUE(root->statusBar()->isVisible());
+    EXPECT_EQ(root->statusBar()->infoText(),
+              QStringLiteral("0 of %1 done").arg(store->selectedNote()->checklist.size()));
+}
+
+TEST_F(RootViewTest, headerCountsAndNoNotes) {
+    addNote(QStringLiteral("Only"));
+    showAt(1000);
+    NotesListColumn* column = root->notesColumn();
+    EXPECT_EQ(column->countText(), "1 note");
+    EXPECT_EQ(column->title(), "All Notes");
+    const auto emptyLabel = [&] {
+        for (QLabel* label : column->findChildren<QLabel*>())
+            if (label->text() == "No Notes") return label;
+        return static_cast<QLabel*>(nullptr);
+    };
+    ASSERT_NE(emptyLabel(), nullptr);
+    EXPECT_FALSE(emptyLabel()->isVisible());
+    store->setFolderFilter(FolderFilter::folder(addFolder(QStringLiteral("Empty"))));
+    EXPECT_EQ(column->countText(), "0 notes");
+    EXPECT_TRUE(emptyLabel()->isVisible());
+    store->setSearchQuery(QStringLiteral("Only"));
+    EXPECT_EQ(column->title(), "Search Results");
+    EXPECT_EQ(column->countText(), "1 note");
+}
+
+TEST_F(RootViewTest, keyboardOnlyFlow) {
+    showAt(1000);
+    auto* newNote = findNamed<QAbstractButton>(QStringLiteral("New note"));
+    ASSERT_NE(newNote, nullptr);
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(newNote, Qt::LeftButton);
+    ASSERT_EQ(store->notes().size(), 3);
+    NotesListView* list = root->notesColumn()->list();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    const auto first = store->selectedID();
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_NE(store->selectedID(), first);
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(store->selectedID(), first);
+    QTest::keyClick(list, Qt::Key_End);
+    const auto last = store->selectedID();
+    QTest::keyClick(list, Qt::Key_PageUp);
+    EXPECT_EQ(store->selectedID(), first);
+    QTest::keyClick(list, Qt::Key_PageDown);
+    EXPECT_EQ(store->selectedID(), last);
+
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(store->focusedPane(), Pane::editor);
+    EXPECT_TRUE(nimbral::test::waitUntil([&] { return root->editor()->hasFocus(); }));
+
+    list->setFocus();
+    EXPECT_EQ(store->focusedPane(), Pane::list);
+    {
+        Answerer cancel(QStringLiteral("Cancel"));
+        QTest::keyClick(list, Qt::Key_Delete);
+        EXPECT_EQ(cancel.text, QStringLiteral("Delete \u201C%1\u201D?").arg(store->selectedNote()->title));
+        EXPECT_EQ(store->notes().size(), 3);
+    }
+    Answerer remove(QStringLiteral("Delete"));
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(store->notes().size(), 2);
+    EXPECT_FALSE(std::any_of(store->notes().cbegin(), store->notes().cend(),
+                             [&](const Note& n) { return n.id == last; }));
+}
+
+TEST_F(RootViewTest, clickSelectsAndFocusesTheList) {
+    const QUuid older = addNote(QStringLiteral("Older"), std::nullopt, Dates::now() - 3600);
+    addNote(QStringLiteral("Newer"));
+    showAt(1000);
+    store->focus(Pane::editor);
+    NotesListView* list = root->notesColumn()->list();
+    const QModelIndex index = root->notesColumn()->model()->index(root->notesColumn()->model()->rowOf(older));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+    EXPECT_EQ(store->selectedID(), older);
+    EXPECT_EQ(store->focusedPane(), Pane::list);
+}
+
+TEST_F(RootViewTest, everyInteractiveWidgetHasAnAccessibleName) {
+    addLibrary();
+    addNote(QStringLiteral("A note"));
+    showAt(1100);
+    store->setSelectedID(store->notes().first().id);
+    const QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    int checked = 0;
+    for (QWidget* widget : widgets) {
+        const bool interactive = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget) ||
+                                 qobject_cast<QAbstractItemView*>(widget) || qobject_cast<QTextEdit*>(widget);
+        if (!interactive || !widget->isVisibleTo(root.get())) continue;
+        ++checked;
+        EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->metaObject()->className();
+    }
+    EXPECT_GT(checked, 15);
+    const QModelIndex firstRow = root->notesColumn()->model()->index(1);
+    EXPECT_EQ(firstRow.data(Qt::AccessibleTextRole).toString(), "A note");
+}
+
+TEST_F(RootViewTest, rowsDragAsNotePayloadsAndFolderRowsTakeThem) {
+    const QUuid folder = addFolder(QStringLiteral("Work"));
+    const QUuid note = addNote(QStringLiteral("Move me"));
+    showAt(1000);
+    NotesListModel* notes = root->notesColumn()->model();
+    std::unique_ptr<QMimeData> payload(notes->mimeData({notes->index(notes->rowOf(note))}));
+    EXPECT_EQ(payload->text(), "note:" + note.toString(QUuid::WithoutBraces).toUpper());
+
+    FolderListModel* folders = root->foldersColumn()->list()->folderModel();
+    const QModelIndex work = folders->index(folders->rowOfFolder(folder));
+    EXPECT_FALSE(folders->canDropMimeData(payload.get(), Qt::MoveAction, -1, -1, folders->index(2)))
+        << "the Folders label takes only folders";
+    ASSERT_TRUE(folders->dropMimeData(payload.get(), Qt::MoveAction, -1, -1, work));
+    EXPECT_EQ(store->notes().first().folderID, folder);
+    ASSERT_TRUE(folders->dropMimeData(payload.get(), Qt::MoveAction, -1, -1, folders->index(0)));
+    EXPECT_EQ(store->notes().first().folderID, std::nullopt);
+}
+
+TEST_F(RootViewTest, clickSelectsAFolderAndACommittedBlankNameKeepsTheOldOne) {
+    settings.prefs.setFocusFolders(false);
+    const QUuid folder = addFolder(QStringLiteral("Work"));
+    showAt(1000);
+    FolderListView* list = root->foldersColumn()->list();
+    const QModelIndex row = list->folderModel()->index(list->folderModel()->rowOfFolder(folder));
+    const QPoint at = list->visualRect(row).center();
+    store->focus(Pane::list);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(store->folderFilter().folderID(), folder);
+    EXPECT_EQ(store->editingFolder(), std::nullopt) << "the first click only selects";
+    EXPECT_EQ(store->focusedPane(), Pane::folders);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(store->editingFolder(), folder) << "a second click renames";
+    QLineEdit* field = nullptr;
+    ASSERT_TRUE(nimbral::test::waitUntil(
+        [&] { return (field = list->findChild<QLineEdit*>()) && field->isVisible(); }));
+    EXPECT_EQ(field->placeholderText(), "Folder name");
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("  Office "));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_TRUE(nimbral::test::waitUntil([&] { return !store->editingFolder(); }));
+    EXPECT_EQ(store->folder(folder)->name, "Office");
+
+    FolderListModel* model = list->folderModel();
+    struct Case {
+        QString typed, name;
+    };
+    const std::vector<Case> cases = {{"   ", "Office"}, {"", "Office"}, {" Work \n", "Work"}};
+    for (const Case& c : cases) {
+        store->setEditingFolder(folder);
+        model->setData(model->index(model->rowOfFolder(folder)), c.typed, Qt::EditRole);
+        EXPECT_EQ(store->folder(folder)->name, c.name) << c.typed.toStdString();
+        EXPECT_EQ(store->editingFolder(), std::nullopt);
+    }
+}
+
+TEST_F(RootViewTest, backRowWithFocusedFolders) {
+    settings.prefs.setFocusFolders(true);
+    const Library l = addLibrary();
+    showAt(1000);
+    FolderListModel* model = root->foldersColumn()->list()->folderModel();
+    struct Case {
+        QUuid open;
+        QString back;
+        FolderFilter afterClick;
+    };
+    const std::vector<Case> cases = {{l.work, "All Folders", FolderFilter::all()},
+                                     {l.clients, "Back to Work", FolderFilter::folder(l.work)}};
+    for (const Case& c : cases) {
+        store->setFolderFilter(FolderFilter::folder(c.open));
+        ASSERT_EQ(model->kind(3), FolderListModel::RowKind::back);
+        EXPECT_EQ(model->index(3).data().toString(), c.back);
+        EXPECT_EQ(model->rowOfFolder(c.open), -1) << "only what is under the open folder is listed";
+        model->activate(3);
+        EXPECT_EQ(store->folderFilter(), c.afterClick);
+    }
+}
+
+TEST_F(RootViewTest, anEditThatKeepsTheOrderRepaintsWithoutRelayingTheList) {
+    addNote(QStringLiteral("Older"), std::nullopt, Dates::now() - 60);
+    addNote(QStringLiteral("Newer"));
+    showAt(1000);
+    NotesListModel* model = root->notesColumn()->model();
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    QSignalSpy changes(model, &QAbstractItemModel::dataChanged);
+    QList<Note> notes = store->notes();
+    notes.last().blocks.first().preview = QStringLiteral("Newer\nwith a second line");
+    store->setNotes(notes);
+    EXPECT_EQ(resets.size(), 0);
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_EQ(model->index(model->rowOf(notes.last().id)).data(NotesListModel::SnippetRole).toString(),
+              "with a second line");
+    notes.first().updated = Dates::now() + 60; // now first in the list
+    store->setNotes(notes);
+    EXPECT_EQ(resets.size(), 1);
+}
+
+TEST_F(RootViewTest, activityCapsuleShowsWhileThereIsActivity) {
+    showAt(1000);
+    QWidget* capsule = root->activityCapsule();
+    EXPECT_FALSE(capsule->isVisible());
+    store->setActivity(QStringLiteral("Organizing…"));
+    EXPECT_TRUE(capsule->isVisible());
+    EXPECT_EQ(capsule->geometry().bottom() + 1, root->height() - 34);
+    store->setActivity(std::nullopt);
+    EXPECT_FALSE(capsule->isVisible());
+}
+
+TEST_F(RootViewTest, searchFieldDrivesTheStore) {
+    addNote(QStringLiteral("Alpha"));
+    addNote(QStringLiteral("Beta"));
+    showAt(1300);
+    auto* search = findNamed<QLineEdit>(QStringLiteral("Search"));
+    ASSERT_NE(search, nullptr);
+    QTest::keyClicks(search, QStringLiteral("alp"));
+    EXPECT_EQ(store->searchQuery(), "alp");
+    EXPECT_EQ(root->notesColumn()->countText(), "1 note");
+    auto* clear = findNamed<QAbstractButton>(QStringLiteral("Clear search"));
+    ASSERT_NE(clear, nullptr);
+    QTest::mouseClick(clear, Qt::LeftButton);
+    EXPECT_EQ(store->searchQuery(), "");
+    EXPECT_EQ(root->notesColumn()->countText(), "2 notes");
+}
+
+} // namespace
