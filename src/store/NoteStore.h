@@ -2,6 +2,7 @@
 
 #include "model/Folder.h"
 #include "model/Note.h"
+#include "organize/OrganizeGroup.h"
 #include "platform/ModificationDate.h"
 #include "store/Alert.h"
 #include "store/FolderCounts.h"
@@ -13,6 +14,8 @@
 #include "store/NoteFiles.h"
 #include "store/NoteSearch.h"
 #include "store/NoteSection.h"
+#include "store/OrganizeScope.h"
+#include "store/OrganizeUndo.h"
 
 #include <QObject>
 #include <QTimer>
@@ -112,6 +115,15 @@ public:
     void setFolderColor(const QUuid& id, qint64 colorIndex);
     void setFolderExpanded(const QUuid& id, bool expanded);
     QList<NoteSection> listSections() const;
+
+    // Organizing by content: the notes the open list offers, applying a proposal under `parent`
+    // (a child folder of the same name, ignoring case, is used rather than a new one), and undoing
+    // it. Undo leaves in place whatever changed since in a way that would lose a note or a folder's
+    // contents: a note is put back only into a folder that still exists, and a made folder goes only
+    // while it is empty.
+    OrganizeScope organizeScope() const;
+    OrganizeUndo applyOrganize(const QList<OrganizeGroup>& groups, const std::optional<QUuid>& parent);
+    void undoOrganize(const OrganizeUndo& undo);
 
     // Sync with the files on disk, for a store outside the local data folder.
     template <class Key, class Record, class IdOf, class LocalWins>
