@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -128,7 +129,6 @@ OrganizeSheet::OrganizeSheet(NoteStore& store, LanguageModelServer server, QWidg
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setMaximumHeight(260);
     scroll->setFixedWidth(420);
     auto* groupsHost = new QWidget(scroll);
     m_groupRows = new QVBoxLayout(groupsHost);
@@ -276,7 +276,8 @@ void OrganizeSheet::buildGroups() {
         disclose->setFixedSize(16, 16);
         heading->addWidget(disclose);
         auto* icon = new QLabel(rowWidget);
-        icon->setPixmap(QIcon::fromTheme(QStringLiteral("folder")).pixmap(16, 16));
+        icon->setPixmap(QIcon::fromTheme(QStringLiteral("folder"), style()->standardIcon(QStyle::SP_DirIcon))
+                            .pixmap(16, 16));
         heading->addWidget(icon);
         auto* name = new QLineEdit(group.name, rowWidget);
         name->setObjectName(QStringLiteral("name"));
@@ -309,12 +310,20 @@ void OrganizeSheet::buildGroups() {
         }
         titles->hide();
         rowColumn->addWidget(titles);
-        connect(disclose, &QToolButton::toggled, titles, [disclose, titles](bool open) {
+        connect(disclose, &QToolButton::toggled, titles, [this, disclose, titles](bool open) {
             disclose->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
             titles->setVisible(open);
+            fitGroups();
         });
         m_groupRows->addWidget(rowWidget);
     }
+    fitGroups();
+}
+
+void OrganizeSheet::fitGroups() {
+    // As tall as the rows, up to 260, after which the rows scroll.
+    m_groupRows->activate();
+    m_groupsArea->setFixedHeight(std::min(260, m_groupRows->parentWidget()->sizeHint().height()));
 }
 
 void OrganizeSheet::refresh() {

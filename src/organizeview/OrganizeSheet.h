@@ -56,6 +56,7 @@ protected:
 
 private:
     void buildGroups();
+    void fitGroups();
     void refresh();
 
     NoteStore& m_store;
