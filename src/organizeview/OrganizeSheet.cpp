@@ -202,6 +202,9 @@ QString OrganizeSheet::movedText(const OrganizeUndo& undo, qsizetype groupCount,
 
 void OrganizeSheet::run() {
     if (m_job || m_problem || m_check) return;
+    // The latest typed text takes part, and the scope's notes are read after it is in.
+    m_store.flushEditor();
+    m_scope.notes = m_store.organizeScope().notes;
     m_groups.reset();
     m_status = QStringLiteral("Starting…");
     m_job = new OrganizeJob(m_scope.notes, m_maxFolders, m_hint, m_server, this);

@@ -141,7 +141,10 @@ SettingsPanel::SettingsPanel(Prefs& prefs, NoteStore& store, UserDefaults& defau
 }
 
 QString SettingsPanel::percentText(double value) {
-    return QString::number(qint64(std::trunc(value * 100))) + u'%';
+    // 0.29 * 100 is 28.999999999999996 in binary floating point; the nudge keeps such a value at
+    // the percentage it was set to, while a real fraction of a percent is still cut off.
+    constexpr double representationError = 1e-9;
+    return QString::number(qint64(std::trunc(value * 100 + representationError))) + u'%';
 }
 
 QString SettingsPanel::fontSizeText(double size) {

@@ -143,6 +143,8 @@ public:
     std::optional<QString> setICloudSync(bool on);
     // Called before sync reads the notes, so text typed but not yet written back takes part.
     void setFlushHandler(std::function<void()> handler) { m_flushHandler = std::move(handler); }
+    // Has the open editor write its pending text into the store now.
+    void flushEditor();
 
 Q_SIGNALS:
     void notesChanged();
@@ -183,7 +185,6 @@ private:
 
     // Sync with the files on disk.
     void checkDisk();
-    void flushEditor();
     void selectAfterPull(const std::optional<Note>& before);
     std::function<void()> m_flushHandler;
 };

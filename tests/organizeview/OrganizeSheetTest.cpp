@@ -92,7 +92,10 @@ TEST_F(OrganizeSheetTest, runEditApplyAndUndo) {
     QTest::mouseClick(sheet->findChild<QToolButton*>(QStringLiteral("fewer")), Qt::LeftButton);
     EXPECT_EQ(QStringLiteral("Up to 7 folders"),
               sheet->findChild<QLabel*>(QStringLiteral("maxFolders"))->text());
+    int flushes = 0;
+    store->setFlushHandler([&] { ++flushes; });
     click(*sheet, "organize");
+    EXPECT_EQ(1, flushes);
     EXPECT_TRUE(sheet->isRunning());
     EXPECT_TRUE(sheet->status().has_value());
     ASSERT_TRUE(waitUntil([&] { return sheet->groups().has_value(); }, 20000));
