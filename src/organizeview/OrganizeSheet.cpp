@@ -4,6 +4,7 @@
 #include "organize/LanguageModelTexts.h"
 #include "organize/OrganizeJob.h"
 #include "store/NoteStore.h"
+#include "viewstyle/ViewText.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -18,38 +19,15 @@
 
 namespace nimbral {
 
+using ViewText::label;
+using ViewText::secondary;
+using ViewText::setColor;
+
 namespace {
 
 constexpr int minimumFolders = 2;
 constexpr int maximumFolders = 20;
 const QString tooFewNotes = QStringLiteral("There need to be at least 2 notes directly in this folder.");
-
-QFont pixelFont(const QFont& base, int pixels, bool bold = false) {
-    QFont font = base;
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-QLabel* label(const QString& text, const QFont& font, QWidget* parent, const QString& name = {}) {
-    auto* made = new QLabel(text, parent);
-    made->setFont(font);
-    made->setWordWrap(true);
-    made->setObjectName(name);
-    return made;
-}
-
-void setTextColor(QLabel* target, const QColor& color) {
-    QPalette palette = target->palette();
-    palette.setColor(QPalette::WindowText, color);
-    target->setPalette(palette);
-}
-
-QColor secondary(const QPalette& palette) {
-    QColor color = palette.color(QPalette::WindowText);
-    color.setAlphaF(0.6);
-    return color;
-}
 
 QPushButton* button(const QString& text, const QString& name, QWidget* parent) {
     auto* made = new QPushButton(text, parent);
@@ -68,20 +46,21 @@ OrganizeSheet::OrganizeSheet(NoteStore& store, LanguageModelServer server, QWidg
     setWindowTitle(QStringLiteral("Organize by Content"));
     setModal(true);
     setFixedWidth(460);
-    setFont(pixelFont(font(), 13));
+    setFont(ViewText::sized(font(), 13));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(12);
     column->setSizeConstraint(QLayout::SetFixedSize);
 
-    column->addWidget(label(QStringLiteral("Organize by Content"), pixelFont(font(), 17, true), this));
+    column->addWidget(
+        label(QStringLiteral("Organize by Content"), ViewText::sized(font(), 17, QFont::Bold), this));
     QLabel* description =
         label(QStringLiteral("Sorts the %1 notes in “%2” into subfolders by what they're about. %3")
                   .arg(m_scope.notes.size())
                   .arg(m_scope.title, LanguageModelTexts::privacy(m_server)),
-              pixelFont(font(), 12), this, QStringLiteral("description"));
+              ViewText::sized(font(), 12), this, QStringLiteral("description"));
     description->setFixedWidth(420);
-    setTextColor(description, secondary(palette()));
+    setColor(description, secondary(palette()));
     column->addWidget(description);
 
     m_hintField = new QLineEdit(this);
@@ -118,12 +97,12 @@ OrganizeSheet::OrganizeSheet(NoteStore& store, LanguageModelServer server, QWidg
     spinner->setFixedSize(60, 8);
     spinner->setTextVisible(false);
     statusLine->addWidget(spinner);
-    m_statusLabel = label({}, pixelFont(font(), 12), m_statusRow, QStringLiteral("status"));
+    m_statusLabel = label({}, ViewText::sized(font(), 12), m_statusRow, QStringLiteral("status"));
     statusLine->addWidget(m_statusLabel, 1);
     column->addWidget(m_statusRow);
 
-    m_problemLabel = label({}, pixelFont(font(), 12), this, QStringLiteral("problem"));
-    setTextColor(m_problemLabel, QColor(0xd7, 0x2d, 0x2d));
+    m_problemLabel = label({}, ViewText::sized(font(), 12), this, QStringLiteral("problem"));
+    setColor(m_problemLabel, ViewText::problem());
     column->addWidget(m_problemLabel);
 
     auto* scroll = new QScrollArea(this);
@@ -138,16 +117,16 @@ OrganizeSheet::OrganizeSheet(NoteStore& store, LanguageModelServer server, QWidg
     scroll->setWidget(groupsHost);
     m_groupsArea = scroll;
     column->addWidget(scroll);
-    m_leftOver = label({}, pixelFont(font(), 11), this, QStringLiteral("leftOver"));
-    setTextColor(m_leftOver, secondary(palette()));
+    m_leftOver = label({}, ViewText::sized(font(), 11), this, QStringLiteral("leftOver"));
+    setColor(m_leftOver, secondary(palette()));
     column->addWidget(m_leftOver);
     m_noGroups =
         label(QStringLiteral("Couldn't find a way to group these notes. Try again, or describe how to "
                              "group them."),
-              pixelFont(font(), 12), this, QStringLiteral("noGroups"));
-    setTextColor(m_noGroups, secondary(palette()));
+              ViewText::sized(font(), 12), this, QStringLiteral("noGroups"));
+    setColor(m_noGroups, secondary(palette()));
     column->addWidget(m_noGroups);
-    m_moved = label({}, pixelFont(font(), 12), this, QStringLiteral("moved"));
+    m_moved = label({}, ViewText::sized(font(), 12), this, QStringLiteral("moved"));
     column->addWidget(m_moved);
 
     auto* buttons = new QHBoxLayout;
@@ -261,7 +240,7 @@ void OrganizeSheet::buildGroups() {
         delete item;
     }
     QWidget* host = m_groupRows->parentWidget();
-    const QFont small = pixelFont(font(), 11);
+    const QFont small = ViewText::sized(font(), 11);
     for (qsizetype i = 0; i < m_groups->size(); ++i) {
         const OrganizeGroup& group = m_groups->at(i);
         auto* rowWidget = new QWidget(host);
@@ -308,7 +287,7 @@ void OrganizeSheet::buildGroups() {
             title->setFont(small);
             title->setFixedWidth(360);
             title->setText(title->fontMetrics().elidedText(title->text(), Qt::ElideRight, 360));
-            setTextColor(title, secondary(palette()));
+            setColor(title, secondary(palette()));
             titleColumn->addWidget(title);
         }
         titles->hide();

@@ -7,6 +7,7 @@
 #include "store/DataFolders.h"
 #include "store/NoteStore.h"
 #include "store/SyncTexts.h"
+#include "viewstyle/ViewText.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -22,6 +23,10 @@
 
 namespace nimbral {
 
+using ViewText::label;
+using ViewText::secondary;
+using ViewText::setColor;
+
 namespace {
 
 constexpr int panelWidth = 320;
@@ -29,32 +34,6 @@ constexpr int panelMaxHeight = 520;
 constexpr int margin = 14;
 // Sliders count in thousandths, so a preference keeps three decimals when dragged.
 constexpr double sliderScale = 1000.0;
-
-QFont pixelFont(const QFont& base, int pixels, QFont::Weight weight = QFont::Normal) {
-    QFont font = base;
-    font.setPixelSize(pixels);
-    font.setWeight(weight);
-    return font;
-}
-
-QLabel* label(const QString& text, const QFont& font, QWidget* parent) {
-    auto* made = new QLabel(text, parent);
-    made->setFont(font);
-    made->setWordWrap(true);
-    return made;
-}
-
-QColor secondary(const QPalette& palette) {
-    QColor color = palette.color(QPalette::WindowText);
-    color.setAlphaF(0.6);
-    return color;
-}
-
-void setTextColor(QLabel* target, const QColor& color) {
-    QPalette palette = target->palette();
-    palette.setColor(QPalette::WindowText, color);
-    target->setPalette(palette);
-}
 
 // The small pictures of the three looks: a filled square, a half-filled one and a dashed one.
 QIcon presetIcon(const QString& id, const QColor& ink) {
@@ -112,7 +91,7 @@ SettingsPanel::SettingsPanel(Prefs& prefs, NoteStore& store, UserDefaults& defau
     outer->addWidget(scroll);
 
     auto* content = new QWidget(scroll);
-    content->setFont(pixelFont(font(), 13));
+    content->setFont(ViewText::sized(font(), 13));
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(margin, margin, margin, margin);
     column->setSpacing(8);
@@ -120,7 +99,7 @@ SettingsPanel::SettingsPanel(Prefs& prefs, NoteStore& store, UserDefaults& defau
     buildSpeech(column);
 
     column->addWidget(
-        label(QStringLiteral("Global shortcuts"), pixelFont(font(), 13, QFont::DemiBold), content));
+        label(QStringLiteral("Global shortcuts"), ViewText::sized(font(), 13, QFont::DemiBold), content));
     m_shortcutHost = new QWidget(content);
     (new QVBoxLayout(m_shortcutHost))->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_shortcutHost);
@@ -130,9 +109,10 @@ SettingsPanel::SettingsPanel(Prefs& prefs, NoteStore& store, UserDefaults& defau
     buildLogin(column);
     buildToggles(column);
 
-    QLabel* footer = label(QStringLiteral("Nimbral 1.0"), pixelFont(font(), 11, QFont::DemiBold), content);
+    QLabel* footer =
+        label(QStringLiteral("Nimbral 1.0"), ViewText::sized(font(), 11, QFont::DemiBold), content);
     footer->setObjectName(QStringLiteral("footer"));
-    setTextColor(footer, secondary(palette()));
+    setColor(footer, secondary(palette()));
     column->addSpacing(4);
     column->addWidget(footer);
     scroll->setWidget(content);
@@ -153,7 +133,7 @@ QString SettingsPanel::fontSizeText(double size) {
 
 void SettingsPanel::buildLook(QVBoxLayout* column) {
     QWidget* content = column->parentWidget();
-    column->addWidget(label(QStringLiteral("Look"), pixelFont(font(), 13, QFont::DemiBold), content));
+    column->addWidget(label(QStringLiteral("Look"), ViewText::sized(font(), 13, QFont::DemiBold), content));
 
     auto* presets = new QHBoxLayout;
     presets->setSpacing(4);
@@ -164,7 +144,7 @@ void SettingsPanel::buildLook(QVBoxLayout* column) {
         auto* button = new QToolButton(content);
         button->setObjectName(QStringLiteral("preset.") + id);
         button->setText(title);
-        button->setFont(pixelFont(font(), 10));
+        button->setFont(ViewText::sized(font(), 10));
         button->setIcon(presetIcon(id, palette().color(QPalette::WindowText)));
         button->setIconSize({36, 36});
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -235,7 +215,7 @@ void SettingsPanel::buildLook(QVBoxLayout* column) {
               m_prefs.accentIndex(), &Prefs::setAccentIndex);
 
     auto* stepper = new QHBoxLayout;
-    QLabel* size = label(fontSizeText(m_prefs.fontSize()), pixelFont(font(), 12), content);
+    QLabel* size = label(fontSizeText(m_prefs.fontSize()), ViewText::sized(font(), 12), content);
     size->setObjectName(QStringLiteral("fontSize"));
     stepper->addWidget(size, 1);
     for (const int step : {-1, +1}) {
@@ -260,8 +240,8 @@ void SettingsPanel::buildLook(QVBoxLayout* column) {
 
 void SettingsPanel::buildSpeech(QVBoxLayout* column) {
     column->addSpacing(6);
-    column->addWidget(
-        label(QStringLiteral("Speech"), pixelFont(font(), 13, QFont::DemiBold), column->parentWidget()));
+    column->addWidget(label(QStringLiteral("Speech"), ViewText::sized(font(), 13, QFont::DemiBold),
+                            column->parentWidget()));
     addSlider(column, QStringLiteral("Reading speed"), QStringLiteral("speechRate"), 0.3, 0.7,
               &Prefs::speechRate, &Prefs::setSpeechRate, &Prefs::speechRateChanged);
     column->addSpacing(6);
@@ -276,7 +256,7 @@ void SettingsPanel::fillShortcuts() {
     auto* rows = new QVBoxLayout(content);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(5);
-    const QFont small = pixelFont(font(), 11);
+    const QFont small = ViewText::sized(font(), 11);
     for (int i = 0; i < m_shortcuts.rows.size(); ++i) {
         const ShortcutRow& shortcut = m_shortcuts.rows[i];
         auto* row = new QHBoxLayout;
@@ -286,7 +266,7 @@ void SettingsPanel::fillShortcuts() {
         if (shortcut.inUse) {
             QLabel* taken = label(QStringLiteral("In use by another program"), small, content);
             taken->setObjectName(QStringLiteral("shortcut.%1.inUse").arg(i));
-            setTextColor(taken, QColor(0xd7, 0x2d, 0x2d));
+            setColor(taken, ViewText::problem());
             title->addWidget(taken);
         }
         row->addLayout(title, 1);
@@ -302,7 +282,7 @@ void SettingsPanel::fillShortcuts() {
                                             "keyboard settings."),
                              small, content);
         hint->setObjectName(QStringLiteral("shortcutsHint"));
-        setTextColor(hint, secondary(palette()));
+        setColor(hint, secondary(palette()));
         rows->addWidget(hint);
     }
 }
@@ -378,7 +358,7 @@ void SettingsPanel::addSlider(QVBoxLayout* column, const QString& title, const Q
     QLabel* value = label(percentText((m_prefs.*get)()), font(), content);
     value->setObjectName(name + QStringLiteral(".value"));
     value->setAlignment(Qt::AlignRight);
-    setTextColor(value, secondary(palette()));
+    setColor(value, secondary(palette()));
     heading->addWidget(value);
     column->addLayout(heading);
 
@@ -404,9 +384,9 @@ QCheckBox* SettingsPanel::addToggle(QVBoxLayout* column, const QString& title, c
     toggle->setObjectName(name);
     column->addWidget(toggle);
     if (!explanation.isEmpty()) {
-        QLabel* text = label(explanation, pixelFont(font(), 11), content);
+        QLabel* text = label(explanation, ViewText::sized(font(), 11), content);
         text->setContentsMargins(22, 0, 0, 4);
-        setTextColor(text, secondary(palette()));
+        setColor(text, secondary(palette()));
         column->addWidget(text);
     }
     return toggle;
@@ -426,10 +406,10 @@ void SettingsPanel::addBoundToggle(QVBoxLayout* column, const QString& title, co
 }
 
 QLabel* SettingsPanel::addProblem(QVBoxLayout* column, const QString& name) {
-    QLabel* problem = label({}, pixelFont(font(), 11), column->parentWidget());
+    QLabel* problem = label({}, ViewText::sized(font(), 11), column->parentWidget());
     problem->setObjectName(name);
     problem->setContentsMargins(22, 0, 0, 4);
-    setTextColor(problem, QColor(0xd7, 0x2d, 0x2d));
+    setColor(problem, ViewText::problem());
     problem->hide();
     column->addWidget(problem);
     return problem;

@@ -5,11 +5,9 @@
 #include "organize/PlayedModel.h"
 #include "platform/AtomicFile.h"
 #include "store/NoteStore.h"
-#include "support/TempHome.h"
 #include "support/TestSettings.h"
 #include "support/Wait.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -219,10 +217,3 @@ TEST_F(OrganizeSheetTest, unavailableStates) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    nimbral::test::TempHome::instance();
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

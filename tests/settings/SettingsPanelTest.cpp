@@ -3,11 +3,9 @@
 #include "settings/Swatch.h"
 #include "store/DataFolders.h"
 #include "store/NoteStore.h"
-#include "support/TempHome.h"
 #include "support/TestSettings.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QSlider>
@@ -300,11 +298,4 @@ TEST_F(SettingsPanelTest, shortcutsShowTakenCombinationsAndTheDesktopHint) {
     EXPECT_EQ(QStringLiteral("Nimbral 1.0"), text(QStringLiteral("footer")));
     EXPECT_EQ(320, panel->width());
     EXPECT_LE(panel->height(), 520);
-}
-
-int main(int argc, char** argv) {
-    nimbral::test::TempHome::instance();
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }
