@@ -4,14 +4,11 @@
 #include "hotkeys/X11HotKeyBackend.h"
 
 namespace nimbral {
-namespace {
 
-bool waylandSession() {
+bool HotKeyBackend::waylandSession() {
     return qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
-
-} // namespace
 
 std::unique_ptr<HotKeyBackend> HotKeyBackend::forSession(Pressed pressed) {
     // Under Wayland an X11 grab through XWayland only sees keys while an X11 window has focus.

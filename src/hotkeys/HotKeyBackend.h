@@ -25,6 +25,8 @@ public:
     // The backend of this session: the desktop portal in a Wayland session, X11 key grabs on an X
     // server, otherwise none.
     static std::unique_ptr<HotKeyBackend> forSession(Pressed pressed);
+    // Whether the session is a Wayland one, where only the desktop portal gives global shortcuts.
+    static bool waylandSession();
 };
 
 } // namespace nimbral

@@ -346,6 +346,65 @@ void NoteStore::moveNote(const QUuid& note, const std::optional<QUuid>& folder) 
     scheduleSave();
 }
 
+OrganizeScope NoteStore::organizeScope() const {
+    const std::optional<QUuid> parent = m_folderFilter.folderID();
+    OrganizeScope scope{QStringLiteral("Notes"), parent, {}};
+    if (parent) {
+        const std::optional<Folder> open = folder(parent);
+        scope.title = open ? open->name : QStringLiteral("Folder");
+    }
+    for (const Note& note : sortedNotes())
+        if (note.folderID == parent) scope.notes.append(note);
+    return scope;
+}
+
+OrganizeUndo NoteStore::applyOrganize(const QList<OrganizeGroup>& groups,
+                                      const std::optional<QUuid>& parent) {
+    OrganizeUndo undo;
+    const QList<Folder> siblings = childFolders(parent);
+    for (const OrganizeGroup& group : groups) {
+        if (group.ids.isEmpty()) continue;
+        const auto existing = std::find_if(siblings.cbegin(), siblings.cend(), [&](const Folder& f) {
+            return f.name.compare(group.name, Qt::CaseInsensitive) == 0;
+        });
+        QUuid target;
+        if (existing != siblings.cend()) {
+            target = existing->id;
+        } else {
+            target = addFolder(parent, group.name);
+            undo.createdFolders.append(target);
+        }
+        for (const QUuid& id : group.ids) {
+            const qsizetype index = indexOf(id);
+            if (index < 0) continue;
+            undo.moves.insert(id, m_notes[index].folderID);
+            m_notes[index].folderID = target;
+        }
+    }
+    Q_EMIT notesChanged();
+    scheduleSave();
+    return undo;
+}
+
+void NoteStore::undoOrganize(const OrganizeUndo& undo) {
+    for (auto move = undo.moves.cbegin(); move != undo.moves.cend(); ++move) {
+        const qsizetype index = indexOf(move.key());
+        // A folder removed since (on another computer) would hide the note; it stays where it is.
+        if (index < 0 || (move.value() && !folder(move.value()))) continue;
+        m_notes[index].folderID = move.value();
+    }
+    Q_EMIT notesChanged();
+    const qsizetype before = m_folders.size();
+    for (const QUuid& id : undo.createdFolders) {
+        const bool hasChildren = std::any_of(m_folders.cbegin(), m_folders.cend(),
+                                             [&](const Folder& f) { return f.parent == id; });
+        if (noteCount(id) == 0 && !hasChildren)
+            m_folders.removeIf([&](const Folder& f) { return f.id == id; });
+    }
+    if (m_folders.size() != before) Q_EMIT foldersChanged();
+    scheduleSave();
+}
+
 void NoteStore::moveFolder(const QUuid& id, const std::optional<QUuid>& parent) {
     if (parent && folderDescendants(id).contains(*parent)) return;
     editFolder(id, [&](Folder& f) { f.parent = parent; });

@@ -3,6 +3,7 @@
 #include "import/AppleNotesFolder.h"
 #include "model/Folder.h"
 #include "model/Note.h"
+#include "organize/OrganizeGroup.h"
 #include "platform/ModificationDate.h"
 #include "store/Alert.h"
 #include "store/AppleNotesDialogs.h"
@@ -16,6 +17,8 @@
 #include "store/NoteFiles.h"
 #include "store/NoteSearch.h"
 #include "store/NoteSection.h"
+#include "store/OrganizeScope.h"
+#include "store/OrganizeUndo.h"
 
 #include <QObject>
 #include <QTimer>
@@ -129,6 +132,14 @@ public:
     // Ends an import: saves, opens the imported tree and reports.
     void finish(const ImportResult& result);
     const Prefs& prefs() const { return m_prefs; }
+    // Organizing by content: the notes the open list offers, applying a proposal under `parent`
+    // (a child folder of the same name, ignoring case, is used rather than a new one), and undoing
+    // it. Undo leaves in place whatever changed since in a way that would lose a note or a folder's
+    // contents: a note is put back only into a folder that still exists, and a made folder goes only
+    // while it is empty.
+    OrganizeScope organizeScope() const;
+    OrganizeUndo applyOrganize(const QList<OrganizeGroup>& groups, const std::optional<QUuid>& parent);
+    void undoOrganize(const OrganizeUndo& undo);
 
     // Sync with the files on disk, for a store outside the local data folder.
     template <class Key, class Record, class IdOf, class LocalWins>
@@ -148,7 +159,7 @@ public:
     std::optional<QString> setICloudSync(bool on);
     // Called before sync reads the notes, so text typed but not yet written back takes part.
     void setFlushHandler(std::function<void()> handler) { m_flushHandler = std::move(handler); }
-    // Runs the flush handler, if any.
+    // Has the open editor write its pending text into the store now.
     void flushEditor();
 
 Q_SIGNALS:

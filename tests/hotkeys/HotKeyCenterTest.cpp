@@ -1,6 +1,7 @@
 #include "app/HotKeyCenter.h"
 
 #include "app/LaunchShortcuts.h"
+#include "app/SettingsShortcuts.h"
 #include "app/WindowCommands.h"
 #include "platform/UserDefaults.h"
 #include "prefs/Prefs.h"
@@ -156,3 +157,37 @@ TEST_F(HotKeyCenterTest, shortcutsDoNothingOnceTheirTargetsAreGone) {
 } // namespace
 
 #include "HotKeyCenterTest.moc"
+
+// The settings' lines follow the registrations: a refused one is in use, the last line stands for
+// both opacity shortcuts, and the desktop-binding line needs a Wayland session where all failed.
+TEST_F(HotKeyCenterTest, settingsShowRefusedShortcutsAndWhenTheDesktopMustBindThem) {
+    struct Case {
+        const char* name;
+        std::set<quint32> refused;
+        bool wayland;
+        QList<int> inUseRows;
+        bool needsDesktopBinding;
+    };
+    const std::vector<Case> cases{
+        {"allHad", {}, false, {}, false},
+        {"firstTaken", {1}, false, {0}, false},
+        {"downTaken", {9}, true, {7}, false},
+        {"noPortal", {1, 2, 3, 4, 5, 6, 7, 8, 9}, true, {0, 1, 2, 3, 4, 5, 6, 7}, true},
+        {"x11AllTaken", {1, 2, 3, 4, 5, 6, 7, 8, 9}, false, {0, 1, 2, 3, 4, 5, 6, 7}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        UserDefaults defaults(dir.filePath(QStringLiteral("defaults.json")));
+        Prefs prefs(defaults);
+        HotKeyCenter& registry = center(c.refused);
+        const ShortcutStatus status =
+            SettingsShortcuts::status(registry, registerLaunchShortcuts(nullptr, registry, prefs), c.wayland);
+        QList<int> inUse;
+        for (int row = 0; row < status.rows.size(); ++row)
+            if (status.rows[row].inUse) inUse.append(row);
+        EXPECT_EQ(c.inUseRows, inUse);
+        EXPECT_EQ(c.needsDesktopBinding, status.needsDesktopBinding);
+        EXPECT_EQ(8, status.rows.size());
+    }
+}
