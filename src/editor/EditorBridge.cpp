@@ -3,6 +3,7 @@
 #include "editor/NimbralTextView.h"
 #include "store/NoteStore.h"
 #include "text/AutoFormat.h"
+#include "text/EditorCommands.h"
 #include "text/TextConventions.h"
 
 #include <QApplication>
@@ -92,23 +93,9 @@ void EditorBridge::autoFormat() {
     }
     setTextView(view);
     const double fontSize = NimbralTextView::fontSize();
-    runOnWholeText(
-        tr("Auto Format"),
-        [fontSize](const StyledText& text, TextRange selection) -> std::optional<TextChange> {
-            const std::optional<FontDescription> first = text.fontAt(0);
-            const bool skipFirstLine = first && std::abs(first->pointSize() - (fontSize + 9)) <= 0.1;
-            const TextRange range = selection.length > 0 ? selection : TextRange{0, text.length()};
-            const AutoFormat::FormatResult result =
-                AutoFormat::format(text, range, TextConventions::bodyFont(fontSize), skipFirstLine);
-            if (result.text == text.substring(result.range)) return std::nullopt;
-            const TextRange after =
-                selection.length > 0
-                    ? TextRange{result.range.location, result.text.length()}
-                    : TextRange{std::min(selection.location,
-                                         text.length() - result.range.length + result.text.length()),
-                                0};
-            return TextChange{result.range, result.text, after, {}};
-        });
+    runOnWholeText(tr("Auto Format"), [fontSize](const StyledText& text, TextRange selection) {
+        return EditorCommands::autoFormat(text, selection, fontSize);
+    });
     view->setFocus(Qt::OtherFocusReason);
 }
 
