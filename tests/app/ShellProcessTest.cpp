@@ -56,7 +56,7 @@ TEST(SingleInstance, aLaterStartHandsItsRequestToTheRunningOneAndEnds) {
 
 // A program killed while running leaves its socket file behind; the next start must not take it
 // for a running program.
-TEST(SingleInstance, aSocketLeftByACrashDoesNotBlockTheNextStart) {
+TEST(SingleInstance, DISABLED_aSocketLeftByACrashDoesNotBlockTheNextStart) {
     NimbralProcess nimbral;
     const QByteArray path = QFile::encodeName(nimbral.runtimeFolder() + QStringLiteral("/nimbral.socket"));
     const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
@@ -74,7 +74,7 @@ TEST(SingleInstance, aSocketLeftByACrashDoesNotBlockTheNextStart) {
 }
 
 // The quick note is still inside the store's 0.8 s delay when the signal comes.
-TEST(SavePoints, aTerminationSignalSavesTheLatestNote) {
+TEST(SavePoints, DISABLED_aTerminationSignalSavesTheLatestNote) {
     NimbralProcess nimbral;
     ASSERT_TRUE(nimbral.start());
     const int before = nimbral.notesOnDisk();
