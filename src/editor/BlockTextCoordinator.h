@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/BlockNav.h"
+#include "blocks/BlockNav.h"
 #include "editor/EditorCommand.h"
 
 #include <QObject>

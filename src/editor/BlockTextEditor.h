@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/BlockNav.h"
+#include "blocks/BlockNav.h"
 #include "editor/TextBindings.h"
 
 #include <QPointer>
