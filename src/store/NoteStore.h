@@ -80,6 +80,12 @@ public:
     const std::optional<QString>& saveFailure() const { return m_saveFailure; }
 
     QUuid add(NoteKind kind);
+    // Inserts a new block into the selected text note after its block `after` (at the end when that
+    // is not one of its blocks), with `tail` as the text block that follows; a selection that is
+    // missing or of another kind gets a new text note instead, so an older note is never changed.
+    // Pending editor text is written back first.
+    void insertBlock(BlockKind kind, const std::optional<StyledText>& tail,
+                     const std::optional<QUuid>& after);
     void deleteNote(const QUuid& id);
     void duplicate(const QUuid& id);
     void togglePin(const QUuid& id);

@@ -1,5 +1,6 @@
 #include "store/NoteStore.h"
 
+#include "StoreFixture.h"
 #include "base/SystemLog.h"
 #include "model/NoteJson.h"
 #include "model/Uuid.h"
@@ -413,3 +414,65 @@ TEST_F(NoteStoreTest, preloadIsUsedOnceAndLaterStoresReadTheFile) {
     NoteStore second(defaults, prefs);
     EXPECT_EQ(second.notes(), first.notes());
 }
+
+namespace nimbral::test {
+namespace {
+
+using InsertBlock = StoreFixture;
+
+QList<BlockKind> blockKinds(const Note& note) {
+    QList<BlockKind> kinds;
+    for (const Block& block : note.blocks)
+        kinds.append(block.kind);
+    return kinds;
+}
+
+TEST_F(InsertBlock, flushesTheEditorAndGoesAfterTheFocusedBlockOfTheSelectedNote) {
+    const QUuid id = store->add(NoteKind::text);
+    const QUuid title = store->selectedNote()->blocks[0].id;
+    int flushes = 0;
+    store->setFlushHandler([&] { ++flushes; });
+
+    store->insertBlock(BlockKind::board, std::nullopt, std::nullopt);
+    Note note = *store->selectedNote();
+    EXPECT_EQ(flushes, 1);
+    EXPECT_EQ(note.id, id);
+    EXPECT_EQ(blockKinds(note), (QList<BlockKind>{BlockKind::text, BlockKind::board, BlockKind::text}));
+    EXPECT_EQ(note.blocks[1].columns.size(), 3);
+    EXPECT_EQ(note.blocks[1].height, 300);
+    EXPECT_TRUE(store->hasPendingSave());
+
+    // After the title, a structured block follows, so an empty text block comes between them.
+    store->insertBlock(BlockKind::drawing, std::nullopt, title);
+    note = *store->selectedNote();
+    EXPECT_EQ(blockKinds(note), (QList<BlockKind>{BlockKind::text, BlockKind::drawing, BlockKind::text,
+                                                  BlockKind::board, BlockKind::text}));
+
+    // A focused block of another note is ignored: the block goes to the end.
+    store->insertBlock(BlockKind::checklist, StyledText(QStringLiteral("tail")), QUuid::createUuid());
+    note = *store->selectedNote();
+    EXPECT_EQ(note.blocks.size(), 7);
+    EXPECT_EQ(note.blocks[5].kind, BlockKind::checklist);
+    EXPECT_EQ(note.blocks[6].preview, QStringLiteral("tail"));
+}
+
+TEST_F(InsertBlock, neverChangesAnOlderSingleKindNote) {
+    for (const std::optional<NoteKind> selected :
+         {std::optional(NoteKind::checklist), std::optional<NoteKind>()}) {
+        store->setNotes({});
+        if (selected) store->add(*selected);
+        const QList<Note> before = store->notes();
+
+        store->insertBlock(BlockKind::mindmap, std::nullopt, std::nullopt);
+        ASSERT_EQ(store->notes().size(), before.size() + 1);
+        for (const Note& old : before)
+            EXPECT_TRUE(store->notes().contains(old));
+        const Note fresh = *store->selectedNote();
+        EXPECT_EQ(fresh.kind, NoteKind::text);
+        EXPECT_EQ(blockKinds(fresh),
+                  (QList<BlockKind>{BlockKind::text, BlockKind::mindmap, BlockKind::text}));
+    }
+}
+
+} // namespace
+} // namespace nimbral::test
