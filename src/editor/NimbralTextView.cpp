@@ -273,6 +273,13 @@ QString NimbralTextView::undoActionName() const {
     return m_undoNames.value(document()->availableUndoSteps());
 }
 
+void NimbralTextView::clearUndoHistory() {
+    document()->clearUndoRedoStacks();
+    m_undoNames.clear();
+    m_followUps.clear();
+    m_typingRun = {};
+}
+
 void NimbralTextView::markLastStepAsFollowUp() {
     m_followUps.insert(document()->availableUndoSteps());
 }

@@ -79,6 +79,8 @@ public:
     // The last undo step only finishes the one before it (restyling after typing): Undo and Redo
     // take both together.
     void markLastStepAsFollowUp();
+    // Forgets every undo and redo step.
+    void clearUndoHistory();
 
     // Pasting: text the clipboard offers (none when it holds images or files).
     static std::optional<QString> pastedText();

@@ -31,4 +31,10 @@ bool takeBack(Block& block, const Note& note) {
     return true;
 }
 
+bool sameContent(const Block& a, const Block& b) {
+    Block content = a;
+    copyContent(content, b);
+    return content == a;
+}
+
 } // namespace nimbral::BlockAsNote

@@ -11,5 +11,7 @@ Note present(const Block& block, NoteKind kind);
 // Copies the structured content of `note` into `block`; true when the block changed. Nothing else
 // of the note is taken.
 bool takeBack(Block& block, const Note& note);
+// Whether two blocks hold the same structured content.
+bool sameContent(const Block& a, const Block& b);
 
 } // namespace nimbral::BlockAsNote

@@ -2,7 +2,7 @@
 
 #include "model/NoteKind.h"
 #include "store/NoteStore.h"
-#include "views/Symbols.h"
+#include "viewstyle/Symbols.h"
 #include "views/ViewStyle.h"
 
 #include <QHBoxLayout>

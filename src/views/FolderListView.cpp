@@ -4,7 +4,7 @@
 #include "store/NoteStore.h"
 #include "views/FolderListModel.h"
 #include "views/FolderRowDelegate.h"
-#include "views/Symbols.h"
+#include "viewstyle/Symbols.h"
 
 #include <QContextMenuEvent>
 #include <QDrag>

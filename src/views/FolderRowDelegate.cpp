@@ -3,7 +3,7 @@
 #include "prefs/Prefs.h"
 #include "store/NoteStore.h"
 #include "views/FolderListModel.h"
-#include "views/Symbols.h"
+#include "viewstyle/Symbols.h"
 #include "views/ViewStyle.h"
 
 #include <QLineEdit>

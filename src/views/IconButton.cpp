@@ -1,6 +1,6 @@
 #include "views/IconButton.h"
 
-#include "views/Symbols.h"
+#include "viewstyle/Symbols.h"
 
 namespace nimbral {
 

@@ -4,7 +4,7 @@
 #include "prefs/Prefs.h"
 #include "store/NoteStore.h"
 #include "views/NotesListModel.h"
-#include "views/Symbols.h"
+#include "viewstyle/Symbols.h"
 #include "views/ViewStyle.h"
 
 #include <QPainter>

@@ -2,6 +2,7 @@
 
 #include "prefs/Prefs.h"
 #include "store/NoteStore.h"
+#include "editor/EditorContainer.h"
 #include "views/EditorToolbar.h"
 #include "views/EmptyStateView.h"
 #include "views/FoldersColumn.h"
@@ -10,7 +11,7 @@
 #include "views/NotesListColumn.h"
 #include "views/NotesListView.h"
 #include "views/StatusBar.h"
-#include "views/Symbols.h"
+#include "viewstyle/Symbols.h"
 #include "views/ViewStyle.h"
 
 #include <QApplication>
@@ -20,7 +21,6 @@
 #include <QPainterPath>
 #include <QProgressBar>
 #include <QStackedLayout>
-#include <QTextEdit>
 
 namespace nimbral {
 
@@ -66,16 +66,9 @@ RootView::RootView(NoteStore& store, Prefs& prefs, AlertPresenter present, QWidg
     connect(m_toolbar, &EditorToolbar::sidebarToggled, this, &RootView::toggleSidebar);
     auto* container = new QWidget(editorColumn);
     m_editorStack = new QStackedLayout(container);
-    m_preview = new QTextEdit(container);
-    m_preview->setReadOnly(true);
-    m_preview->setFrameShape(QFrame::NoFrame);
-    m_preview->setAccessibleName(QStringLiteral("Note"));
-    m_preview->viewport()->setAutoFillBackground(false);
-    m_preview->setFont(ViewStyle::font(int(prefs.fontSize())));
-    m_preview->document()->setDocumentMargin(16);
-    m_editor = m_preview;
+    m_editor = new EditorContainer(store, container);
     m_empty = new EmptyStateView(store, container);
-    m_editorStack->addWidget(m_preview);
+    m_editorStack->addWidget(m_editor);
     m_editorStack->addWidget(m_empty);
     m_status = new StatusBar(store, editorColumn);
     auto* editorLayout = new QVBoxLayout(editorColumn);
@@ -111,7 +104,7 @@ RootView::RootView(NoteStore& store, Prefs& prefs, AlertPresenter present, QWidg
 
     connect(m_notes, &NotesListColumn::openEditor, this, [this] {
         m_store.focus(Pane::editor);
-        m_editor->setFocus(Qt::OtherFocusReason);
+        m_editor->takeFocus();
     });
     connect(&store, &NoteStore::selectedIDChanged, this, &RootView::updateEditor);
     connect(&store, &NoteStore::notesChanged, this, &RootView::updateEditor);
@@ -135,19 +128,10 @@ void RootView::setWindowButtons(QWidget* buttons) {
     updateColumns();
 }
 
-void RootView::setEditor(QWidget* editor) {
-    m_editorStack->replaceWidget(m_editor, editor);
-    if (m_editor == m_preview) m_preview->hide();
-    m_editor = editor;
-    updateEditor();
-}
-
 void RootView::updateEditor() {
     const auto note = m_store.selectedNote();
     m_status->setVisible(note.has_value());
-    m_editorStack->setCurrentWidget(note ? m_editor : static_cast<QWidget*>(m_empty));
-    if (note && m_editor == m_preview && m_preview->toPlainText() != note->plainText())
-        m_preview->setPlainText(note->plainText());
+    m_editorStack->setCurrentWidget(note ? static_cast<QWidget*>(m_editor) : m_empty);
 }
 
 void RootView::updateActivity() {

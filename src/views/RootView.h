@@ -6,10 +6,10 @@
 
 class QLabel;
 class QStackedLayout;
-class QTextEdit;
 
 namespace nimbral {
 
+class EditorContainer;
 class EditorToolbar;
 class EmptyStateView;
 class FoldersColumn;
@@ -31,15 +31,13 @@ public:
 
     // The window's own buttons, kept in the leading column's first 92 points.
     void setWindowButtons(QWidget* buttons);
-    // The note editor shown for the selected note; until one is set, a read-only preview.
-    void setEditor(QWidget* editor);
 
     FoldersColumn* foldersColumn() const { return m_folders; }
     NotesListColumn* notesColumn() const { return m_notes; }
     EditorToolbar* toolbar() const { return m_toolbar; }
     StatusBar* statusBar() const { return m_status; }
     EmptyStateView* emptyState() const { return m_empty; }
-    QWidget* editor() const { return m_editor; }
+    EditorContainer* editor() const { return m_editor; }
     QWidget* activityCapsule() const { return m_capsule; }
 
 protected:
@@ -61,8 +59,7 @@ private:
     QWidget* m_notesDivider;
     EditorToolbar* m_toolbar;
     QStackedLayout* m_editorStack;
-    QWidget* m_editor;
-    QTextEdit* m_preview;
+    EditorContainer* m_editor;
     EmptyStateView* m_empty;
     StatusBar* m_status;
     QWidget* m_capsule;

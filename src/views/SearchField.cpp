@@ -2,7 +2,7 @@
 
 #include "store/NoteStore.h"
 #include "views/IconButton.h"
-#include "views/Symbols.h"
+#include "viewstyle/Symbols.h"
 #include "views/ViewStyle.h"
 
 #include <QHBoxLayout>

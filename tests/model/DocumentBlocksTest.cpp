@@ -103,6 +103,12 @@ TEST(BlockAsNote, presentsTheContentAndTakesBackOnlyRealChanges) {
     EXPECT_TRUE(BlockAsNote::takeBack(board, edited));
     EXPECT_EQ(board.columns.size(), 2);
     EXPECT_EQ(board.height, 420) << "the frame's height is not the view's";
+
+    Block resized = board;
+    resized.height = 200;
+    EXPECT_TRUE(BlockAsNote::sameContent(board, resized));
+    resized.showGrid = !resized.showGrid;
+    EXPECT_FALSE(BlockAsNote::sameContent(board, resized));
 }
 
 } // namespace

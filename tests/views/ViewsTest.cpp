@@ -14,6 +14,9 @@
 #include "views/StatusBar.h"
 
 #include <QAbstractButton>
+#include "editor/EditorBridge.h"
+#include "editor/EditorContainer.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +39,7 @@ protected:
         StoreFixture::SetUp();
         settings.prefs.setSidebarVisible(true);
         settings.prefs.setFoldersVisible(true);
+        EditorBridge::shared().setPrefs(settings.prefs);
         root = std::make_unique<RootView>(*store, settings.prefs,
                                           [](const Alert& alert) { return AlertDialog::present(alert); });
     }
@@ -142,7 +146,7 @@ TEST_F(RootViewTest, keyboardOnlyFlow) {
 
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(store->focusedPane(), Pane::editor);
-    EXPECT_TRUE(nimbral::test::waitUntil([&] { return root->editor()->hasFocus(); }));
+    EXPECT_TRUE(nimbral::test::waitUntil([&] { return root->editor()->isAncestorOf(QApplication::focusWidget()); }));
 
     list->setFocus();
     EXPECT_EQ(store->focusedPane(), Pane::list);

@@ -1,4 +1,4 @@
-#include "views/Symbols.h"
+#include "viewstyle/Symbols.h"
 
 #include <QHash>
 
@@ -29,6 +29,16 @@ const QHash<QString, QString>& themeNames() {
         {QStringLiteral("square.and.pencil"), QStringLiteral("document-new")},
         {QStringLiteral("plus.rectangle.on.rectangle"), QStringLiteral("list-add")},
         {QStringLiteral("textformat"), QStringLiteral("format-text-symbol")},
+        {QStringLiteral("textformat.size.larger"), QStringLiteral("format-font-size-more")},
+        {QStringLiteral("textformat.size"), QStringLiteral("format-text-bold")},
+        {QStringLiteral("textformat.size.smaller"), QStringLiteral("format-font-size-less")},
+        {QStringLiteral("list.bullet"), QStringLiteral("format-list-unordered")},
+        {QStringLiteral("list.number"), QStringLiteral("format-list-ordered")},
+        {QStringLiteral("checkmark.square"), QStringLiteral("checkbox")},
+        {QStringLiteral("chevron.left.forwardslash.chevron.right"), QStringLiteral("code-context")},
+        {QStringLiteral("minus"), QStringLiteral("draw-line")},
+        {QStringLiteral("calendar"), QStringLiteral("view-calendar")},
+        {QStringLiteral("sparkles"), QStringLiteral("tools-wizard")},
         {QStringLiteral("speaker.wave.2"), QStringLiteral("audio-volume-high")},
         {QStringLiteral("stop.circle.fill"), QStringLiteral("media-playback-stop")},
         {QStringLiteral("mic"), QStringLiteral("audio-input-microphone")},

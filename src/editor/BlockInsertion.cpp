@@ -1,0 +1,32 @@
+#include "editor/BlockInsertion.h"
+
+#include "editor/EditorBridge.h"
+#include "editor/NimbralTextView.h"
+#include "store/NoteStore.h"
+
+namespace nimbral::BlockInsertion {
+
+void insertAfterFocus(NoteStore& store, BlockKind kind) {
+    store.insertBlock(kind, std::nullopt, EditorBridge::shared().focusedBlockID());
+}
+
+void insertAtCursor(NoteStore& store, BlockKind kind) {
+    EditorBridge& bridge = EditorBridge::shared();
+    NimbralTextView* view = bridge.textView();
+    const std::optional<QUuid> focused = bridge.focusedBlockID();
+    if (!view || !view->isVisible() || !focused) return insertAfterFocus(store, kind);
+
+    const int length = view->textLength();
+    int caret = view->selectedRange().location;
+    StyledText tail = view->styledText({caret, length - caret});
+    if (tail.string().startsWith(u'\n')) tail.remove({0, 1});
+    // The line break that ends the kept part goes too.
+    if (caret > 0 && view->styledText({caret - 1, 1}).string() == QLatin1String("\n")) --caret;
+    if (caret < length) {
+        view->apply(TextChange{{caret, length - caret}, StyledText(), {caret, 0}, {}, std::nullopt});
+        view->clearUndoHistory();
+    }
+    store.insertBlock(kind, tail, focused);
+}
+
+} // namespace nimbral::BlockInsertion
