@@ -250,23 +250,44 @@ bool NimbralTextView::apply(TextChange change, int offset) {
     const int start = std::clamp(change.range.location + offset, 0, length);
     const TextRange range{start, std::clamp(change.range.length, 0, length - start)};
     if (!allowsChange(range, change.replacement.string())) return false;
-    QTextCursor cursor(document());
-    // A paragraph that follows the change keeps its own paragraph style.
-    const QTextBlock following = document()->findBlock(range.end());
-    const std::optional<QTextBlockFormat> followingFormat =
-        following.position() == range.end() ? std::optional(following.blockFormat()) : std::nullopt;
+    QTextDocument& d = *document();
+    const int steps = d.availableUndoSteps();
+    QTextCursor cursor(&d);
     cursor.beginEditBlock();
-    cursor.setPosition(range.location);
-    cursor.setPosition(range.end(), QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
-    TextDocumentConverter::insert(cursor, change.replacement, display());
-    if (followingFormat && cursor.atBlockStart()) cursor.setBlockFormat(*followingFormat);
-    // Ending on a format step keeps Qt from merging the next typed characters into this step.
-    cursor.mergeBlockFormat(QTextBlockFormat());
-    cursor.endEditBlock();
-    if (!change.undoName.isEmpty()) m_undoNames[document()->availableUndoSteps()] = change.undoName;
+    if (change.editsText()) {
+        // A paragraph that follows the change keeps its own paragraph style.
+        const QTextBlock following = d.findBlock(range.end());
+        const std::optional<QTextBlockFormat> followingFormat =
+            following.position() == range.end() ? std::optional(following.blockFormat()) : std::nullopt;
+        cursor.setPosition(range.location);
+        cursor.setPosition(range.end(), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        TextDocumentConverter::insert(cursor, change.replacement, display());
+        if (followingFormat && cursor.atBlockStart()) cursor.setBlockFormat(*followingFormat);
+        // Ending on a format step keeps Qt from merging the next typed characters into this step.
+        cursor.mergeBlockFormat(QTextBlockFormat());
+    }
     setSelectedRange({change.selection.location + offset, change.selection.length});
+    if (change.typingAttributes)
+        setTypingParagraphStyle(cursor, textCursor().position(), change.typingAttributes->paragraphStyle);
+    if (m_coordinator && change.editsText())
+        m_coordinator->adjustInEdit({range.location, change.replacement.length()});
+    cursor.endEditBlock();
+    if (m_coordinator) m_coordinator->typingDone();
+    if (!change.undoName.isEmpty() && d.availableUndoSteps() > steps)
+        m_undoNames[d.availableUndoSteps()] = change.undoName;
+    if (change.typingAttributes) setTypingAttributes(*change.typingAttributes);
     return true;
+}
+
+void NimbralTextView::setTypingParagraphStyle(QTextCursor& cursor, int caret,
+                                              const std::optional<ParagraphStyle>& style) {
+    // A paragraph's style is that of its first character: what is typed into a paragraph takes
+    // its style, so only an empty paragraph has a typing paragraph style of its own.
+    const QTextBlock block = document()->findBlock(caret);
+    if (block.length() != 1 || TextDocumentConverter::paragraphStyle(block.blockFormat()) == style) return;
+    cursor.setPosition(block.position());
+    cursor.setBlockFormat(TextDocumentConverter::blockFormat(style));
 }
 
 QString NimbralTextView::undoActionName() const {

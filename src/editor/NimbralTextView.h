@@ -68,8 +68,9 @@ public:
     void setTypingAttributes(const Attributes& attributes);
     bool typingFontIsFixedPitch() const;
 
-    // Carries out a change (positions shifted by `offset`) as one undo step named by the change;
-    // false when the view refuses it (read-only, or a case change of code).
+    // Carries out a change (positions shifted by `offset`) as one undo step named by the change,
+    // and takes on its typing attributes; false when the view refuses it (read-only, or a case
+    // change of code).
     bool apply(TextChange change, int offset = 0);
     bool allowsChange(TextRange range, const QString& replacement) const;
     // The name of the step Undo would take back, if it has one.
@@ -111,6 +112,7 @@ protected:
 
 private:
     void insertPasted(const StyledText& text);
+    void setTypingParagraphStyle(QTextCursor& cursor, int caret, const std::optional<ParagraphStyle>& style);
     void typeInOneStep(QKeyEvent* event);
     QRectF glyphRect(int position) const;
 

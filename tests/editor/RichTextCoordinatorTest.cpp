@@ -1,6 +1,8 @@
 #include "EditorFixture.h"
 #include "editor/FindBar.h"
 #include "support/Wait.h"
+#include "text/EditorCommands.h"
+#include "text/RichTextEditor.h"
 #include "text/TextConventions.h"
 
 #include <QClipboard>
@@ -68,6 +70,119 @@ TEST_F(ReturnInLists, bareMarkerLineLosesItsListStyle) {
     type(QStringLiteral("x"));
     EXPECT_FALSE(view->styledText().attributesAt(4).paragraphStyle);
     EXPECT_EQ(view->styledText().attributesAt(0).paragraphStyle, list);
+}
+
+class TypingAidsLive : public EditorFixture {
+protected:
+    // Types `keys` one by one: "\n" is Return and "\t" is Tab, every other character its key.
+    void typeKeys(const QString& keys) {
+        for (const QChar c : keys) {
+            if (c == QLatin1Char('\n'))
+                key(Qt::Key_Return);
+            else if (c == QLatin1Char('\t'))
+                key(Qt::Key_Tab);
+            else
+                type(QString(c));
+        }
+    }
+};
+
+// Each aid turns the last key of the sequence into its change, and one Undo takes back exactly
+// that change.
+TEST_F(TypingAidsLive, keysBecomeListMarkersAndCodeInOneUndoStep) {
+    enum Start { inBody, inCode };
+    struct Case {
+        const char* name;
+        Start start;
+        QString keys;
+        QString expected;
+        QString afterUndo;
+        TextRange mono;            // must be fixed-pitch in the result
+        bool typingInCode = false; // the typing font afterwards
+    };
+    const QString tab = QStringLiteral("\t");
+    const std::vector<Case> cases = {
+        {"dash and space", inBody, QStringLiteral("- "), QStringLiteral("• "), QStringLiteral("-")},
+        {"star and space", inBody, QStringLiteral("Shop\n* "), QStringLiteral("Shop\n• "),
+         QStringLiteral("Shop\n*")},
+        {"brackets and space", inBody, QStringLiteral("[] "), QStringLiteral("☐ "), QStringLiteral("[]")},
+        {"bracketed space and space", inBody, QStringLiteral("[ ] "), QStringLiteral("☐ "),
+         QStringLiteral("[ ]")},
+        {"dash inside a line", inBody, QStringLiteral("a - "), QStringLiteral("a - "),
+         QString()}, // plain typing
+        {"three backticks", inBody, QStringLiteral("```"), QString(), QStringLiteral("``"), {}, true},
+        {"three backticks in code",
+         inCode,
+         QStringLiteral("```"),
+         QString(),
+         QStringLiteral("``"),
+         {},
+         false},
+        {"inline code",
+         inBody,
+         QStringLiteral("run `npm i`"),
+         QStringLiteral("run npm i"),
+         QStringLiteral("run `npm i"),
+         {4, 5},
+         false},
+        {"closing brace in code",
+         inCode,
+         tab + tab + QStringLiteral("}"),
+         tab + QStringLiteral("}"),
+         tab + tab,
+         {0, 2},
+         true},
+        {"tab in code",
+         inCode,
+         QStringLiteral("x") + tab,
+         QStringLiteral("x") + tab,
+         QString(),
+         {0, 2},
+         true}, // plain typing
+        {"return after an opening brace in code",
+         inCode,
+         QStringLiteral("if (a) {\n"),
+         QStringLiteral("if (a) {\n") + tab,
+         QStringLiteral("if (a) {"),
+         {0, 10},
+         true},
+        {"return keeps the indentation in code",
+         inCode,
+         tab + QStringLiteral("x = 1\n"),
+         tab + QStringLiteral("x = 1\n") + tab,
+         tab + QStringLiteral("x = 1"),
+         {0, 8},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(body(QString()));
+        if (c.start == inCode)
+            view->setTypingAttributes(EditorCommands::codeAttributes(NimbralTextView::fontSize()));
+        typeKeys(c.keys);
+        EXPECT_EQ(text(), c.expected);
+        const StyledText result = view->styledText();
+        for (int i = c.mono.location; i < c.mono.end(); ++i)
+            EXPECT_TRUE(result.fontAt(i) && result.fontAt(i)->isFixedPitch()) << i;
+        if (!c.expected.isEmpty() && c.mono.length == 0) {
+            EXPECT_FALSE(result.fontAt(0)->isFixedPitch());
+        }
+        EXPECT_EQ(view->typingFontIsFixedPitch(), c.typingInCode);
+        key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(text(), c.afterUndo);
+        delete view;
+    }
+}
+
+TEST_F(TypingAidsLive, fencedLineIsCodeUntilTheClosingFence) {
+    open(body(QStringLiteral("Intro\n")));
+    typeKeys(QStringLiteral("```let a\n```after"));
+    EXPECT_EQ(text(), QStringLiteral("Intro\nlet a\nafter"));
+    const StyledText result = view->styledText();
+    EXPECT_FALSE(result.fontAt(0)->isFixedPitch());
+    EXPECT_TRUE(result.fontAt(6)->isFixedPitch());
+    EXPECT_FALSE(result.fontAt(12)->isFixedPitch());
+    EXPECT_EQ(result.attributesAt(12), RichTextEditor::defaultAttributes(NimbralTextView::fontSize()));
 }
 
 class WriteBack : public EditorFixture {};
@@ -153,11 +268,14 @@ TEST_F(Commands, typingAidReplacesTheKeyWithItsChangeInOneUndoStep) {
     int asked = 0;
     coordinator->typingAid = [&](const TypingEvent& e) -> std::optional<TextChange> {
         ++asked;
+        // The aid sees the caret's line and the line before it.
         const int caret = e.selection.location;
-        if (e.typed != QLatin1String(" ") || e.paragraphs.string().left(caret) != QLatin1String("-"))
+        if (e.typed != QLatin1String(" ") || e.paragraphs.string().left(caret) != QLatin1String("Title\n-"))
             return {};
-        return TextChange{
-            {0, 1}, StyledText(QStringLiteral("• "), e.typing), {2, 0}, QStringLiteral("Bullet")};
+        return TextChange{{caret - 1, 1},
+                          StyledText(QStringLiteral("• "), e.typing),
+                          {caret + 1, 0},
+                          QStringLiteral("Bullet")};
     };
     type(QStringLiteral("- x"));
     EXPECT_EQ(text(), QStringLiteral("Title\n• x"));
