@@ -276,7 +276,9 @@ bool NimbralTextView::apply(TextChange change, int offset) {
     if (m_coordinator) m_coordinator->typingDone();
     if (!change.undoName.isEmpty() && d.availableUndoSteps() > steps)
         m_undoNames[d.availableUndoSteps()] = change.undoName;
-    if (change.typingAttributes) setTypingAttributes(*change.typingAttributes);
+    // Qt has no typing attributes apart from a selection: setting them would restyle it.
+    if (change.typingAttributes && change.selection.length == 0)
+        setTypingAttributes(*change.typingAttributes);
     return true;
 }
 
