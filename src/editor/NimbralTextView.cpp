@@ -93,6 +93,7 @@ NimbralTextView::NimbralTextView(QWidget* parent)
     document()->setDefaultTextOption(option);
     document()->setDefaultFont(qtFont(*RichTextEditor::defaultAttributes(fontSize()).font));
     setTextInsets(18, 14);
+    m_appearance = display().appearance;
     setInsertionPointColor(EditorBridge::shared().prefs().accent());
     connect(document(), &QTextDocument::undoCommandAdded, this, [this] {
         const int steps = document()->availableUndoSteps();
@@ -551,6 +552,18 @@ void NimbralTextView::paintEvent(QPaintEvent* event) {
         drawBackground(painter, event->rect());
     }
     QTextEdit::paintEvent(event);
+}
+
+void NimbralTextView::changeEvent(QEvent* event) {
+    QTextEdit::changeEvent(event);
+    if (event->type() != QEvent::PaletteChange) return;
+    const Appearance appearance = display().appearance;
+    if (appearance == m_appearance) return;
+    m_appearance = appearance;
+    // Label and code colours are drawn for one appearance; the text keeps their names.
+    loadQuietly([&] { TextDocumentConverter::resolveColors(*document(), appearance); });
+    if (!textCursor().hasSelection()) setTypingAttributes(typingAttributes());
+    viewport()->update();
 }
 
 void NimbralTextView::resizeEvent(QResizeEvent* event) {

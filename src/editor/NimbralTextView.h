@@ -101,6 +101,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A change to or from the dark appearance repaints the text's colours.
+    void changeEvent(QEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
     QMimeData* createMimeDataFromSelection() const override;
@@ -121,6 +123,7 @@ private:
     QMap<int, QString> m_undoNames; // by the undo step count after the named step
     QSet<int> m_followUps;          // likewise
     QPointF m_insets;
+    Appearance m_appearance = Appearance::light; // the colours of the text are drawn in
     // Where the last run of typing left the caret and the undo history, to join the next key to it.
     struct TypingRun {
         int steps = -1;

@@ -4,6 +4,7 @@
 #include "editor/EditorBridge.h"
 #include "editor/JoinedEdit.h"
 #include "editor/NimbralTextView.h"
+#include "text/LinkDetection.h"
 #include "text/RichTextEditor.h"
 #include "text/TypingAids.h"
 
@@ -133,7 +134,29 @@ void RichTextCoordinator::adjust(int firstBlock, int lastBlock) {
 
 void RichTextCoordinator::adjustWhileTyping() {
     NimbralTextView* view = m_textView;
-    if (view) adjustInEdit({view->textCursor().position(), 0});
+    if (!view) return;
+    linkFinishedWord(*view);
+    adjustInEdit({view->textCursor().position(), 0});
+}
+
+void RichTextCoordinator::linkFinishedWord(NimbralTextView& view) {
+    const QTextDocument& document = *view.document();
+    const int caret = view.textCursor().position();
+    if (caret == 0) return;
+    const QChar typed = document.characterAt(caret - 1);
+    if (typed != QLatin1Char(' ') && typed != QLatin1Char('\t') && typed != QChar::ParagraphSeparator) return;
+    const QTextBlock block = document.findBlock(caret - 1);
+    const TextRange line{block.position(), caret - 1 - block.position()};
+    const std::optional<LinkDetection::Link> link =
+        LinkDetection::linkEndingAt(view.styledText(line), line.length);
+    if (!link) return;
+    Attributes linked;
+    linked.link = link->url;
+    JoinedEdit edit(view.document());
+    QTextCursor& cursor = edit.cursor();
+    cursor.setPosition(line.location + link->range.location);
+    cursor.setPosition(line.location + link->range.end(), QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(TextDocumentConverter::charFormat(linked, view.display()));
 }
 
 void RichTextCoordinator::adjustInEdit(TextRange changed) {

@@ -64,6 +64,8 @@ private:
     // The write-back after a pause: the text is taken on this thread, encoded on another and
     // written back here, unless a later write-back has been started since.
     void writeBackInBackground();
+    // A web or e-mail address finished by the space, tab or line break just typed becomes a link.
+    void linkFinishedWord(NimbralTextView& view);
     bool askTypingAid(TypingEvent::Kind kind, const QString& typed);
 
     TextBindings m_parent;

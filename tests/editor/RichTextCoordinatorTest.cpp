@@ -387,6 +387,80 @@ TEST_F(Links, ctrlClickOpensALinkAndAPlainClickEdits) {
     QDesktopServices::unsetUrlHandler(QStringLiteral("nimbraltest"));
 }
 
+TEST_F(Links, aTypedAddressBecomesALinkOnceItsWordEndsButNotInCode) {
+    open(body(QString()));
+    type(QStringLiteral("see www.example.org"));
+    EXPECT_FALSE(view->styledText().attributesAt(4).link); // the word may still grow
+    type(QStringLiteral(" and me@example.com,"));
+    key(Qt::Key_Return);
+    type(QStringLiteral("https://a.io"));
+    key(Qt::Key_Tab);
+    const StyledText t = view->styledText();
+    ASSERT_EQ(t.string(), QStringLiteral("see www.example.org and me@example.com,\nhttps://a.io\t"));
+    struct Expected {
+        int at;
+        std::optional<QString> link;
+    };
+    const Expected expected[] = {
+        {3, std::nullopt},
+        {4, QStringLiteral("http://www.example.org")},
+        {18, QStringLiteral("http://www.example.org")},
+        {19, std::nullopt},
+        {24, QStringLiteral("mailto:me@example.com")},
+        {37, QStringLiteral("mailto:me@example.com")},
+        {38, std::nullopt}, // the comma ends the sentence
+        {40, QStringLiteral("https://a.io")},
+        {52, std::nullopt},
+    };
+    for (const Expected& e : expected)
+        EXPECT_EQ(t.attributesAt(e.at).link, e.link) << e.at;
+    // A link keeps its own colour in the text and is drawn in the link colour.
+    EXPECT_EQ(t.attributesAt(4).foregroundColor, labelColor());
+    QTextCursor at(view->document());
+    at.setPosition(5);
+    EXPECT_EQ(at.charFormat().foreground().color(),
+              Color::named(SemanticColor::linkColor).toQColor(Appearance::light));
+
+    view->setTypingAttributes(EditorCommands::codeAttributes(NimbralTextView::fontSize()));
+    key(Qt::Key_Return);
+    type(QStringLiteral("curl https://a.io "));
+    EXPECT_FALSE(view->styledText().attributesAt(view->textLength() - 3).link);
+}
+
+class Appearances : public EditorFixture {};
+
+TEST_F(Appearances, switchingToDarkRepaintsLabelLinkAndCodeColoursButKeepsTheText) {
+    StyledText t = body(QStringLiteral("plain link\n"));
+    t.addAttribute(AttributeKey::link, QStringLiteral("https://a.io"), {6, 4});
+    t.addAttribute(AttributeKey::foregroundColor, Color::fromQColor(QColor(200, 10, 10)), {0, 1});
+    t = t + code(QStringLiteral("return 1;"));
+    open(t);
+    view->setSelectedRange({t.length() - 2, 0});
+    type(QStringLiteral("0")); // colours the code
+    const StyledText before = view->styledText();
+    const auto drawn = [&](int position) {
+        QTextCursor c(view->document());
+        c.setPosition(position + 1);
+        return c.charFormat().foreground().color();
+    };
+    const int keyword = 11, number = t.length() - 2;
+    const Color numberColour = *before.attributesAt(number).foregroundColor;
+    ASSERT_NE(numberColour, labelColor());
+
+    QPalette dark = view->palette();
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    view->setPalette(dark);
+    EXPECT_EQ(view->styledText(), before);
+    EXPECT_EQ(drawn(1), labelColor().toQColor(Appearance::dark));
+    EXPECT_EQ(drawn(0), QColor(200, 10, 10)); // a fixed colour stays
+    EXPECT_EQ(drawn(7), Color::named(SemanticColor::linkColor).toQColor(Appearance::dark));
+    EXPECT_EQ(drawn(number), numberColour.toQColor(Appearance::dark));
+    EXPECT_EQ(drawn(keyword), before.attributesAt(keyword).foregroundColor->toQColor(Appearance::dark));
+    type(QStringLiteral("x"));
+    EXPECT_EQ(drawn(number + 1),
+              view->styledText().attributesAt(number + 1).foregroundColor->toQColor(Appearance::dark));
+}
+
 class ContextMenu : public EditorFixture {};
 
 TEST_F(ContextMenu, startsWithAutoFormatAndOffersPasteWithFormattingAfterPaste) {
