@@ -82,7 +82,9 @@ bool EditorBridge::runOn(NimbralTextView* view, TextRange range, const QString& 
         command(view->styledText(range), {selection.location - range.location, selection.length});
     if (!change) return false;
     if (change->undoName.isEmpty()) change->undoName = name;
-    return view->apply(*change, range.location);
+    if (!view->apply(*change, range.location)) return false;
+    view->viewport()->update(); // the empty code line at the caret may have come or gone
+    return true;
 }
 
 void EditorBridge::autoFormat() {
@@ -97,6 +99,135 @@ void EditorBridge::autoFormat() {
         return EditorCommands::autoFormat(text, selection, fontSize);
     });
     view->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace nimbral
+
+namespace nimbral {
+
+void EditorBridge::runWithTyping(const QString& name, const TypingCommand& command) {
+    NimbralTextView* view = m_textView;
+    if (!view) return;
+    const Attributes typing = view->typingAttributes();
+    const double fontSize = NimbralTextView::fontSize();
+    run(name, [&](const StyledText& paragraphs, TextRange selection) {
+        return command(paragraphs, selection, typing, fontSize);
+    });
+}
+
+void EditorBridge::setParagraphFont(const FontDescription& font) {
+    runWithTyping(tr("Font"),
+                  [&](const StyledText& text, TextRange selection, const Attributes& typing, double) {
+                      return EditorCommands::setParagraphFont(text, selection, typing, font);
+                  });
+}
+
+void EditorBridge::toggleList(ListStyle style) {
+    const QString name = style == ListStyle::bullet     ? tr("Bulleted List")
+                         : style == ListStyle::numbered ? tr("Numbered List")
+                                                        : tr("Checkbox List");
+    runWithTyping(name,
+                  [style](const StyledText& text, TextRange selection, const Attributes& typing, double) {
+                      return EditorCommands::toggleList(text, selection, typing, style);
+                  });
+}
+
+void EditorBridge::codeBlock() {
+    runWithTyping(tr("Code Block"), &EditorCommands::codeBlock);
+}
+
+void EditorBridge::insertDate() {
+    NimbralTextView* view = m_textView;
+    if (!view) return;
+    view->setFocus(Qt::OtherFocusReason);
+    runWithTyping(
+        tr("Insert Date"), [](const StyledText&, TextRange selection, const Attributes& typing, double) {
+            return std::optional(EditorCommands::insertDate(selection, typing, QDateTime::currentDateTime()));
+        });
+}
+
+void EditorBridge::toggleTrait(AutoFormat::FontTrait trait, const QString& name) {
+    runWithTyping(name, [trait](const StyledText& text, TextRange selection, const Attributes& typing,
+                                double fontSize) {
+        return EditorCommands::toggleTrait(text, selection, typing, trait, fontSize);
+    });
+}
+
+void EditorBridge::toggleBold() {
+    toggleTrait(AutoFormat::FontTrait::bold, tr("Bold"));
+}
+
+void EditorBridge::toggleItalic() {
+    toggleTrait(AutoFormat::FontTrait::italic, tr("Italic"));
+}
+
+void EditorBridge::toggleLineAttribute(AttributeKey key, const QString& name) {
+    runWithTyping(name, [key](const StyledText& text, TextRange selection, const Attributes& typing, double) {
+        return EditorCommands::toggleLineAttribute(text, selection, typing, key);
+    });
+}
+
+void EditorBridge::toggleUnderline() {
+    toggleLineAttribute(AttributeKey::underline, tr("Underline"));
+}
+
+void EditorBridge::toggleStrikethrough() {
+    toggleLineAttribute(AttributeKey::strikethrough, tr("Strikethrough"));
+}
+
+void EditorBridge::adjustSize(double points) {
+    runWithTyping(
+        points < 0 ? tr("Smaller") : tr("Bigger"),
+        [points](const StyledText& text, TextRange selection, const Attributes& typing, double fontSize) {
+            return EditorCommands::adjustSize(text, selection, typing, points, fontSize);
+        });
+}
+
+void EditorBridge::align(TextAlignment alignment) {
+    runWithTyping(tr("Align"),
+                  [alignment](const StyledText& text, TextRange selection, const Attributes& typing, double) {
+                      return EditorCommands::align(text, selection, typing, alignment);
+                  });
+}
+
+void EditorBridge::clearFormatting() {
+    runWithTyping(tr("Clear Formatting"),
+                  [](const StyledText& text, TextRange selection, const Attributes&, double fontSize) {
+                      return EditorCommands::clearFormatting(text, selection, fontSize);
+                  });
+}
+
+void EditorBridge::adjustLineSpacing(double points) {
+    runWithTyping(tr("Line Spacing"),
+                  [points](const StyledText& text, TextRange selection, const Attributes& typing, double) {
+                      return EditorCommands::adjustLineSpacing(text, selection, typing, points);
+                  });
+}
+
+void EditorBridge::indent() {
+    runWithTyping(tr("Indent"), [](const StyledText& text, TextRange selection, const Attributes& typing,
+                                   double) { return EditorCommands::indent(text, selection, typing, true); });
+}
+
+void EditorBridge::outdent() {
+    runWithTyping(tr("Outdent"),
+                  [](const StyledText& text, TextRange selection, const Attributes& typing, double) {
+                      return EditorCommands::indent(text, selection, typing, false);
+                  });
+}
+
+void EditorBridge::apply(AttributeKey key, const AttributeValue& value, const QString& name) {
+    runWithTyping(name, [&](const StyledText& text, TextRange selection, const Attributes& typing, double) {
+        return EditorCommands::apply(text, selection, typing, key, value);
+    });
+}
+
+void EditorBridge::setHighlight(const std::optional<Color>& color) {
+    apply(AttributeKey::backgroundColor, color ? AttributeValue(*color) : AttributeValue(), tr("Highlight"));
+}
+
+void EditorBridge::setTextColor(const std::optional<Color>& color) {
+    apply(AttributeKey::foregroundColor, color ? AttributeValue(*color) : AttributeValue(), tr("Text Color"));
 }
 
 } // namespace nimbral

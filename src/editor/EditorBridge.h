@@ -1,6 +1,8 @@
 #pragma once
 
 #include "editor/TypingAid.h"
+#include "text/AutoFormatProse.h"
+#include "text/ListStyle.h"
 
 #include <QHash>
 #include <QObject>
@@ -56,10 +58,37 @@ public:
     // Auto Format of the selection, or of the whole note; beeps without a view or text.
     void autoFormat();
 
+    // The formatting commands of the menus, the format panel and the slash menu. Each acts on the
+    // current text view as one named undo step; with nothing selected, the character commands
+    // change only the typing attributes. Nothing happens without a view.
+    void setParagraphFont(const FontDescription& font);
+    void toggleList(ListStyle style);
+    void codeBlock();
+    void insertDate();
+    void toggleBold();
+    void toggleItalic();
+    void toggleUnderline();
+    void toggleStrikethrough();
+    void adjustSize(double points);
+    void align(TextAlignment alignment);
+    void clearFormatting();
+    void adjustLineSpacing(double points);
+    void indent();
+    void outdent();
+    void setHighlight(const std::optional<Color>& color);
+    void setTextColor(const std::optional<Color>& color);
+
 Q_SIGNALS:
     void textViewChanged();
 
 private:
+    using TypingCommand = std::function<std::optional<TextChange>(
+        const StyledText& paragraphs, TextRange selection, const Attributes& typing, double fontSize)>;
+    // `run` with the view's typing attributes and the body size of the preferences.
+    void runWithTyping(const QString& name, const TypingCommand& command);
+    void toggleTrait(AutoFormat::FontTrait trait, const QString& name);
+    void toggleLineAttribute(AttributeKey key, const QString& name);
+    void apply(AttributeKey key, const AttributeValue& value, const QString& name);
     bool runOn(NimbralTextView* view, TextRange range, const QString& name, const ParagraphCommand& command);
 
     const Prefs* m_prefs = nullptr;

@@ -93,6 +93,7 @@ NimbralTextView::NimbralTextView(QWidget* parent)
     document()->setDefaultTextOption(option);
     document()->setDefaultFont(qtFont(*RichTextEditor::defaultAttributes(fontSize()).font));
     setTextInsets(18, 14);
+    m_appearance = display().appearance;
     setInsertionPointColor(EditorBridge::shared().prefs().accent());
     connect(document(), &QTextDocument::undoCommandAdded, this, [this] {
         const int steps = document()->availableUndoSteps();
@@ -250,23 +251,46 @@ bool NimbralTextView::apply(TextChange change, int offset) {
     const int start = std::clamp(change.range.location + offset, 0, length);
     const TextRange range{start, std::clamp(change.range.length, 0, length - start)};
     if (!allowsChange(range, change.replacement.string())) return false;
-    QTextCursor cursor(document());
-    // A paragraph that follows the change keeps its own paragraph style.
-    const QTextBlock following = document()->findBlock(range.end());
-    const std::optional<QTextBlockFormat> followingFormat =
-        following.position() == range.end() ? std::optional(following.blockFormat()) : std::nullopt;
+    QTextDocument& d = *document();
+    const int steps = d.availableUndoSteps();
+    QTextCursor cursor(&d);
     cursor.beginEditBlock();
-    cursor.setPosition(range.location);
-    cursor.setPosition(range.end(), QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
-    TextDocumentConverter::insert(cursor, change.replacement, display());
-    if (followingFormat && cursor.atBlockStart()) cursor.setBlockFormat(*followingFormat);
-    // Ending on a format step keeps Qt from merging the next typed characters into this step.
-    cursor.mergeBlockFormat(QTextBlockFormat());
-    cursor.endEditBlock();
-    if (!change.undoName.isEmpty()) m_undoNames[document()->availableUndoSteps()] = change.undoName;
+    if (change.editsText()) {
+        // A paragraph that follows the change keeps its own paragraph style.
+        const QTextBlock following = d.findBlock(range.end());
+        const std::optional<QTextBlockFormat> followingFormat =
+            following.position() == range.end() ? std::optional(following.blockFormat()) : std::nullopt;
+        cursor.setPosition(range.location);
+        cursor.setPosition(range.end(), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        TextDocumentConverter::insert(cursor, change.replacement, display());
+        if (followingFormat && cursor.atBlockStart()) cursor.setBlockFormat(*followingFormat);
+        // Ending on a format step keeps Qt from merging the next typed characters into this step.
+        cursor.mergeBlockFormat(QTextBlockFormat());
+    }
     setSelectedRange({change.selection.location + offset, change.selection.length});
+    if (change.typingAttributes)
+        setTypingParagraphStyle(cursor, textCursor().position(), change.typingAttributes->paragraphStyle);
+    if (m_coordinator && change.editsText())
+        m_coordinator->adjustInEdit({range.location, change.replacement.length()});
+    cursor.endEditBlock();
+    if (m_coordinator) m_coordinator->typingDone();
+    if (!change.undoName.isEmpty() && d.availableUndoSteps() > steps)
+        m_undoNames[d.availableUndoSteps()] = change.undoName;
+    // Qt has no typing attributes apart from a selection: setting them would restyle it.
+    if (change.typingAttributes && change.selection.length == 0)
+        setTypingAttributes(*change.typingAttributes);
     return true;
+}
+
+void NimbralTextView::setTypingParagraphStyle(QTextCursor& cursor, int caret,
+                                              const std::optional<ParagraphStyle>& style) {
+    // A paragraph's style is that of its first character: what is typed into a paragraph takes
+    // its style, so only an empty paragraph has a typing paragraph style of its own.
+    const QTextBlock block = document()->findBlock(caret);
+    if (block.length() != 1 || TextDocumentConverter::paragraphStyle(block.blockFormat()) == style) return;
+    cursor.setPosition(block.position());
+    cursor.setBlockFormat(TextDocumentConverter::blockFormat(style));
 }
 
 QString NimbralTextView::undoActionName() const {
@@ -535,6 +559,18 @@ void NimbralTextView::paintEvent(QPaintEvent* event) {
         drawBackground(painter, event->rect());
     }
     QTextEdit::paintEvent(event);
+}
+
+void NimbralTextView::changeEvent(QEvent* event) {
+    QTextEdit::changeEvent(event);
+    if (event->type() != QEvent::PaletteChange) return;
+    const Appearance appearance = display().appearance;
+    if (appearance == m_appearance) return;
+    m_appearance = appearance;
+    // Label and code colours are drawn for one appearance; the text keeps their names.
+    loadQuietly([&] { TextDocumentConverter::resolveColors(*document(), appearance); });
+    if (!textCursor().hasSelection()) setTypingAttributes(typingAttributes());
+    viewport()->update();
 }
 
 void NimbralTextView::resizeEvent(QResizeEvent* event) {

@@ -68,8 +68,9 @@ public:
     void setTypingAttributes(const Attributes& attributes);
     bool typingFontIsFixedPitch() const;
 
-    // Carries out a change (positions shifted by `offset`) as one undo step named by the change;
-    // false when the view refuses it (read-only, or a case change of code).
+    // Carries out a change (positions shifted by `offset`) as one undo step named by the change,
+    // and takes on its typing attributes; false when the view refuses it (read-only, or a case
+    // change of code).
     bool apply(TextChange change, int offset = 0);
     bool allowsChange(TextRange range, const QString& replacement) const;
     // The name of the step Undo would take back, if it has one.
@@ -102,6 +103,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A change to or from the dark appearance repaints the text's colours.
+    void changeEvent(QEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
     QMimeData* createMimeDataFromSelection() const override;
@@ -113,6 +116,7 @@ protected:
 
 private:
     void insertPasted(const StyledText& text);
+    void setTypingParagraphStyle(QTextCursor& cursor, int caret, const std::optional<ParagraphStyle>& style);
     void typeInOneStep(QKeyEvent* event);
     QRectF glyphRect(int position) const;
 
@@ -121,6 +125,7 @@ private:
     QMap<int, QString> m_undoNames; // by the undo step count after the named step
     QSet<int> m_followUps;          // likewise
     QPointF m_insets;
+    Appearance m_appearance = Appearance::light; // the colours of the text are drawn in
     // Where the last run of typing left the caret and the undo history, to join the next key to it.
     struct TypingRun {
         int steps = -1;

@@ -3,9 +3,10 @@
 #include "editor/CodeLayoutManager.h"
 #include "editor/EditorBridge.h"
 #include "editor/JoinedEdit.h"
-#include "editor/ListContinuation.h"
 #include "editor/NimbralTextView.h"
+#include "text/LinkDetection.h"
 #include "text/RichTextEditor.h"
+#include "text/TypingAids.h"
 
 #include <QCoreApplication>
 #include <QTextBlock>
@@ -23,6 +24,12 @@ RichTextCoordinator::RichTextCoordinator(NimbralTextView* view, TextBindings par
     connect(&m_pending, &QTimer::timeout, this, &RichTextCoordinator::writeBackInBackground);
     connect(view->document(), &QTextDocument::contentsChange, this, &RichTextCoordinator::textDidChange);
     view->setCoordinator(this);
+    typingAid = [](const TypingEvent& e) {
+        return e.kind == TypingEvent::Kind::newline
+                   ? TypingAids::newline(e.paragraphs, e.selection, e.typing)
+                   : TypingAids::typed(e.paragraphs, e.selection, e.typed, e.typing,
+                                       NimbralTextView::fontSize());
+    };
 }
 
 namespace {
@@ -128,9 +135,37 @@ void RichTextCoordinator::adjust(int firstBlock, int lastBlock) {
 void RichTextCoordinator::adjustWhileTyping() {
     NimbralTextView* view = m_textView;
     if (!view) return;
-    // Typing changes the caret's paragraph, or splits it (Return) or joins it (Backspace).
-    const int caretBlock = view->textCursor().blockNumber();
-    adjust(std::max(caretBlock - 1, 0), caretBlock + 1);
+    linkFinishedWord(*view);
+    adjustInEdit({view->textCursor().position(), 0});
+}
+
+void RichTextCoordinator::linkFinishedWord(NimbralTextView& view) {
+    const QTextDocument& document = *view.document();
+    const int caret = view.textCursor().position();
+    if (caret == 0) return;
+    const QChar typed = document.characterAt(caret - 1);
+    if (typed != QLatin1Char(' ') && typed != QLatin1Char('\t') && typed != QChar::ParagraphSeparator) return;
+    const QTextBlock block = document.findBlock(caret - 1);
+    const TextRange line{block.position(), caret - 1 - block.position()};
+    const std::optional<LinkDetection::Link> link =
+        LinkDetection::linkEndingAt(view.styledText(line), line.length);
+    if (!link) return;
+    Attributes linked;
+    linked.link = link->url;
+    JoinedEdit edit(view.document());
+    QTextCursor& cursor = edit.cursor();
+    cursor.setPosition(line.location + link->range.location);
+    cursor.setPosition(line.location + link->range.end(), QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(TextDocumentConverter::charFormat(linked, view.display()));
+}
+
+void RichTextCoordinator::adjustInEdit(TextRange changed) {
+    NimbralTextView* view = m_textView;
+    if (!view) return;
+    // The change may have split its paragraph (Return) or joined it to the next (Backspace).
+    const QTextDocument& document = *view->document();
+    adjust(std::max(document.findBlock(changed.location).blockNumber() - 1, 0),
+           document.findBlock(changed.end()).blockNumber() + 1);
     m_adjustedInEdit = true;
 }
 
@@ -139,19 +174,20 @@ bool RichTextCoordinator::doCommand(EditorCommand command) {
     if (!view) return false;
     if (slashMenu.handle && slashMenu.handle(*view, command)) return true;
     if (commandHook && commandHook(*view, command)) return true;
-    if (view->textCursor().hasSelection()) return false;
-    if (command == EditorCommand::insertTab)
-        return askTypingAid(TypingEvent::Kind::tab, QStringLiteral("\t"));
-    if (command != EditorCommand::insertNewline) return false;
-    if (view->typingFontIsFixedPitch()) return askTypingAid(TypingEvent::Kind::newline, QStringLiteral("\n"));
-    return continueList();
+    if (command != EditorCommand::insertNewline || view->textCursor().hasSelection()) return false;
+    return askTypingAid(TypingEvent::Kind::newline, QStringLiteral("\n"));
 }
 
 bool RichTextCoordinator::askTypingAid(TypingEvent::Kind kind, const QString& typed) {
     NimbralTextView* view = m_textView;
     if (!typingAid || !view) return false;
     const TextRange selection = view->selectedRange();
-    const TextRange paragraphs = view->paragraphRange(selection);
+    TextRange paragraphs = view->paragraphRange(selection);
+    // Return in code keeps the indentation of the line before as well.
+    if (paragraphs.location > 0) {
+        const int start = view->paragraphRange({paragraphs.location - 1, 0}).location;
+        paragraphs = {start, paragraphs.end() - start};
+    }
     TypingEvent event{kind,
                       typed,
                       view->styledText(paragraphs),
@@ -160,38 +196,6 @@ bool RichTextCoordinator::askTypingAid(TypingEvent::Kind kind, const QString& ty
     const std::optional<TextChange> change = typingAid(event);
     if (!change) return false;
     view->apply(*change, paragraphs.location);
-    return true;
-}
-
-bool RichTextCoordinator::continueList() {
-    NimbralTextView* view = m_textView;
-    QTextCursor cursor = view->textCursor();
-    const QTextBlock block = cursor.block();
-    const std::optional<ListContinuation> next = ListContinuation::of(block.text());
-    if (!next) return false;
-    if (!view->allowsChange({cursor.position(), 0}, QStringLiteral("\n"))) return true;
-    const TextDocumentConverter::Display display = view->display();
-    cursor.beginEditBlock();
-    if (block.length() - 1 == next->markerLength) {
-        // A bare marker ends the list on this line.
-        cursor.setPosition(block.position());
-        cursor.setPosition(block.position() + next->markerLength, QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
-        cursor.setBlockFormat(TextDocumentConverter::blockFormat(std::nullopt));
-    } else {
-        Attributes typing = view->typingAttributes();
-        typing.paragraphStyle.reset();
-        if (next->nextMarker[0] == QChar(TextConventions::uncheckedBox)) {
-            // A new item after a ticked one starts unticked.
-            typing.strikethrough.reset();
-            typing.foregroundColor = labelColor();
-        }
-        const QTextCharFormat format = TextDocumentConverter::charFormat(typing, display);
-        cursor.insertBlock(cursor.blockFormat(), format);
-        cursor.insertText(next->nextMarker, format);
-    }
-    cursor.endEditBlock();
-    view->setTextCursor(cursor);
     return true;
 }
 

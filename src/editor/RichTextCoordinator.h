@@ -16,7 +16,7 @@ class NimbralTextView;
 
 // The editing core of one text view: writes the text back through its bindings 0.35 s after the
 // last change (the plain preview at once), routes key commands (slash menu, then `commandHook`,
-// then Return with list continuation), checks proposed changes and asks the typing aid, and keeps
+// then the typing aid for Return), checks proposed changes and asks the typing aid, and keeps
 // the code look of the text in step. Lives as long as its view (it is the view's child).
 class RichTextCoordinator : public QObject {
     Q_OBJECT
@@ -32,6 +32,7 @@ public:
 
     std::function<bool(NimbralTextView&, EditorCommand)> commandHook;
     std::function<void(NimbralTextView&)> afterChange;
+    // The list, code and backtick aids of typing, unless replaced.
     TypingAid typingAid;
     SlashMenuHooks slashMenu;
 
@@ -49,9 +50,10 @@ public:
     void resign();
     // The view is going away: a pending edit is taken now and written on the next turn of the loop.
     void viewWillClose();
-    // Typing runs in one edit block: the code look around the caret is brought up to date inside
-    // it, before the block ends and reports the change.
+    // Typing and applied changes run in one edit block: the code look of what changed is brought
+    // up to date inside it, before the block ends and reports the change, so one Undo takes both.
     void adjustWhileTyping();
+    void adjustInEdit(TextRange changed);
     void typingDone() { m_adjustedInEdit = false; }
 
 private:
@@ -59,10 +61,11 @@ private:
     // The code look of the paragraphs from `first` to `last` (and their neighbours), and the
     // `afterChange` hook.
     void adjust(int firstBlock, int lastBlock);
-    bool continueList();
     // The write-back after a pause: the text is taken on this thread, encoded on another and
     // written back here, unless a later write-back has been started since.
     void writeBackInBackground();
+    // A web or e-mail address finished by the space, tab or line break just typed becomes a link.
+    void linkFinishedWord(NimbralTextView& view);
     bool askTypingAid(TypingEvent::Kind kind, const QString& typed);
 
     TextBindings m_parent;

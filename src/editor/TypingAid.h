@@ -8,9 +8,9 @@
 namespace nimbral {
 
 // What is about to be typed, as a typing aid sees it: the key, the whole paragraphs around the
-// selection, the selection within them and the typing attributes.
+// selection and the paragraph before them, the selection within them and the typing attributes.
 struct TypingEvent {
-    enum class Kind { text, newline, tab };
+    enum class Kind { text, newline };
     Kind kind = Kind::text;
     QString typed; // the characters of a text key
     StyledText paragraphs;

@@ -27,6 +27,10 @@ enum Property {
     hasForegroundProperty,
 };
 
+bool isLink(const QTextCharFormat& f) {
+    return f.isAnchor() && !f.anchorHref().isEmpty();
+}
+
 Qt::Alignment qtAlignment(TextAlignment a) {
     switch (a) {
     case TextAlignment::natural:
@@ -111,8 +115,10 @@ QTextCharFormat charFormat(const Attributes& a, const Display& display) {
         f.setProperty(underlineProperty, *a.underline);
     }
     if (a.link) {
+        // Drawn in the link colour; the run's own colour stays in its property.
         f.setAnchor(true);
         f.setAnchorHref(*a.link);
+        f.setForeground(Color::named(SemanticColor::linkColor).toQColor(appearance));
     }
     return f;
 }
@@ -125,7 +131,7 @@ Attributes attributes(const QTextCharFormat& f) {
         a.font = fontFromQFont(f.font());
     if (f.hasProperty(foregroundProperty))
         a.foregroundColor = f.property(foregroundProperty).value<Color>();
-    else if (f.hasProperty(QTextFormat::ForegroundBrush))
+    else if (f.hasProperty(QTextFormat::ForegroundBrush) && !isLink(f))
         a.foregroundColor = Color::fromQColor(f.foreground().color());
     if (f.hasProperty(backgroundProperty))
         a.backgroundColor = f.property(backgroundProperty).value<Color>();
@@ -139,7 +145,7 @@ Attributes attributes(const QTextCharFormat& f) {
         a.underline = f.property(underlineProperty).toInt();
     else if (f.fontUnderline())
         a.underline = 1;
-    if (f.isAnchor() && !f.anchorHref().isEmpty()) a.link = f.anchorHref();
+    if (isLink(f)) a.link = f.anchorHref();
     if (f.hasProperty(attachmentProperty)) a.attachment = f.property(attachmentProperty).value<Attachment>();
     return a.normalized();
 }
@@ -262,7 +268,9 @@ void resolveColors(QTextDocument& document, Appearance appearance) {
             const QTextFragment fragment = it.fragment();
             const QTextCharFormat f = fragment.charFormat();
             QTextCharFormat update;
-            if (f.hasProperty(foregroundProperty))
+            if (isLink(f))
+                update.setForeground(Color::named(SemanticColor::linkColor).toQColor(appearance));
+            else if (f.hasProperty(foregroundProperty))
                 update.setForeground(f.property(foregroundProperty).value<Color>().toQColor(appearance));
             if (f.hasProperty(backgroundProperty))
                 update.setBackground(f.property(backgroundProperty).value<Color>().toQColor(appearance));

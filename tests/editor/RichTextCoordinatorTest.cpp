@@ -1,6 +1,8 @@
 #include "EditorFixture.h"
 #include "editor/FindBar.h"
 #include "support/Wait.h"
+#include "text/EditorCommands.h"
+#include "text/RichTextEditor.h"
 #include "text/TextConventions.h"
 
 #include <QClipboard>
@@ -68,6 +70,119 @@ TEST_F(ReturnInLists, bareMarkerLineLosesItsListStyle) {
     type(QStringLiteral("x"));
     EXPECT_FALSE(view->styledText().attributesAt(4).paragraphStyle);
     EXPECT_EQ(view->styledText().attributesAt(0).paragraphStyle, list);
+}
+
+class TypingAidsLive : public EditorFixture {
+protected:
+    // Types `keys` one by one: "\n" is Return and "\t" is Tab, every other character its key.
+    void typeKeys(const QString& keys) {
+        for (const QChar c : keys) {
+            if (c == QLatin1Char('\n'))
+                key(Qt::Key_Return);
+            else if (c == QLatin1Char('\t'))
+                key(Qt::Key_Tab);
+            else
+                type(QString(c));
+        }
+    }
+};
+
+// Each aid turns the last key of the sequence into its change, and one Undo takes back exactly
+// that change.
+TEST_F(TypingAidsLive, keysBecomeListMarkersAndCodeInOneUndoStep) {
+    enum Start { inBody, inCode };
+    struct Case {
+        const char* name;
+        Start start;
+        QString keys;
+        QString expected;
+        QString afterUndo;
+        TextRange mono;            // must be fixed-pitch in the result
+        bool typingInCode = false; // the typing font afterwards
+    };
+    const QString tab = QStringLiteral("\t");
+    const std::vector<Case> cases = {
+        {"dash and space", inBody, QStringLiteral("- "), QStringLiteral("• "), QStringLiteral("-")},
+        {"star and space", inBody, QStringLiteral("Shop\n* "), QStringLiteral("Shop\n• "),
+         QStringLiteral("Shop\n*")},
+        {"brackets and space", inBody, QStringLiteral("[] "), QStringLiteral("☐ "), QStringLiteral("[]")},
+        {"bracketed space and space", inBody, QStringLiteral("[ ] "), QStringLiteral("☐ "),
+         QStringLiteral("[ ]")},
+        {"dash inside a line", inBody, QStringLiteral("a - "), QStringLiteral("a - "),
+         QString()}, // plain typing
+        {"three backticks", inBody, QStringLiteral("```"), QString(), QStringLiteral("``"), {}, true},
+        {"three backticks in code",
+         inCode,
+         QStringLiteral("```"),
+         QString(),
+         QStringLiteral("``"),
+         {},
+         false},
+        {"inline code",
+         inBody,
+         QStringLiteral("run `npm i`"),
+         QStringLiteral("run npm i"),
+         QStringLiteral("run `npm i"),
+         {4, 5},
+         false},
+        {"closing brace in code",
+         inCode,
+         tab + tab + QStringLiteral("}"),
+         tab + QStringLiteral("}"),
+         tab + tab,
+         {0, 2},
+         true},
+        {"tab in code",
+         inCode,
+         QStringLiteral("x") + tab,
+         QStringLiteral("x") + tab,
+         QString(),
+         {0, 2},
+         true}, // plain typing
+        {"return after an opening brace in code",
+         inCode,
+         QStringLiteral("if (a) {\n"),
+         QStringLiteral("if (a) {\n") + tab,
+         QStringLiteral("if (a) {"),
+         {0, 10},
+         true},
+        {"return keeps the indentation in code",
+         inCode,
+         tab + QStringLiteral("x = 1\n"),
+         tab + QStringLiteral("x = 1\n") + tab,
+         tab + QStringLiteral("x = 1"),
+         {0, 8},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(body(QString()));
+        if (c.start == inCode)
+            view->setTypingAttributes(EditorCommands::codeAttributes(NimbralTextView::fontSize()));
+        typeKeys(c.keys);
+        EXPECT_EQ(text(), c.expected);
+        const StyledText result = view->styledText();
+        for (int i = c.mono.location; i < c.mono.end(); ++i)
+            EXPECT_TRUE(result.fontAt(i) && result.fontAt(i)->isFixedPitch()) << i;
+        if (!c.expected.isEmpty() && c.mono.length == 0) {
+            EXPECT_FALSE(result.fontAt(0)->isFixedPitch());
+        }
+        EXPECT_EQ(view->typingFontIsFixedPitch(), c.typingInCode);
+        key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(text(), c.afterUndo);
+        delete view;
+    }
+}
+
+TEST_F(TypingAidsLive, fencedLineIsCodeUntilTheClosingFence) {
+    open(body(QStringLiteral("Intro\n")));
+    typeKeys(QStringLiteral("```let a\n```after"));
+    EXPECT_EQ(text(), QStringLiteral("Intro\nlet a\nafter"));
+    const StyledText result = view->styledText();
+    EXPECT_FALSE(result.fontAt(0)->isFixedPitch());
+    EXPECT_TRUE(result.fontAt(6)->isFixedPitch());
+    EXPECT_FALSE(result.fontAt(12)->isFixedPitch());
+    EXPECT_EQ(result.attributesAt(12), RichTextEditor::defaultAttributes(NimbralTextView::fontSize()));
 }
 
 class WriteBack : public EditorFixture {};
@@ -153,11 +268,14 @@ TEST_F(Commands, typingAidReplacesTheKeyWithItsChangeInOneUndoStep) {
     int asked = 0;
     coordinator->typingAid = [&](const TypingEvent& e) -> std::optional<TextChange> {
         ++asked;
+        // The aid sees the caret's line and the line before it.
         const int caret = e.selection.location;
-        if (e.typed != QLatin1String(" ") || e.paragraphs.string().left(caret) != QLatin1String("-"))
+        if (e.typed != QLatin1String(" ") || e.paragraphs.string().left(caret) != QLatin1String("Title\n-"))
             return {};
-        return TextChange{
-            {0, 1}, StyledText(QStringLiteral("• "), e.typing), {2, 0}, QStringLiteral("Bullet")};
+        return TextChange{{caret - 1, 1},
+                          StyledText(QStringLiteral("• "), e.typing),
+                          {caret + 1, 0},
+                          QStringLiteral("Bullet")};
     };
     type(QStringLiteral("- x"));
     EXPECT_EQ(text(), QStringLiteral("Title\n• x"));
@@ -267,6 +385,80 @@ TEST_F(Links, ctrlClickOpensALinkAndAPlainClickEdits) {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, onLink);
     EXPECT_EQ(catcher.opened.size(), 2);
     QDesktopServices::unsetUrlHandler(QStringLiteral("nimbraltest"));
+}
+
+TEST_F(Links, aTypedAddressBecomesALinkOnceItsWordEndsButNotInCode) {
+    open(body(QString()));
+    type(QStringLiteral("see www.example.org"));
+    EXPECT_FALSE(view->styledText().attributesAt(4).link); // the word may still grow
+    type(QStringLiteral(" and me@example.com,"));
+    key(Qt::Key_Return);
+    type(QStringLiteral("https://a.io"));
+    key(Qt::Key_Tab);
+    const StyledText t = view->styledText();
+    ASSERT_EQ(t.string(), QStringLiteral("see www.example.org and me@example.com,\nhttps://a.io\t"));
+    struct Expected {
+        int at;
+        std::optional<QString> link;
+    };
+    const Expected expected[] = {
+        {3, std::nullopt},
+        {4, QStringLiteral("http://www.example.org")},
+        {18, QStringLiteral("http://www.example.org")},
+        {19, std::nullopt},
+        {24, QStringLiteral("mailto:me@example.com")},
+        {37, QStringLiteral("mailto:me@example.com")},
+        {38, std::nullopt}, // the comma ends the sentence
+        {40, QStringLiteral("https://a.io")},
+        {52, std::nullopt},
+    };
+    for (const Expected& e : expected)
+        EXPECT_EQ(t.attributesAt(e.at).link, e.link) << e.at;
+    // A link keeps its own colour in the text and is drawn in the link colour.
+    EXPECT_EQ(t.attributesAt(4).foregroundColor, labelColor());
+    QTextCursor at(view->document());
+    at.setPosition(5);
+    EXPECT_EQ(at.charFormat().foreground().color(),
+              Color::named(SemanticColor::linkColor).toQColor(Appearance::light));
+
+    view->setTypingAttributes(EditorCommands::codeAttributes(NimbralTextView::fontSize()));
+    key(Qt::Key_Return);
+    type(QStringLiteral("curl https://a.io "));
+    EXPECT_FALSE(view->styledText().attributesAt(view->textLength() - 3).link);
+}
+
+class Appearances : public EditorFixture {};
+
+TEST_F(Appearances, switchingToDarkRepaintsLabelLinkAndCodeColoursButKeepsTheText) {
+    StyledText t = body(QStringLiteral("plain link\n"));
+    t.addAttribute(AttributeKey::link, QStringLiteral("https://a.io"), {6, 4});
+    t.addAttribute(AttributeKey::foregroundColor, Color::fromQColor(QColor(200, 10, 10)), {0, 1});
+    t = t + code(QStringLiteral("return 1;"));
+    open(t);
+    view->setSelectedRange({t.length() - 2, 0});
+    type(QStringLiteral("0")); // colours the code
+    const StyledText before = view->styledText();
+    const auto drawn = [&](int position) {
+        QTextCursor c(view->document());
+        c.setPosition(position + 1);
+        return c.charFormat().foreground().color();
+    };
+    const int keyword = 11, number = t.length() - 2;
+    const Color numberColour = *before.attributesAt(number).foregroundColor;
+    ASSERT_NE(numberColour, labelColor());
+
+    QPalette dark = view->palette();
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    view->setPalette(dark);
+    EXPECT_EQ(view->styledText(), before);
+    EXPECT_EQ(drawn(1), labelColor().toQColor(Appearance::dark));
+    EXPECT_EQ(drawn(0), QColor(200, 10, 10)); // a fixed colour stays
+    EXPECT_EQ(drawn(7), Color::named(SemanticColor::linkColor).toQColor(Appearance::dark));
+    EXPECT_EQ(drawn(number), numberColour.toQColor(Appearance::dark));
+    EXPECT_EQ(drawn(keyword), before.attributesAt(keyword).foregroundColor->toQColor(Appearance::dark));
+    type(QStringLiteral("x"));
+    EXPECT_EQ(drawn(number + 1),
+              view->styledText().attributesAt(number + 1).foregroundColor->toQColor(Appearance::dark));
 }
 
 class ContextMenu : public EditorFixture {};
