@@ -25,10 +25,10 @@ QToolButton* makeMenuButton(QWidget* parent) {
     button->setPopupMode(QToolButton::InstantPopup);
     button->setAutoRaise(true);
     button->setCursor(Qt::ArrowCursor);
-    button->setStyleSheet(QStringLiteral(
-        "QToolButton { border: none; border-radius: 9px; padding: 3px 6px; font-size: 8px;"
-        " background: rgba(128, 128, 128, 0.22); }"
-        "QToolButton::menu-indicator { image: none; width: 0; }"));
+    button->setStyleSheet(
+        QStringLiteral("QToolButton { border: none; border-radius: 9px; padding: 3px 6px; font-size: 8px;"
+                       " background: rgba(128, 128, 128, 0.22); }"
+                       "QToolButton::menu-indicator { image: none; width: 0; }"));
     button->hide();
     return button;
 }
@@ -44,7 +44,8 @@ BlockView::BlockView(const Block& block, NoteBinding note, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     const bool isChecklist = block.kind == BlockKind::checklist;
-    layout->setContentsMargins(horizontalPadding, isChecklist ? 4 : 0, horizontalPadding, isChecklist ? 4 : 0);
+    layout->setContentsMargins(horizontalPadding, isChecklist ? 4 : 0, horizontalPadding,
+                               isChecklist ? 4 : 0);
 
     m_embedded = StructuredView::make(block.kind, proxy(block.kind), true, this);
     layout->addWidget(m_embedded.widget);
@@ -86,16 +87,16 @@ BoundNote BlockView::proxy(NoteKind kind) const {
             std::find_if(n.blocks.cbegin(), n.blocks.cend(), [&](const Block& b) { return b.id == id; });
         return found == n.blocks.cend() ? std::optional<Block>() : std::optional(*found);
     };
-    return BoundNote{
-        [note, kind, blockOf] {
-            const std::optional<Block> block = blockOf(note.get());
-            return BlockAsNote::present(block.value_or(Block(kind)), kind);
-        },
-        [note, id](const Note& presented) {
-            Note stored = note.get();
-            for (Block& block : stored.blocks)
-                if (block.id == id && BlockAsNote::takeBack(block, presented)) return note.set(stored);
-        }};
+    return BoundNote{[note, kind, blockOf] {
+                         const std::optional<Block> block = blockOf(note.get());
+                         return BlockAsNote::present(block.value_or(Block(kind)), kind);
+                     },
+                     [note, id](const Note& presented) {
+                         Note stored = note.get();
+                         for (Block& block : stored.blocks)
+                             if (block.id == id && BlockAsNote::takeBack(block, presented))
+                                 return note.set(stored);
+                     }};
 }
 
 void BlockView::store(const std::function<void(Block&)>& change) const {
@@ -149,7 +150,8 @@ void BlockView::leaveEvent(QEvent* event) {
 void BlockView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const QSize size = m_menuButton->sizeHint();
-    m_menuButton->setGeometry(card().right() - 6 - size.width(), card().top() + 6, size.width(), size.height());
+    m_menuButton->setGeometry(card().right() - 6 - size.width(), card().top() + 6, size.width(),
+                              size.height());
 }
 
 } // namespace nimbral

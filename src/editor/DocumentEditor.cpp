@@ -5,6 +5,8 @@
 #include "editor/BlockTextView.h"
 #include "editor/BlockView.h"
 #include "editor/EditorBridge.h"
+#include "editor/RichTextCoordinator.h"
+#include "editor/SlashMenu.h"
 #include "model/DocumentBlocks.h"
 #include "store/NoteStore.h"
 
@@ -114,8 +116,10 @@ void DocumentEditor::sync() {
         it = m_views.erase(it);
     }
     if (order != m_order) {
-        for (QWidget* view : std::as_const(m_views)) m_layout->removeWidget(view);
-        for (qsizetype i = 0; i < order.size(); ++i) m_layout->insertWidget(int(i), m_views.value(order[i]));
+        for (QWidget* view : std::as_const(m_views))
+            m_layout->removeWidget(view);
+        for (qsizetype i = 0; i < order.size(); ++i)
+            m_layout->insertWidget(int(i), m_views.value(order[i]));
         m_order = order;
     }
     if (titleID != m_titleID) {
@@ -139,6 +143,7 @@ QWidget* DocumentEditor::makeView(const Block& block, bool isTitleBlock) {
     auto* editor = new BlockTextEditor({id, block.rtfd, isTitleBlock, isTitleBlock},
                                        TextBindings::forBlock(m_note, id), &m_store, m_column);
     editor->textView()->setAccessibleName(QStringLiteral("Note"));
+    editor->textCoordinator()->slashMenu = SlashMenu::shared().hooks();
     editor->update(
         TextBindings::forBlock(m_note, id), [this, id](BlockNav nav) { return navigate(id, nav); },
         [this, id] { deleteEmptyLine(id); }, isTitleBlock);

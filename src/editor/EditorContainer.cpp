@@ -4,6 +4,7 @@
 #include "editor/EditorBridge.h"
 #include "editor/NimbralTextView.h"
 #include "editor/NoteEditor.h"
+#include "editor/SlashMenu.h"
 #include "store/NoteStore.h"
 
 #include <QTimer>
@@ -17,6 +18,7 @@ EditorContainer::EditorContainer(NoteStore& store, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_identity.reloadToken = -1;
+    SlashMenu::shared().setStore(&store);
     follow();
     connect(&store, &NoteStore::selectedIDChanged, this, &EditorContainer::follow);
     connect(&store, &NoteStore::reloadTokenChanged, this, &EditorContainer::follow);

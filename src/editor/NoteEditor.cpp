@@ -2,13 +2,13 @@
 
 #include "editor/DocumentEditor.h"
 #include "editor/EditorBridge.h"
-#include "model/DocumentBlocks.h"
 #include "editor/StructuredView.h"
+#include "model/DocumentBlocks.h"
 #include "store/NoteStore.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QApplication>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -30,7 +30,8 @@ QString dateLineText(Date updated) {
     const QDateTime time = Dates::toDateTime(updated).toLocalTime();
     static const QRegularExpression weekday(QStringLiteral("d{4}[,.]?\\s*"));
     const QString date = locale.toString(time.date(), locale.dateFormat(QLocale::LongFormat).remove(weekday));
-    const QString joiner = locale.language() == QLocale::English ? QStringLiteral(" at ") : QStringLiteral(", ");
+    const QString joiner =
+        locale.language() == QLocale::English ? QStringLiteral(" at ") : QStringLiteral(", ");
     return date + joiner + locale.toString(time.time(), QLocale::ShortFormat);
 }
 
@@ -72,10 +73,10 @@ NoteEditor::NoteEditor(NoteStore& store, const QUuid& noteID, QWidget* parent)
             m_note.set(edited);
         });
         const NoteBinding binding = m_note;
-        const StructuredView page =
-            StructuredView::make(note.kind, BoundNote{[binding] { return binding.get(); },
-                                                       [binding](const Note& n) { binding.set(n); }},
-                                 false, this);
+        const StructuredView page = StructuredView::make(
+            note.kind,
+            BoundNote{[binding] { return binding.get(); }, [binding](const Note& n) { binding.set(n); }},
+            false, this);
         m_reload = page.reload;
         layout->addWidget(page.widget, 1);
     } else {

@@ -18,8 +18,8 @@ public:
 
     explicit ResizeHandle(QWidget* parent = nullptr);
 
-    std::function<double()> height;              // the block's height now
-    std::function<void(double)> setHeight;       // a new height for the block
+    std::function<double()> height;        // the block's height now
+    std::function<void(double)> setHeight; // a new height for the block
     void setHovered(bool hovered);
 
     static double clamped(double height);

@@ -32,31 +32,78 @@ SlashMenu& SlashMenu::shared() {
 const QList<SlashCommand>& SlashMenu::commands() {
     static const QList<SlashCommand> table = [] {
         EditorBridge& bridge = EditorBridge::shared();
-        auto block = [](BlockKind kind) { return [kind] { shared().insertBlock(int(kind)); }; };
+        auto block = [](BlockKind kind) { return [kind] { shared().insertBlock(kind); }; };
         return QList<SlashCommand>{
-            {"Text", "textformat", "", {"text", "body", "plain", "normal", "paragraph"},
+            {"Text",
+             "textformat",
+             "",
+             {"text", "body", "plain", "normal", "paragraph"},
              [&bridge] { setParagraphSize(bridge.prefs().fontSize(), FontDescription::regular); }},
-            {"Title", "textformat.size.larger", "", {"h1", "title", "heading"},
+            {"Title",
+             "textformat.size.larger",
+             "",
+             {"h1", "title", "heading"},
              [] { setParagraphSize(28, FontDescription::bold); }},
-            {"Heading", "textformat.size", "", {"h2", "heading"}, [] { setParagraphSize(22, FontDescription::bold); }},
-            {"Subheading", "textformat.size.smaller", "", {"h3", "subheading", "heading"},
+            {"Heading",
+             "textformat.size",
+             "",
+             {"h2", "heading"},
+             [] { setParagraphSize(22, FontDescription::bold); }},
+            {"Subheading",
+             "textformat.size.smaller",
+             "",
+             {"h3", "subheading", "heading"},
              [] { setParagraphSize(18, FontDescription::bold); }},
-            {"Bulleted list", "list.bullet", "-", {"bullet", "list", "ul", "points"},
+            {"Bulleted list",
+             "list.bullet",
+             "-",
+             {"bullet", "list", "ul", "points"},
              [&bridge] { bridge.toggleList(ListStyle::bullet); }},
-            {"Numbered list", "list.number", "1.", {"numbered", "list", "ol"},
+            {"Numbered list",
+             "list.number",
+             "1.",
+             {"numbered", "list", "ol"},
              [&bridge] { bridge.toggleList(ListStyle::numbered); }},
-            {"Checkbox", "checkmark.square", "[]", {"checkbox", "todo", "to-do", "task"},
+            {"Checkbox",
+             "checkmark.square",
+             "[]",
+             {"checkbox", "todo", "to-do", "task"},
              [&bridge] { bridge.toggleList(ListStyle::checkbox); }},
-            {"Code", "chevron.left.forwardslash.chevron.right", "```", {"code", "snippet", "sql", "```"},
+            {"Code",
+             "chevron.left.forwardslash.chevron.right",
+             "```",
+             {"code", "snippet", "sql", "```"},
              [&bridge] { bridge.codeBlock(); }},
-            {"Checklist", "checklist", "", {"checklist", "todo", "tasks", "progress"}, block(BlockKind::checklist)},
-            {"Board", "rectangle.split.3x1", "", {"board", "kanban", "columns", "cards"}, block(BlockKind::board)},
-            {"Mind map", "point.3.connected.trianglepath.dotted", "", {"mind", "map", "ideas", "brainstorm"},
+            {"Checklist",
+             "checklist",
+             "",
+             {"checklist", "todo", "tasks", "progress"},
+             block(BlockKind::checklist)},
+            {"Board",
+             "rectangle.split.3x1",
+             "",
+             {"board", "kanban", "columns", "cards"},
+             block(BlockKind::board)},
+            {"Mind map",
+             "point.3.connected.trianglepath.dotted",
+             "",
+             {"mind", "map", "ideas", "brainstorm"},
              block(BlockKind::mindmap)},
-            {"Drawing", "scribble.variable", "", {"drawing", "sketch", "pen", "draw"}, block(BlockKind::drawing)},
-            {"Divider", "minus", "", {"divider", "line", "hr", "separator"}, [] { shared().insertDivider(); }},
+            {"Drawing",
+             "scribble.variable",
+             "",
+             {"drawing", "sketch", "pen", "draw"},
+             block(BlockKind::drawing)},
+            {"Divider",
+             "minus",
+             "",
+             {"divider", "line", "hr", "separator"},
+             [] { shared().insertDivider(); }},
             {"Date", "calendar", "", {"date", "time", "today", "now"}, [&bridge] { bridge.insertDate(); }},
-            {"Auto Format", "sparkles", "", {"auto", "format", "clean", "tidy", "magic"},
+            {"Auto Format",
+             "sparkles",
+             "",
+             {"auto", "format", "clean", "tidy", "magic"},
              [&bridge] { bridge.autoFormat(); }},
         };
     }();
@@ -68,8 +115,9 @@ QList<SlashCommand> SlashMenu::matching(const QString& query) {
     if (lowered.isEmpty()) return commands();
     QList<SlashCommand> found;
     for (const SlashCommand& command : commands()) {
-        const bool byKeyword = std::any_of(command.keywords.cbegin(), command.keywords.cend(),
-                                           [&](const QString& keyword) { return keyword.startsWith(lowered); });
+        const bool byKeyword =
+            std::any_of(command.keywords.cbegin(), command.keywords.cend(),
+                        [&](const QString& keyword) { return keyword.startsWith(lowered); });
         if (command.title.toLower().contains(lowered) || byKeyword) found.append(command);
     }
     return found;
@@ -165,8 +213,12 @@ void SlashMenu::close() {
     if (isOpen()) m_panel->hide();
 }
 
-void SlashMenu::insertBlock(int kind) {
-    if (m_store) BlockInsertion::insertAtCursor(*m_store, BlockKind(kind));
+void SlashMenu::setStore(NoteStore* store) {
+    m_store = store;
+}
+
+void SlashMenu::insertBlock(BlockKind kind) {
+    if (m_store) BlockInsertion::insertAtCursor(*m_store, kind);
 }
 
 void SlashMenu::insertDivider() {

@@ -3,6 +3,7 @@
 #include "editor/EditorCommand.h"
 #include "editor/SlashCommand.h"
 #include "editor/SlashMenuHooks.h"
+#include "model/NoteKind.h"
 
 #include <QList>
 #include <QObject>
@@ -44,7 +45,7 @@ public:
     // What a text view's editing core calls.
     SlashMenuHooks hooks();
     // The store the block commands insert into; they do nothing without one.
-    void setStore(NoteStore* store) { m_store = store; }
+    void setStore(NoteStore* store);
 
     const QList<SlashCommand>& items() const { return m_items; }
     int selected() const { return m_selected; }
@@ -58,7 +59,7 @@ Q_SIGNALS:
 
 private:
     SlashMenu() = default;
-    void insertBlock(int kind);
+    void insertBlock(BlockKind kind);
     void insertDivider();
     // The text between the "/" and the caret, or none when the menu may not stay open.
     std::optional<QString> filterText() const;

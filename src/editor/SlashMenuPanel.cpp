@@ -136,11 +136,13 @@ void SlashMenuPanel::rebuildRows() {
         delete item->widget();
         delete item;
     }
-    for (int i = 0; i < m_menu.items().size(); ++i) m_layout->addWidget(new SlashMenuRow(m_menu, i, m_rows));
+    for (int i = 0; i < m_menu.items().size(); ++i)
+        m_layout->addWidget(new SlashMenuRow(m_menu, i, m_rows));
 }
 
 void SlashMenuPanel::showSelected() {
-    for (int i = 0; QWidget* r = row(i); ++i) r->update();
+    for (int i = 0; QWidget* r = row(i); ++i)
+        r->update();
     if (QWidget* selected = row(m_menu.selected())) m_scroll->ensureWidgetVisible(selected, 0, 6);
 }
 

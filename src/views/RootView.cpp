@@ -1,8 +1,8 @@
 #include "views/RootView.h"
 
+#include "editor/EditorContainer.h"
 #include "prefs/Prefs.h"
 #include "store/NoteStore.h"
-#include "editor/EditorContainer.h"
 #include "views/EditorToolbar.h"
 #include "views/EmptyStateView.h"
 #include "views/FoldersColumn.h"
@@ -11,8 +11,8 @@
 #include "views/NotesListColumn.h"
 #include "views/NotesListView.h"
 #include "views/StatusBar.h"
-#include "viewstyle/Symbols.h"
 #include "views/ViewStyle.h"
+#include "viewstyle/Symbols.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

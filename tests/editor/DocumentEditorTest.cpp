@@ -1,0 +1,321 @@
+#include "editor/DocumentEditor.h"
+
+#include "../sync/SyncTestFolder.h"
+#include "editor/BlockInsertion.h"
+#include "editor/BlockTextEditor.h"
+#include "editor/BlockTextView.h"
+#include "editor/BlockView.h"
+#include "editor/EditorBridge.h"
+#include "editor/EditorContainer.h"
+#include "editor/NoteEditor.h"
+#include "editor/ResizeHandle.h"
+#include "editor/RichTextCoordinator.h"
+#include "model/NoteJson.h"
+#include "platform/AtomicFile.h"
+#include "store/NoteStore.h"
+#include "support/TestSettings.h"
+#include "support/Wait.h"
+#include "text/RichTextEditor.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace nimbral;
+using namespace nimbral::test;
+
+namespace {
+
+// The editor column of a window on a store in a temporary folder, with one fresh text note open.
+class DocumentEditing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        store = std::make_unique<NoteStore>(settings.defaults, settings.prefs, dir.path());
+        store->setNotes({});
+        EditorBridge::shared().attach(*store);
+        window = std::make_unique<QWidget>();
+        window->resize(640, 900);
+        container = new EditorContainer(*store, window.get());
+        container->resize(640, 900);
+        window->show();
+        noteID = store->add(NoteKind::text);
+        ASSERT_TRUE(waitUntil([&] { return document() && titleView() && titleView()->hasFocus(); }));
+    }
+
+    DocumentEditor* document() const {
+        return container->noteEditor() ? container->noteEditor()->document() : nullptr;
+    }
+    Note note() const { return store->binding(noteID).get(); }
+    QList<BlockKind> kinds() const {
+        QList<BlockKind> out;
+        for (const Block& b : note().blocks)
+            out.append(b.kind);
+        return out;
+    }
+    BlockTextView* textView(int block) const {
+        BlockTextEditor* editor = document()->textEditor(note().blocks.value(block).id);
+        return editor ? editor->textView() : nullptr;
+    }
+    BlockTextView* titleView() const { return textView(0); }
+    void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    void key(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
+    // Lets the document follow the store and the views settle.
+    void settle() { QTest::qWait(20); }
+    QAction* menuAction(BlockView* frame, const QString& text) {
+        for (QAction* action : frame->blockMenu()->menu()->actions())
+            if (action->text() == text) return action;
+        return nullptr;
+    }
+
+    TestSettings settings;
+    QTemporaryDir dir;
+    std::unique_ptr<NoteStore> store;
+    std::unique_ptr<QWidget> window;
+    EditorContainer* container = nullptr;
+    QUuid noteID;
+};
+
+TEST_F(DocumentEditing, aBoardInsertedIntoAFreshNoteSitsBetweenTheTitleAndAnEmptyBlock) {
+    BlockInsertion::insertAfterFocus(*store, BlockKind::board);
+    settle();
+    ASSERT_EQ(kinds(), (QList<BlockKind>{BlockKind::text, BlockKind::board, BlockKind::text}));
+    const Block board = note().blocks[1];
+    EXPECT_EQ(board.columns.size(), 3);
+    BlockView* frame = document()->blockView(board.id);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->embedded()->height(), 300);
+    ASSERT_TRUE(frame->resizeHandle());
+    EXPECT_TRUE(textView(2));
+}
+
+TEST_F(DocumentEditing, insertingAtTheCaretSplitsTheTextBlock) {
+    struct Case {
+        QString text;
+        int caret;
+        QString kept;
+        QString tail;
+    };
+    for (const Case& c : {Case{"ab\ncd", 3, "ab", "cd"}, Case{"ab\ncd", 5, "ab\ncd", ""},
+                          Case{"ab\ncd\n", 6, "ab\ncd", ""}, Case{"ab\ncd", 0, "", "ab\ncd"}}) {
+        SetUp(); // a fresh note for each case
+        titleView()->setPlainText(c.text);
+        titleView()->setSelectedRange({c.caret, 0});
+        BlockInsertion::insertAtCursor(*store, BlockKind::checklist);
+        settle();
+        const Note n = note();
+        ASSERT_EQ(kinds(), (QList<BlockKind>{BlockKind::text, BlockKind::checklist, BlockKind::text}))
+            << c.caret;
+        EXPECT_EQ(n.blocks[0].preview, c.kept) << c.text.toStdString() << " at " << c.caret;
+        EXPECT_EQ(n.blocks[2].preview, c.tail) << c.text.toStdString() << " at " << c.caret;
+        EXPECT_TRUE(textView(0)->undoActionName().isEmpty()) << "the cut cannot be undone into the new block";
+    }
+}
+
+TEST_F(DocumentEditing, theBlockMenuMovesWithinTheDocumentAndRemoves) {
+    BlockInsertion::insertAfterFocus(*store, BlockKind::drawing);
+    settle();
+    const QUuid drawing = note().blocks[1].id;
+    BlockView* frame = document()->blockView(drawing);
+    menuAction(frame, "Move Up")->trigger();
+    settle();
+    EXPECT_EQ(kinds(), (QList<BlockKind>{BlockKind::drawing, BlockKind::text, BlockKind::text}));
+    const QList<Block> atTop = note().blocks;
+    menuAction(frame, "Move Up")->trigger();
+    EXPECT_EQ(note().blocks, atTop) << "the first block cannot go up";
+    EXPECT_EQ(document()->blockView(drawing), frame) << "moving keeps the block's view";
+
+    menuAction(frame, "Move Down")->trigger();
+    menuAction(frame, "Move Down")->trigger();
+    settle();
+    EXPECT_EQ(kinds(), (QList<BlockKind>{BlockKind::text, BlockKind::text, BlockKind::drawing}));
+    const QList<Block> atBottom = note().blocks;
+    menuAction(frame, "Move Down")->trigger();
+    EXPECT_EQ(note().blocks, atBottom) << "the last block cannot go down";
+
+    menuAction(frame, "Remove")->trigger();
+    settle();
+    EXPECT_EQ(kinds(), (QList<BlockKind>{BlockKind::text, BlockKind::text}));
+    EXPECT_FALSE(document()->blockWidget(drawing));
+}
+
+TEST_F(DocumentEditing, backspaceInAnEmptyBlockAfterAStructuredBlockReturnsToTheTextAbove) {
+    type("Plan");
+    BlockInsertion::insertAfterFocus(*store, BlockKind::board);
+    settle();
+    BlockTextView* last = textView(2);
+    last->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return last->hasFocus(); }));
+    key(Qt::Key_Backspace);
+    ASSERT_TRUE(waitUntil([&] { return titleView()->hasFocus(); }));
+    EXPECT_EQ(kinds(), (QList<BlockKind>{BlockKind::text, BlockKind::board}));
+    EXPECT_EQ(titleView()->selectedRange().location, 4) << "the caret goes to the end of the text above";
+
+    key(Qt::Key_End);
+    key(Qt::Key_Down);
+    EXPECT_TRUE(titleView()->hasFocus()) << "no text block below the board to move to";
+}
+
+TEST_F(DocumentEditing, theCaretCrossesStructuredBlocksBetweenTextBlocks) {
+    BlockInsertion::insertAfterFocus(*store, BlockKind::mindmap);
+    settle();
+    key(Qt::Key_Down);
+    ASSERT_TRUE(waitUntil([&] { return textView(2)->hasFocus(); }));
+    key(Qt::Key_Up);
+    EXPECT_TRUE(waitUntil([&] { return titleView()->hasFocus(); }));
+}
+
+TEST_F(DocumentEditing, theResizeHandleKeepsTheHeightWithinItsBounds) {
+    BlockInsertion::insertAfterFocus(*store, BlockKind::board);
+    settle();
+    const QUuid board = note().blocks[1].id;
+    ResizeHandle* handle = document()->blockView(board)->resizeHandle();
+    document()->ensureWidgetVisible(handle);
+    struct Case {
+        int drag;
+        double height;
+    };
+    for (const Case& c : {Case{-500, 160}, Case{+2000, 1400}, Case{+5, 1400}, Case{-100, 1300}}) {
+        const QPoint start = handle->rect().center();
+        QTest::mousePress(handle, Qt::LeftButton, {}, start);
+        QTest::mouseMove(handle, start + QPoint(0, c.drag / 2));
+        QTest::mouseMove(handle, start + QPoint(0, c.drag));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, start + QPoint(0, c.drag));
+        EXPECT_EQ(note().blocks[1].height, c.height) << c.drag;
+    }
+    settle();
+    EXPECT_EQ(document()->blockView(board)->embedded()->height(), 1300);
+    EXPECT_EQ(handle->cursor().shape(), Qt::SizeVerCursor);
+}
+
+TEST_F(DocumentEditing, aStructuredBlockWritesBackOnlyRealChanges) {
+    BlockInsertion::insertAfterFocus(*store, BlockKind::checklist);
+    settle();
+    BlockView* frame = document()->blockView(note().blocks[1].id);
+    const BoundNote proxy = frame->proxy(NoteKind::checklist);
+    QSignalSpy changes(store.get(), &NoteStore::notesChanged);
+    store->saveNow();
+
+    proxy.set(proxy.get());
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_FALSE(store->hasPendingSave());
+
+    Note edited = proxy.get();
+    edited.checklist.append(ChecklistItem{QUuid::createUuid(), QStringLiteral("Milk"), false});
+    edited.title = QStringLiteral("ignored");
+    proxy.set(edited);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(note().blocks[1].checklist.size(), 1);
+    EXPECT_TRUE(store->hasPendingSave());
+}
+
+TEST_F(DocumentEditing, aClickOnAStructuredBlockIsWhereTheNextBlockGoes) {
+    BlockInsertion::insertAfterFocus(*store, BlockKind::drawing);
+    BlockInsertion::insertAfterFocus(*store, BlockKind::board);
+    settle();
+    // title, board, text, drawing, text: the board went after the focused title.
+    ASSERT_EQ(kinds(), (QList<BlockKind>{BlockKind::text, BlockKind::board, BlockKind::text,
+                                         BlockKind::drawing, BlockKind::text}));
+    BlockView* drawing = document()->blockView(note().blocks[3].id);
+    document()->ensureWidgetVisible(drawing);
+    QTest::mouseClick(drawing->embedded(), Qt::LeftButton);
+    BlockInsertion::insertAfterFocus(*store, BlockKind::checklist);
+    EXPECT_EQ(note().blocks[4].kind, BlockKind::checklist);
+}
+
+TEST_F(DocumentEditing, aClickBelowTheBlocksContinuesTheDocument) {
+    BlockInsertion::insertAfterFocus(*store, BlockKind::board);
+    settle();
+    DocumentEditor* doc = document();
+    doc->remove(note().blocks[2].id);
+    settle();
+    ASSERT_EQ(kinds(), (QList<BlockKind>{BlockKind::text, BlockKind::board}));
+    doc->ensureWidgetVisible(doc->endArea());
+    QTest::mouseClick(doc->endArea(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return textView(2) && textView(2)->hasFocus(); }));
+    EXPECT_EQ(kinds(), (QList<BlockKind>{BlockKind::text, BlockKind::board, BlockKind::text}));
+}
+
+// What is typed lands in its own note, whatever replaces the editor before the write-back.
+TEST_F(DocumentEditing, typingThenSwitchingOrDeletingNotesLosesNothing) {
+    type("First words");
+    const QUuid first = noteID;
+    const QUuid second = store->add(NoteKind::text);
+    noteID = second;
+    ASSERT_TRUE(
+        waitUntil([&] { return container->noteEditor()->noteID() == second && titleView()->hasFocus(); }));
+    type("Second");
+    store->setSelectedID(first);
+    ASSERT_TRUE(waitUntil([&] {
+        return store->binding(first).get().blocks[0].rtfd && store->binding(second).get().blocks[0].rtfd;
+    }));
+    QTest::qWait(RichTextCoordinator::writeBackDelayMs + 100);
+    EXPECT_EQ(store->binding(first).get().blocks[0].preview, QStringLiteral("First words"));
+    EXPECT_EQ(store->binding(second).get().blocks[0].preview, QStringLiteral("Second"));
+    EXPECT_EQ(RichTextEditor::load(*store->binding(second).get().blocks[0].rtfd)->string(),
+              QStringLiteral("Second"));
+
+    noteID = first;
+    ASSERT_TRUE(waitUntil([&] { return titleView(); }));
+    titleView()->setFocus();
+    key(Qt::Key_End);
+    type(" more");
+    store->deleteNote(first);
+    QTest::qWait(500);
+    EXPECT_FALSE(store->binding(second).get().preview.contains(QStringLiteral("more")));
+    EXPECT_EQ(store->binding(second).get().blocks[0].preview, QStringLiteral("Second"));
+}
+
+// The store's folder is outside the data folder, so it takes in what another computer writes there.
+TEST_F(DocumentEditing, aPullWhileTypingKeepsTheTextAndTheCaret) {
+    store->saveNow();
+    QList<Note> disk = store->notes();
+    titleView()->setFocus();
+    type("Typed here");
+    NoteEditor* editor = container->noteEditor();
+
+    // Another computer adds a note; the open one is as it was last saved.
+    const Note elsewhere(NoteKind::text);
+    disk.append(elsewhere);
+    letFileTimeAdvance(store->fileURL());
+    ASSERT_FALSE(AtomicFile::write(store->fileURL(), NoteJson::encodeNotes(disk)));
+    store->pullFromDisk();
+
+    EXPECT_TRUE(std::any_of(store->notes().cbegin(), store->notes().cend(),
+                            [&](const Note& n) { return n.id == elsewhere.id; }));
+    EXPECT_EQ(note().blocks[0].preview, QStringLiteral("Typed here"));
+    ASSERT_TRUE(note().blocks[0].rtfd);
+    EXPECT_EQ(RichTextEditor::load(*note().blocks[0].rtfd)->string(), QStringLiteral("Typed here"))
+        << "the pending text was written back before the merge";
+    EXPECT_EQ(container->noteEditor(), editor) << "an unchanged note keeps its editor";
+    EXPECT_EQ(titleView()->selectedRange().location, 10);
+}
+
+TEST_F(DocumentEditing, aPullThatReplacesTheOpenNoteRebuildsItWithoutAStaleWrite) {
+    titleView()->setFocus();
+    type("Mine");
+    store->saveNow();
+    QTest::keyClick(titleView(), Qt::Key_Home);
+    type("x");
+
+    Note remote = note();
+    remote.blocks[0].preview = QStringLiteral("From elsewhere");
+    remote.blocks[0].rtfd = RichTextEditor::data(StyledText(QStringLiteral("From elsewhere")));
+    remote.updated = Dates::now() + 60;
+    letFileTimeAdvance(store->fileURL());
+    ASSERT_FALSE(AtomicFile::write(store->fileURL(), NoteJson::encodeNotes({remote})));
+    const int token = store->reloadToken();
+    store->pullFromDisk();
+    ASSERT_NE(store->reloadToken(), token);
+    ASSERT_TRUE(waitUntil([&] { return titleView() && titleView()->hasFocus(); }));
+    EXPECT_EQ(titleView()->toPlainText(), QStringLiteral("From elsewhere"));
+    EXPECT_EQ(titleView()->selectedRange().location, 1) << "the caret stays where it was";
+
+    QTest::qWait(RichTextCoordinator::writeBackDelayMs + 200);
+    EXPECT_EQ(note().blocks[0].preview, QStringLiteral("From elsewhere"));
+}
+
+} // namespace
