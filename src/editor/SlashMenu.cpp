@@ -130,6 +130,10 @@ bool SlashMenu::canOpen(const NimbralTextView& view, int position) {
     return before == u' ' || before == u'\t' || before == u'\n';
 }
 
+SlashMenuPanel* SlashMenu::panel() const {
+    return m_panel;
+}
+
 bool SlashMenu::isOpen() const {
     return m_panel && m_panel->isVisible();
 }

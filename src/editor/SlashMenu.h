@@ -51,7 +51,7 @@ public:
     int selected() const { return m_selected; }
     void setSelected(int index);
     bool isOpen() const;
-    SlashMenuPanel* panel() const { return m_panel; }
+    SlashMenuPanel* panel() const;
 
 Q_SIGNALS:
     void itemsChanged();
@@ -68,7 +68,7 @@ private:
     int m_selected = 0;
     QPointer<NimbralTextView> m_textView;
     int m_slash = 0;
-    SlashMenuPanel* m_panel = nullptr;
+    QPointer<SlashMenuPanel> m_panel; // goes with the window it floats over
     QPointer<NoteStore> m_store;
 };
 

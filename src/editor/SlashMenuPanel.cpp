@@ -93,7 +93,7 @@ private:
 } // namespace
 
 SlashMenuPanel::SlashMenuPanel(SlashMenu& menu)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
+    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
     , m_menu(menu)
     , m_scroll(new QScrollArea(this))
     , m_rows(new QWidget)

@@ -10,6 +10,8 @@
 #include "editor/NoteEditor.h"
 #include "editor/ResizeHandle.h"
 #include "editor/RichTextCoordinator.h"
+#include "editor/SlashMenu.h"
+#include "editor/SlashMenuPanel.h"
 #include "model/NoteJson.h"
 #include "platform/AtomicFile.h"
 #include "store/NoteStore.h"
@@ -316,6 +318,129 @@ TEST_F(DocumentEditing, aPullThatReplacesTheOpenNoteRebuildsItWithoutAStaleWrite
 
     QTest::qWait(RichTextCoordinator::writeBackDelayMs + 200);
     EXPECT_EQ(note().blocks[0].preview, QStringLiteral("From elsewhere"));
+}
+
+QStringList titles(const QList<SlashCommand>& commands) {
+    QStringList out;
+    for (const SlashCommand& c : commands)
+        out.append(c.title);
+    return out;
+}
+
+TEST(SlashMenuMatching, findsByTitleAnywhereAndByKeywordStart) {
+    struct Case {
+        QString query;
+        QStringList titles;
+    };
+    const QStringList all = titles(SlashMenu::commands());
+    ASSERT_EQ(all.size(), 15);
+    for (const Case& c :
+         {Case{"h2", {"Heading"}}, Case{"head", {"Title", "Heading", "Subheading"}}, Case{"zzz", {}},
+          Case{"", all}, Case{"to", {"Checkbox", "Checklist", "Date", "Auto Format"}},
+          Case{"che", {"Checkbox", "Checklist"}}})
+        EXPECT_EQ(titles(SlashMenu::matching(c.query)), c.titles) << c.query.toStdString();
+    EXPECT_EQ(titles(SlashMenu::matching("Code")).value(0), "Code");
+}
+
+using SlashMenuTyping = DocumentEditing;
+
+TEST_F(SlashMenuTyping, opensOnlyAtTheStartOfAWordOutsideCode) {
+    SlashMenu& menu = SlashMenu::shared();
+
+    struct Case {
+        QString before;
+        bool opens;
+    };
+    for (const Case& c : {Case{"", true}, Case{"and ", true}, Case{"and\t", true}, Case{"and", false}}) {
+        QTest::keyClick(titleView(), Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_Backspace);
+        type(c.before);
+        type("/");
+
+        EXPECT_EQ(waitUntil([&] { return menu.isOpen(); }, c.opens ? 2000 : 100), c.opens)
+            << c.before.toStdString();
+        key(Qt::Key_Escape);
+        EXPECT_FALSE(menu.isOpen());
+        EXPECT_EQ(titleView()->toPlainText(), c.before + "/") << "Escape leaves the slash";
+    }
+    QTest::keyClick(titleView(), Qt::Key_A, Qt::ControlModifier);
+    key(Qt::Key_Backspace);
+    type("```");
+    ASSERT_TRUE(titleView()->typingFontIsFixedPitch());
+    type("/");
+    QTest::qWait(50);
+    EXPECT_FALSE(menu.isOpen()) << "a slash in code is code";
+}
+
+TEST_F(SlashMenuTyping, filtersAsTypedAndWrapsWithTheArrowKeys) {
+    SlashMenu& menu = SlashMenu::shared();
+    type("/head");
+    ASSERT_TRUE(waitUntil([&] { return menu.isOpen(); }));
+    EXPECT_EQ(titles(menu.items()), (QStringList{"Title", "Heading", "Subheading"}));
+    EXPECT_TRUE(titleView()->hasFocus()) << "the panel never takes the keyboard";
+    EXPECT_EQ(menu.panel()->height(), 3 * 32 + 12);
+    key(Qt::Key_Up);
+    EXPECT_EQ(menu.selected(), 2);
+    key(Qt::Key_Down);
+    EXPECT_EQ(menu.selected(), 0);
+
+    key(Qt::Key_Backspace);
+    key(Qt::Key_Down);
+    type("d");
+    EXPECT_EQ(menu.selected(), 1) << "typing keeps the selection";
+    type(" ");
+    EXPECT_FALSE(menu.isOpen());
+    EXPECT_EQ(titleView()->toPlainText(), "/head ");
+}
+
+TEST_F(SlashMenuTyping, returnRunsTheChosenCommandInPlaceOfTheSlashAndFilter) {
+    SlashMenu& menu = SlashMenu::shared();
+    type("Trip");
+    key(Qt::Key_Return);
+    type("/head");
+    ASSERT_TRUE(waitUntil([&] { return menu.isOpen(); }));
+    key(Qt::Key_Return);
+    EXPECT_FALSE(menu.isOpen());
+    EXPECT_EQ(titleView()->toPlainText(), "Trip\n");
+    type("Day one");
+    const std::optional<FontDescription> font = titleView()->styledText().attributesAt(6).font;
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->size, 28);
+    EXPECT_EQ(font->weight, FontDescription::bold);
+
+    key(Qt::Key_Return);
+    type("/div");
+    ASSERT_TRUE(waitUntil([&] { return menu.isOpen(); }));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(titleView()->toPlainText(), "Trip\nDay one\n" + QString(20, QChar(0x2500)) + "\n");
+}
+
+TEST_F(SlashMenuTyping, aBlockCommandSplitsTheBlockAtTheCaret) {
+    SlashMenu& menu = SlashMenu::shared();
+    titleView()->setPlainText("ab\ncd");
+    titleView()->setSelectedRange({3, 0});
+    type("/chec");
+    ASSERT_TRUE(waitUntil([&] { return menu.isOpen(); }));
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    settle();
+    ASSERT_EQ(kinds(), (QList<BlockKind>{BlockKind::text, BlockKind::checklist, BlockKind::text}));
+    EXPECT_EQ(note().blocks[0].preview, "ab");
+    EXPECT_EQ(note().blocks[2].preview, "cd");
+}
+
+TEST_F(SlashMenuTyping, aClickOnARowRunsItAndPointingSelectsIt) {
+    SlashMenu& menu = SlashMenu::shared();
+    type("/");
+    ASSERT_TRUE(waitUntil([&] { return menu.isOpen(); }));
+    EXPECT_EQ(menu.items().size(), 15);
+    EXPECT_EQ(menu.panel()->height(), 8 * 32 + 12);
+    QWidget* date = menu.panel()->row(13);
+    ASSERT_TRUE(date);
+    QTest::mouseClick(date, Qt::LeftButton);
+    EXPECT_FALSE(menu.isOpen());
+    EXPECT_FALSE(titleView()->toPlainText().startsWith("/"));
+    EXPECT_TRUE(titleView()->toPlainText().contains(QString::number(QDate::currentDate().year())));
 }
 
 } // namespace
