@@ -4,10 +4,28 @@
 #include "editor/NimbralTextView.h"
 #include "store/NoteStore.h"
 
+#include <QTimer>
+
 namespace nimbral::BlockInsertion {
 
+namespace {
+
+// The caret goes on to the text block that always follows a new block, where typing continues.
+void continueAfter(NoteStore& store, const QUuid& inserted) {
+    const std::optional<Note> note = store.selectedNote();
+    if (!note) return;
+    const QList<Block>& blocks = note->blocks;
+    for (qsizetype i = 0; i + 1 < blocks.size(); ++i) {
+        if (blocks[i].id != inserted) continue;
+        QTimer::singleShot(0, &store, [next = blocks[i + 1].id] { EditorBridge::shared().focus(next, true); });
+        return;
+    }
+}
+
+} // namespace
+
 void insertAfterFocus(NoteStore& store, BlockKind kind) {
-    store.insertBlock(kind, std::nullopt, EditorBridge::shared().focusedBlockID());
+    continueAfter(store, store.insertBlock(kind, std::nullopt, EditorBridge::shared().focusedBlockID()));
 }
 
 void insertAtCursor(NoteStore& store, BlockKind kind) {
@@ -26,7 +44,7 @@ void insertAtCursor(NoteStore& store, BlockKind kind) {
         view->apply(TextChange{{caret, length - caret}, StyledText(), {caret, 0}, {}, std::nullopt});
         view->clearUndoHistory();
     }
-    store.insertBlock(kind, tail, focused);
+    continueAfter(store, store.insertBlock(kind, tail, focused));
 }
 
 } // namespace nimbral::BlockInsertion

@@ -141,7 +141,7 @@ void Note::migrateTitleIntoBody(double fontSize) {
     block->preview = body.preview;
 }
 
-void Note::insertBlock(BlockKind newKind, std::optional<QUuid> after, const std::optional<StyledText>& tail) {
+QUuid Note::insertBlock(BlockKind newKind, std::optional<QUuid> after, const std::optional<StyledText>& tail) {
     ensureBlocks();
     qsizetype position = blocks.size();
     if (after) {
@@ -149,7 +149,8 @@ void Note::insertBlock(BlockKind newKind, std::optional<QUuid> after, const std:
             std::find_if(blocks.cbegin(), blocks.cend(), [&](const Block& b) { return b.id == *after; });
         if (found != blocks.cend()) position = found - blocks.cbegin() + 1;
     }
-    blocks.insert(position, Block(newKind));
+    const Block inserted(newKind);
+    blocks.insert(position, inserted);
     const qsizetype next = position + 1;
     if (tail && !tail->isEmpty()) {
         const TextBody body = TextBody::fromStyledText(*tail);
@@ -157,10 +158,10 @@ void Note::insertBlock(BlockKind newKind, std::optional<QUuid> after, const std:
         tailBlock.rtfd = body.rtfd;
         tailBlock.preview = body.preview;
         blocks.insert(next, std::move(tailBlock));
-        return;
+    } else if (next >= blocks.size() || blocks[next].kind != BlockKind::text) {
+        blocks.insert(next, Block(BlockKind::text));
     }
-    if (next < blocks.size() && blocks[next].kind == BlockKind::text) return;
-    blocks.insert(next, Block(BlockKind::text));
+    return inserted.id;
 }
 
 } // namespace nimbral

@@ -48,7 +48,8 @@ struct Note {
     void migrateTitleIntoBody(double fontSize);
     // Inserts a new block after the block `after` (or at the end) and makes sure a text block
     // follows it: the tail's text when there is one, else an empty block unless text follows already.
-    void insertBlock(BlockKind kind, std::optional<QUuid> after, const std::optional<StyledText>& tail);
+    // Gives the new block's id.
+    QUuid insertBlock(BlockKind kind, std::optional<QUuid> after, const std::optional<StyledText>& tail);
 };
 
 } // namespace nimbral

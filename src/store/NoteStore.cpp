@@ -178,8 +178,8 @@ QUuid NoteStore::add(NoteKind kind) {
     return id;
 }
 
-void NoteStore::insertBlock(BlockKind kind, const std::optional<StyledText>& tail,
-                            const std::optional<QUuid>& after) {
+QUuid NoteStore::insertBlock(BlockKind kind, const std::optional<StyledText>& tail,
+                             const std::optional<QUuid>& after) {
     flushEditor();
     qsizetype index = m_selectedID ? indexOf(*m_selectedID) : -1;
     if (index < 0 || m_notes[index].kind != NoteKind::text) index = indexOf(add(NoteKind::text));
@@ -187,10 +187,11 @@ void NoteStore::insertBlock(BlockKind kind, const std::optional<StyledText>& tai
     note.ensureBlocks();
     const bool ownsAfter = after && std::any_of(note.blocks.cbegin(), note.blocks.cend(),
                                                 [&](const Block& b) { return b.id == *after; });
-    note.insertBlock(kind, ownsAfter ? after : std::nullopt, tail);
+    const QUuid id = note.insertBlock(kind, ownsAfter ? after : std::nullopt, tail);
     note.updated = Dates::now();
     Q_EMIT notesChanged();
     scheduleSave();
+    return id;
 }
 
 void NoteStore::deleteNote(const QUuid& id) {

@@ -83,8 +83,8 @@ public:
     // Inserts a new block into the selected text note after its block `after` (at the end when that
     // is not one of its blocks), with `tail` as the text block that follows; a selection that is
     // missing or of another kind gets a new text note instead, so an older note is never changed.
-    // Pending editor text is written back first.
-    void insertBlock(BlockKind kind, const std::optional<StyledText>& tail,
+    // Pending editor text is written back first. Gives the new block's id.
+    QUuid insertBlock(BlockKind kind, const std::optional<StyledText>& tail,
                      const std::optional<QUuid>& after);
     void deleteNote(const QUuid& id);
     void duplicate(const QUuid& id);

@@ -91,7 +91,8 @@ TEST_F(DocumentEditing, aBoardInsertedIntoAFreshNoteSitsBetweenTheTitleAndAnEmpt
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->embedded()->height(), 300);
     ASSERT_TRUE(frame->resizeHandle());
-    EXPECT_TRUE(textView(2));
+    ASSERT_TRUE(textView(2));
+    EXPECT_TRUE(waitUntil([&] { return textView(2)->hasFocus(); })) << "typing goes on below the new block";
 }
 
 TEST_F(DocumentEditing, insertingAtTheCaretSplitsTheTextBlock) {
