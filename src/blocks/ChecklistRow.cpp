@@ -1,0 +1,247 @@
+#include "blocks/ChecklistRow.h"
+
+#include "blocks/BlockStyle.h"
+#include "blocks/DragPayload.h"
+#include "blocks/Glyphs.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolTip>
+
+namespace nimbral {
+namespace {
+
+constexpr int padX = 6;
+constexpr int padY = 5;
+constexpr int gap = 8;
+constexpr QSize handleSize{12, 20};
+constexpr int doneSide = 20;
+constexpr int deleteSide = 12;
+
+// The drag preview: the item's text with 6 points of padding on every side.
+QPixmap preview(const QString& text, const QFont& font, const QPalette& palette) {
+    const QFontMetrics metrics(font);
+    const QSize size = metrics.size(Qt::TextSingleLine, text) + QSize(12, 12);
+    QPixmap pixmap(size * 2);
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette.color(QPalette::Base));
+    painter.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), 6, 6);
+    painter.setFont(font);
+    painter.setPen(palette.color(QPalette::Text));
+    painter.drawText(QRect(QPoint(6, 6), size - QSize(12, 12)), Qt::AlignLeft | Qt::AlignVCenter, text);
+    return pixmap;
+}
+
+} // namespace
+
+ChecklistRow::ChecklistRow(const ChecklistItem& item, const QColor& accent, QWidget* parent)
+    : QWidget(parent)
+    , m_item(item)
+    , m_accent(accent)
+    , m_field(new QLineEdit(this)) {
+    setAcceptDrops(true);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_field->setFrame(false);
+    m_field->setFont(BlockStyle::font(16));
+    m_field->setPlaceholderText(QStringLiteral("To do"));
+    m_field->setText(item.text);
+    m_field->setCursorPosition(0);
+    // The field sits on the row's own background, which shows the hover tint.
+    QPalette fieldPalette = m_field->palette();
+    fieldPalette.setColor(QPalette::Base, Qt::transparent);
+    m_field->setPalette(fieldPalette);
+    m_field->installEventFilter(this);
+    connect(m_field, &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_item.text = text;
+        emit textEdited(text);
+    });
+    connect(m_field, &QLineEdit::returnPressed, this, &ChecklistRow::submitted);
+    showDone();
+}
+
+void ChecklistRow::setItem(const ChecklistItem& item) {
+    if (item.text != m_field->text()) {
+        const int caret = m_field->cursorPosition();
+        m_field->setText(item.text);
+        m_field->setCursorPosition(std::min(caret, int(item.text.size())));
+    }
+    const bool doneChanged = item.done != m_item.done;
+    m_item = item;
+    if (doneChanged) showDone();
+}
+
+void ChecklistRow::showDone() {
+    QFont font = m_field->font();
+    font.setStrikeOut(m_item.done);
+    m_field->setFont(font);
+    QPalette palette = m_field->palette();
+    const QColor text =
+        m_item.done ? BlockStyle::secondary(this->palette()) : BlockStyle::primary(this->palette());
+    palette.setColor(QPalette::Text, text);
+    m_field->setPalette(palette);
+    update(doneRect());
+}
+
+QRect ChecklistRow::handleRect() const {
+    return {QPoint(padX, (height() - handleSize.height()) / 2), handleSize};
+}
+
+QRect ChecklistRow::doneRect() const {
+    return {handleRect().right() + 1 + gap, (height() - doneSide) / 2, doneSide, doneSide};
+}
+
+QRect ChecklistRow::deleteRect() const {
+    return {width() - padX - deleteSide, (height() - deleteSide) / 2, deleteSide, deleteSide};
+}
+
+QSize ChecklistRow::sizeHint() const {
+    const int inner = std::max({m_field->sizeHint().height(), doneSide, handleSize.height()});
+    return {padX * 2 + handleSize.width() + doneSide + deleteSide + gap * 3 + 80, inner + padY * 2};
+}
+
+void ChecklistRow::resizeEvent(QResizeEvent*) {
+    const int left = doneRect().right() + 1 + gap;
+    const int right = deleteRect().left() - gap;
+    const int fieldHeight = m_field->sizeHint().height();
+    m_field->setGeometry(left, (height() - fieldHeight) / 2, std::max(0, right - left), fieldHeight);
+}
+
+void ChecklistRow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (m_hover) {
+        QPainterPath background;
+        background.addRoundedRect(QRectF(rect()), 7, 7);
+        painter.fillPath(background, BlockStyle::primary(palette(), 0.06));
+    }
+    if (m_dropTarget) painter.fillRect(QRect(0, 0, width(), 2), m_accent);
+    // Barely visible rather than invisible, so the handle still takes the press that starts a drag.
+    painter.setOpacity(m_hover ? 1.0 : 0.001);
+    Glyphs::handle(painter, handleRect(), BlockStyle::tertiary(palette()));
+    painter.setOpacity(1.0);
+    if (m_item.done)
+        Glyphs::checkedCircle(painter, doneRect(), BlockStyle::green(palette()));
+    else
+        Glyphs::circle(painter, doneRect(), BlockStyle::secondary(palette()));
+    if (m_hover)
+        Glyphs::xmark(painter, deleteRect().adjusted(1, 1, -1, -1), BlockStyle::secondary(palette()));
+}
+
+bool ChecklistRow::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+        QString tip;
+        if (handleRect().contains(at))
+            tip = QStringLiteral("Drag to reorder");
+        else if (m_hover && deleteRect().contains(at))
+            tip = QStringLiteral("Delete item");
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+bool ChecklistRow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_field || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier) return false;
+    switch (key->key()) {
+    case Qt::Key_Up:
+        emit navigated(BlockNav::up);
+        return true;
+    case Qt::Key_Down:
+        emit navigated(BlockNav::down);
+        return true;
+    case Qt::Key_Backspace:
+        if (m_field->cursorPosition() != 0 || m_field->hasSelectedText()) return false;
+        emit backspacedAtStart();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ChecklistRow::setHover(bool hover) {
+    if (hover == m_hover) return;
+    m_hover = hover;
+    update();
+}
+
+void ChecklistRow::setDropTarget(bool target) {
+    if (target == m_dropTarget) return;
+    m_dropTarget = target;
+    update(0, 0, width(), 2);
+}
+
+void ChecklistRow::enterEvent(QEnterEvent*) {
+    setHover(true);
+}
+
+void ChecklistRow::leaveEvent(QEvent*) {
+    setHover(false);
+}
+
+void ChecklistRow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    m_pressAt = event->position().toPoint();
+}
+
+void ChecklistRow::mouseMoveEvent(QMouseEvent* event) {
+    setHover(true);
+    if (!m_pressAt || !(event->buttons() & Qt::LeftButton) || !handleRect().contains(*m_pressAt)) return;
+    if ((event->position().toPoint() - *m_pressAt).manhattanLength() < QApplication::startDragDistance())
+        return;
+    m_pressAt.reset();
+    startDrag();
+}
+
+void ChecklistRow::mouseReleaseEvent(QMouseEvent* event) {
+    const std::optional<QPoint> pressAt = std::exchange(m_pressAt, std::nullopt);
+    if (event->button() != Qt::LeftButton || !pressAt) return QWidget::mouseReleaseEvent(event);
+    const QPoint at = event->position().toPoint();
+    if (doneRect().contains(at) && doneRect().contains(*pressAt))
+        emit toggled();
+    else if (m_hover && deleteRect().contains(at) && deleteRect().contains(*pressAt))
+        emit deleteRequested();
+}
+
+void ChecklistRow::startDrag() {
+    auto* drag = new QDrag(this);
+    drag->setMimeData(DragPayload::of(m_item.id));
+    drag->setPixmap(
+        preview(m_item.text.isEmpty() ? QStringLiteral("Item") : m_item.text, m_field->font(), palette()));
+    drag->exec(Qt::MoveAction);
+}
+
+void ChecklistRow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DragPayload::read(event->mimeData())) return event->ignore();
+    event->acceptProposedAction();
+    setDropTarget(true);
+}
+
+void ChecklistRow::dragLeaveEvent(QDragLeaveEvent*) {
+    setDropTarget(false);
+}
+
+void ChecklistRow::dropEvent(QDropEvent* event) {
+    setDropTarget(false);
+    const auto dragged = DragPayload::read(event->mimeData());
+    if (!dragged) return event->ignore();
+    event->acceptProposedAction();
+    emit dropped(*dragged);
+}
+
+} // namespace nimbral
