@@ -2,6 +2,7 @@
 
 #include "blocks/ChecklistHeader.h"
 #include "blocks/ChecklistRow.h"
+#include "blocks/DropText.h"
 #include "model/Uuid.h"
 #include "support/Wait.h"
 
@@ -214,30 +215,17 @@ TEST_F(ChecklistViewTest, upAndDownMoveBetweenRowsAndLeaveThroughTheHost) {
     EXPECT_EQ(asked, QList<BlockNav>({BlockNav::down, BlockNav::up}));
 }
 
-// Sends a drag of `text` over `target` and drops it; returns whether the drop was accepted.
-bool dropText(QWidget* target, const QString& text) {
-    QMimeData data;
-    data.setText(text);
-    const QPointF at = QRectF(target->rect()).center();
-    QDragEnterEvent enter(at.toPoint(), Qt::MoveAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted()) return false;
-    QDropEvent drop(at, Qt::MoveAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(target, &drop);
-    return drop.isAccepted();
-}
-
 TEST_F(ChecklistViewTest, droppingAnIdReordersAndBadPayloadsChangeNothing) {
     open({"A", "B", "C"});
-    EXPECT_TRUE(dropText(row(2), uuidString(stored.checklist[0].id)));
+    EXPECT_TRUE(test::dropText(row(2), uuidString(stored.checklist[0].id)));
     EXPECT_EQ(texts(), QStringList({"B", "A", "C"}));
     for (qsizetype i = 0; i < 3; ++i)
         EXPECT_EQ(view->rows()[i]->id(), stored.checklist[i].id);
 
     const int writesBefore = writes;
-    EXPECT_FALSE(dropText(row(0), QStringLiteral("not an id")));
-    EXPECT_TRUE(dropText(row(0), uuidString(QUuid::createUuid())));
-    EXPECT_TRUE(dropText(row(1), uuidString(stored.checklist[1].id)));
+    EXPECT_FALSE(test::dropText(row(0), QStringLiteral("not an id")));
+    EXPECT_TRUE(test::dropText(row(0), uuidString(QUuid::createUuid())));
+    EXPECT_TRUE(test::dropText(row(1), uuidString(stored.checklist[1].id)));
     EXPECT_EQ(texts(), QStringList({"B", "A", "C"}));
     EXPECT_EQ(writes, writesBefore);
 }
