@@ -3,14 +3,12 @@
 #include "blocks/BlockStyle.h"
 #include "blocks/DragPayload.h"
 #include "blocks/Glyphs.h"
+#include "blocks/HandleDrag.h"
 #include "model/Palette.h"
 
-#include <QApplication>
-#include <QDrag>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
@@ -36,25 +34,6 @@ const QStringList colorLabels = {QStringLiteral("Gray"),   QStringLiteral("Red")
 const QString placeholder = QStringLiteral("Write something\u2026");
 
 constexpr int textFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-
-// The drag preview: the card's text in a frame 200 points wide, padded 8 points on every side.
-QPixmap preview(const QString& text, const QPalette& palette) {
-    const QFont font = BlockStyle::font(fontSize);
-    const QRect textBox = QFontMetrics(font).boundingRect(QRect(0, 0, 184, 1000), textFlags, text);
-    const QSize size(200, std::min(textBox.height(), 200) + 16);
-    QPixmap pixmap(size * 2);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(palette.color(QPalette::Base));
-    painter.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), 9, 9);
-    painter.setFont(font);
-    painter.setPen(palette.color(QPalette::Text));
-    painter.drawText(QRect(QPoint(8, 8), size - QSize(16, 16)), textFlags, text);
-    return pixmap;
-}
 
 } // namespace
 
@@ -176,8 +155,7 @@ void BoardCardView::leaveEvent(QEvent*) {
 }
 
 void BoardCardView::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-    m_pressAt = event->position().toPoint();
+    m_drag.press(*event);
 }
 
 void BoardCardView::mouseMoveEvent(QMouseEvent* event) {
@@ -185,15 +163,15 @@ void BoardCardView::mouseMoveEvent(QMouseEvent* event) {
         m_hover = true;
         update();
     }
-    if (!m_pressAt || !(event->buttons() & Qt::LeftButton) || !handleRect().contains(*m_pressAt)) return;
-    if ((event->position().toPoint() - *m_pressAt).manhattanLength() < QApplication::startDragDistance())
-        return;
-    m_pressAt.reset();
-    startDrag();
+    // The preview is the card's text, or "Card" for an empty one, 200 points wide and padded 8.
+    m_drag.move(*event, handleRect(), this, m_card.id, [this] {
+        return HandleDrag::preview(m_card.text.isEmpty() ? QStringLiteral("Card") : m_card.text, font(),
+                                   palette(), 8, 200);
+    });
 }
 
 void BoardCardView::mouseReleaseEvent(QMouseEvent* event) {
-    const std::optional<QPoint> pressAt = std::exchange(m_pressAt, std::nullopt);
+    const std::optional<QPoint> pressAt = m_drag.release();
     if (event->button() != Qt::LeftButton || !pressAt) return QWidget::mouseReleaseEvent(event);
     const QPoint at = event->position().toPoint();
     if (m_hover && menuRect().contains(at))
@@ -263,23 +241,13 @@ void BoardCardView::openMenu() {
     m_menu->popup(mapToGlobal(menuRect().bottomLeft()));
 }
 
-void BoardCardView::startDrag() {
-    auto* drag = new QDrag(this);
-    drag->setMimeData(DragPayload::of(m_card.id));
-    drag->setPixmap(preview(m_card.text.isEmpty() ? QStringLiteral("Card") : m_card.text, palette()));
-    drag->exec(Qt::MoveAction);
-}
-
+// A card shows no highlight while a drag is over it.
 void BoardCardView::dragEnterEvent(QDragEnterEvent* event) {
-    if (!DragPayload::read(event->mimeData())) return event->ignore();
-    event->acceptProposedAction();
+    DragPayload::take(event);
 }
 
 void BoardCardView::dropEvent(QDropEvent* event) {
-    const auto dragged = DragPayload::read(event->mimeData());
-    if (!dragged) return event->ignore();
-    event->acceptProposedAction();
-    emit dropped(*dragged);
+    if (const auto dragged = DragPayload::take(event)) emit dropped(*dragged);
 }
 
 } // namespace nimbral

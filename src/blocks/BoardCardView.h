@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blocks/HandleDrag.h"
 #include "model/ContentRecords.h"
 
 #include <QWidget>
@@ -68,14 +69,13 @@ private:
     void beginEditing();
     void endEditing();
     void openMenu();
-    void startDrag();
 
     BoardCard m_card;
     QUuid m_column;
     QPlainTextEdit* m_editor = nullptr;
     QMenu* m_menu = nullptr;
     bool m_hover = false;
-    std::optional<QPoint> m_pressAt;
+    HandleDrag m_drag;
 };
 
 } // namespace nimbral

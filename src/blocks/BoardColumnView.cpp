@@ -158,9 +158,7 @@ void BoardColumnView::setTargeted(bool targeted) {
 }
 
 void BoardColumnView::dragEnterEvent(QDragEnterEvent* event) {
-    if (!DragPayload::read(event->mimeData())) return event->ignore();
-    event->acceptProposedAction();
-    setTargeted(true);
+    if (DragPayload::take(event)) setTargeted(true);
 }
 
 void BoardColumnView::dragLeaveEvent(QDragLeaveEvent*) {
@@ -169,10 +167,7 @@ void BoardColumnView::dragLeaveEvent(QDragLeaveEvent*) {
 
 void BoardColumnView::dropEvent(QDropEvent* event) {
     setTargeted(false);
-    const auto dragged = DragPayload::read(event->mimeData());
-    if (!dragged) return event->ignore();
-    event->acceptProposedAction();
-    emit dropped(*dragged);
+    if (const auto dragged = DragPayload::take(event)) emit dropped(*dragged);
 }
 
 } // namespace nimbral

@@ -3,16 +3,15 @@
 #include "blocks/BlockStyle.h"
 #include "blocks/DragPayload.h"
 #include "blocks/Glyphs.h"
+#include "blocks/HandleDrag.h"
 
-#include <QApplication>
-#include <QDrag>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
+#include <QVariantAnimation>
 
 namespace nimbral {
 namespace {
@@ -24,32 +23,21 @@ constexpr QSize handleSize{12, 20};
 constexpr int doneSide = 20;
 constexpr int deleteSide = 12;
 
-// The drag preview: the item's text with 6 points of padding on every side.
-QPixmap preview(const QString& text, const QFont& font, const QPalette& palette) {
-    const QFontMetrics metrics(font);
-    const QSize size = metrics.size(Qt::TextSingleLine, text) + QSize(12, 12);
-    QPixmap pixmap(size * 2);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(palette.color(QPalette::Base));
-    painter.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), 6, 6);
-    painter.setFont(font);
-    painter.setPen(palette.color(QPalette::Text));
-    painter.drawText(QRect(QPoint(6, 6), size - QSize(12, 12)), Qt::AlignLeft | Qt::AlignVCenter, text);
-    return pixmap;
-}
-
 } // namespace
 
 ChecklistRow::ChecklistRow(const ChecklistItem& item, const QColor& accent, QWidget* parent)
     : QWidget(parent)
     , m_item(item)
     , m_accent(accent)
-    , m_field(new QLineEdit(this)) {
+    , m_field(new QLineEdit(this))
+    , m_tick(new QVariantAnimation(this)) {
     setAcceptDrops(true);
+    // A tick grows the mark into place rather than swapping it at once.
+    m_tick->setDuration(150);
+    m_tick->setEasingCurve(QEasingCurve::OutCubic);
+    m_tick->setStartValue(0.55);
+    m_tick->setEndValue(1.0);
+    connect(m_tick, &QVariantAnimation::valueChanged, this, [this] { update(doneRect()); });
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_field->setFrame(false);
     m_field->setFont(BlockStyle::font(16));
@@ -77,7 +65,9 @@ void ChecklistRow::setItem(const ChecklistItem& item) {
     }
     const bool doneChanged = item.done != m_item.done;
     m_item = item;
-    if (doneChanged) showDone();
+    if (!doneChanged) return;
+    showDone();
+    m_tick->start();
 }
 
 void ChecklistRow::showDone() {
@@ -129,10 +119,14 @@ void ChecklistRow::paintEvent(QPaintEvent*) {
     painter.setOpacity(m_hover ? 1.0 : 0.001);
     Glyphs::handle(painter, handleRect(), BlockStyle::tertiary(palette()));
     painter.setOpacity(1.0);
+    const double scale =
+        m_tick->state() == QAbstractAnimation::Running ? m_tick->currentValue().toDouble() : 1.0;
+    QRectF mark(QPointF(), QSizeF(doneRect().size()) * scale);
+    mark.moveCenter(QRectF(doneRect()).center());
     if (m_item.done)
-        Glyphs::checkedCircle(painter, doneRect(), BlockStyle::green(palette()));
+        Glyphs::checkedCircle(painter, mark, BlockStyle::green(palette()));
     else
-        Glyphs::circle(painter, doneRect(), BlockStyle::secondary(palette()));
+        Glyphs::circle(painter, mark, BlockStyle::secondary(palette()));
     if (m_hover)
         Glyphs::xmark(painter, deleteRect().adjusted(1, 1, -1, -1), BlockStyle::secondary(palette()));
 }
@@ -195,21 +189,20 @@ void ChecklistRow::leaveEvent(QEvent*) {
 }
 
 void ChecklistRow::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-    m_pressAt = event->position().toPoint();
+    m_drag.press(*event);
 }
 
+// The preview is the item's text, or "Item" for an empty one, padded 6 points.
 void ChecklistRow::mouseMoveEvent(QMouseEvent* event) {
     setHover(true);
-    if (!m_pressAt || !(event->buttons() & Qt::LeftButton) || !handleRect().contains(*m_pressAt)) return;
-    if ((event->position().toPoint() - *m_pressAt).manhattanLength() < QApplication::startDragDistance())
-        return;
-    m_pressAt.reset();
-    startDrag();
+    m_drag.move(*event, handleRect(), this, m_item.id, [this] {
+        return HandleDrag::preview(m_item.text.isEmpty() ? QStringLiteral("Item") : m_item.text,
+                                   m_field->font(), palette(), 6);
+    });
 }
 
 void ChecklistRow::mouseReleaseEvent(QMouseEvent* event) {
-    const std::optional<QPoint> pressAt = std::exchange(m_pressAt, std::nullopt);
+    const std::optional<QPoint> pressAt = m_drag.release();
     if (event->button() != Qt::LeftButton || !pressAt) return QWidget::mouseReleaseEvent(event);
     const QPoint at = event->position().toPoint();
     if (doneRect().contains(at) && doneRect().contains(*pressAt))
@@ -218,18 +211,8 @@ void ChecklistRow::mouseReleaseEvent(QMouseEvent* event) {
         emit deleteRequested();
 }
 
-void ChecklistRow::startDrag() {
-    auto* drag = new QDrag(this);
-    drag->setMimeData(DragPayload::of(m_item.id));
-    drag->setPixmap(
-        preview(m_item.text.isEmpty() ? QStringLiteral("Item") : m_item.text, m_field->font(), palette()));
-    drag->exec(Qt::MoveAction);
-}
-
 void ChecklistRow::dragEnterEvent(QDragEnterEvent* event) {
-    if (!DragPayload::read(event->mimeData())) return event->ignore();
-    event->acceptProposedAction();
-    setDropTarget(true);
+    if (DragPayload::take(event)) setDropTarget(true);
 }
 
 void ChecklistRow::dragLeaveEvent(QDragLeaveEvent*) {
@@ -238,10 +221,7 @@ void ChecklistRow::dragLeaveEvent(QDragLeaveEvent*) {
 
 void ChecklistRow::dropEvent(QDropEvent* event) {
     setDropTarget(false);
-    const auto dragged = DragPayload::read(event->mimeData());
-    if (!dragged) return event->ignore();
-    event->acceptProposedAction();
-    emit dropped(*dragged);
+    if (const auto dragged = DragPayload::take(event)) emit dropped(*dragged);
 }
 
 } // namespace nimbral

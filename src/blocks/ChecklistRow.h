@@ -1,11 +1,13 @@
 #pragma once
 
 #include "blocks/BlockNav.h"
+#include "blocks/HandleDrag.h"
 #include "model/ContentRecords.h"
 
 #include <QWidget>
 
 class QLineEdit;
+class QVariantAnimation;
 
 namespace nimbral {
 
@@ -60,14 +62,14 @@ private:
     void showDone();
     void setHover(bool hover);
     void setDropTarget(bool target);
-    void startDrag();
 
     ChecklistItem m_item;
     QColor m_accent;
     QLineEdit* m_field;
     bool m_hover = false;
     bool m_dropTarget = false;
-    std::optional<QPoint> m_pressAt;
+    HandleDrag m_drag;
+    QVariantAnimation* m_tick;
 };
 
 } // namespace nimbral

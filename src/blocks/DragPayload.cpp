@@ -2,6 +2,7 @@
 
 #include "model/Uuid.h"
 
+#include <QDropEvent>
 #include <QMimeData>
 
 namespace nimbral::DragPayload {
@@ -16,6 +17,15 @@ std::optional<QUuid> read(const QMimeData* data) {
     if (!data || !data->hasText()) return std::nullopt;
     const QString first = data->text().section(u'\n', 0, 0).trimmed();
     return parseUuid(first);
+}
+
+std::optional<QUuid> take(QDropEvent* event) {
+    const auto id = read(event->mimeData());
+    if (id)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+    return id;
 }
 
 } // namespace nimbral::DragPayload
