@@ -29,25 +29,13 @@ ChecklistRow::ChecklistRow(const ChecklistItem& item, const QColor& accent, QWid
     : QWidget(parent)
     , m_item(item)
     , m_accent(accent)
-    , m_field(new QLineEdit(this))
-    , m_tick(new QVariantAnimation(this)) {
+    , m_field(new QLineEdit(this)) {
     setAcceptDrops(true);
-    // A tick grows the mark into place rather than swapping it at once.
-    m_tick->setDuration(150);
-    m_tick->setEasingCurve(QEasingCurve::OutCubic);
-    m_tick->setStartValue(0.55);
-    m_tick->setEndValue(1.0);
-    connect(m_tick, &QVariantAnimation::valueChanged, this, [this] { update(doneRect()); });
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_field->setFrame(false);
-    m_field->setFont(BlockStyle::font(16));
     m_field->setPlaceholderText(QStringLiteral("To do"));
     m_field->setText(item.text);
     m_field->setCursorPosition(0);
-    // The field sits on the row's own background, which shows the hover tint.
-    QPalette fieldPalette = m_field->palette();
-    fieldPalette.setColor(QPalette::Base, Qt::transparent);
-    m_field->setPalette(fieldPalette);
     m_field->installEventFilter(this);
     connect(m_field, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_item.text = text;
@@ -67,14 +55,28 @@ void ChecklistRow::setItem(const ChecklistItem& item) {
     m_item = item;
     if (!doneChanged) return;
     showDone();
-    m_tick->start();
+    tickAnimation()->start();
+}
+
+// Made at the first tick, so a long list opens without one animation per row.
+QVariantAnimation* ChecklistRow::tickAnimation() {
+    if (m_tick) return m_tick;
+    m_tick = new QVariantAnimation(this);
+    m_tick->setDuration(150);
+    m_tick->setEasingCurve(QEasingCurve::OutCubic);
+    m_tick->setStartValue(0.55);
+    m_tick->setEndValue(1.0);
+    connect(m_tick, &QVariantAnimation::valueChanged, this, [this] { update(doneRect()); });
+    return m_tick;
 }
 
 void ChecklistRow::showDone() {
-    QFont font = m_field->font();
+    QFont font = BlockStyle::font(16);
     font.setStrikeOut(m_item.done);
     m_field->setFont(font);
     QPalette palette = m_field->palette();
+    // The field sits on the row's own background, which shows the hover tint.
+    palette.setColor(QPalette::Base, Qt::transparent);
     const QColor text =
         m_item.done ? BlockStyle::secondary(this->palette()) : BlockStyle::primary(this->palette());
     palette.setColor(QPalette::Text, text);
@@ -120,7 +122,7 @@ void ChecklistRow::paintEvent(QPaintEvent*) {
     Glyphs::handle(painter, handleRect(), BlockStyle::tertiary(palette()));
     painter.setOpacity(1.0);
     const double scale =
-        m_tick->state() == QAbstractAnimation::Running ? m_tick->currentValue().toDouble() : 1.0;
+        m_tick && m_tick->state() == QAbstractAnimation::Running ? m_tick->currentValue().toDouble() : 1.0;
     QRectF mark(QPointF(), QSizeF(doneRect().size()) * scale);
     mark.moveCenter(QRectF(doneRect()).center());
     if (m_item.done)

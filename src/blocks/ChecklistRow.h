@@ -62,6 +62,7 @@ private:
     void showDone();
     void setHover(bool hover);
     void setDropTarget(bool target);
+    QVariantAnimation* tickAnimation();
 
     ChecklistItem m_item;
     QColor m_accent;
@@ -69,7 +70,7 @@ private:
     bool m_hover = false;
     bool m_dropTarget = false;
     HandleDrag m_drag;
-    QVariantAnimation* m_tick;
+    QVariantAnimation* m_tick = nullptr;
 };
 
 } // namespace nimbral
