@@ -6,9 +6,9 @@ namespace nimbral {
 namespace {
 
 // Columns written as "title:card,card"; cards are named by their text.
-QList<BoardColumn> board(const QStringList& spec) {
+QList<BoardColumn> board(const QStringList& described) {
     QList<BoardColumn> columns;
-    for (const QString& column : spec) {
+    for (const QString& column : described) {
         BoardColumn made{QUuid::createUuid(), column.section(u':', 0, 0), {}};
         for (const QString& card : column.section(u':', 1).split(u',', Qt::SkipEmptyParts))
             made.cards.append({QUuid::createUuid(), card, 0});

@@ -25,9 +25,9 @@ namespace {
 class BoardViewTest : public testing::Test {
 protected:
     // Columns written as "title:card,card".
-    void open(const QStringList& spec, QSize size = {900, 400}) {
-        if (!spec.isEmpty()) stored.columns.clear();
-        for (const QString& column : spec) {
+    void open(const QStringList& described, QSize size = {900, 400}) {
+        if (!described.isEmpty()) stored.columns.clear();
+        for (const QString& column : described) {
             BoardColumn made{QUuid::createUuid(), column.section(u':', 0, 0), {}};
             for (const QString& card : column.section(u':', 1).split(u',', Qt::SkipEmptyParts))
                 made.cards.append({QUuid::createUuid(), card, 0});
