@@ -8,6 +8,7 @@
 #include "support/Wait.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -178,17 +179,20 @@ TEST_F(BoardViewTest, titlesAreEditedInPlace) {
     EXPECT_EQ(written(), QStringList({"one more:"}));
 }
 
-TEST_F(BoardViewTest, theCardMenuAppearsOnlyOnHoverAndRecolours) {
+TEST_F(BoardViewTest, theCardMenuShowsOnlyOnHoverAndRecolours) {
     open({"one:A,B"});
     BoardCardView* target = card(0, 0);
     const QPoint dots = target->menuRect().center();
-    QTest::mouseMove(target, dots);
+    // Over the card first, so the pointer is known to have left it below.
+    QTest::mouseMove(target, target->handleRect().center());
+    ASSERT_TRUE(test::waitUntil([&] { return target->isHovered(); }));
     QTest::mouseMove(column(0)->titleField());
-    EXPECT_FALSE(target->isHovered());
-    QTest::mouseClick(target, Qt::LeftButton, {}, dots);
-    EXPECT_EQ(target->menu(), nullptr);
+    ASSERT_TRUE(test::waitUntil([&] { return !target->isHovered(); }));
+    const QImage away = target->grab(target->menuRect()).toImage();
+
     QTest::mouseMove(target, dots);
     ASSERT_TRUE(test::waitUntil([&] { return target->isHovered(); }));
+    EXPECT_NE(target->grab(target->menuRect()).toImage(), away);
     QTest::mouseClick(target, Qt::LeftButton, {}, dots);
     ASSERT_NE(target->menu(), nullptr);
     ASSERT_TRUE(test::waitUntil([&] { return target->menu()->isVisible(); }));

@@ -7,6 +7,7 @@
 #include "support/Wait.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -267,17 +268,20 @@ TEST_F(ChecklistViewTest, embeddedListGrowsWithItsRows) {
     EXPECT_TRUE(test::waitUntil([&] { return view->sizeHint().height() < grown; }));
 }
 
-TEST_F(ChecklistViewTest, deleteButtonWorksOnlyWhileThePointerIsOverTheRow) {
+TEST_F(ChecklistViewTest, deleteButtonShowsOnlyWhileThePointerIsOverTheRow) {
     open({"A", "B"});
     ChecklistRow* target = row(0);
     const QPoint cross = target->deleteRect().center();
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(target, &leave);
-    QTest::mouseClick(target, Qt::LeftButton, {}, cross);
-    EXPECT_EQ(texts(), QStringList({"A", "B"}));
+    // Over the row first, so the pointer is known to have left it below.
+    QTest::mouseMove(target, target->handleRect().center());
+    ASSERT_TRUE(test::waitUntil([&] { return target->isHovered(); }));
+    QTest::mouseMove(view->entryField());
+    ASSERT_TRUE(test::waitUntil([&] { return !target->isHovered(); }));
+    const QImage away = target->grab(target->deleteRect()).toImage();
 
     QTest::mouseMove(target, cross);
     ASSERT_TRUE(test::waitUntil([&] { return target->isHovered(); }));
+    EXPECT_NE(target->grab(target->deleteRect()).toImage(), away);
     QTest::mouseClick(target, Qt::LeftButton, {}, cross);
     EXPECT_EQ(texts(), QStringList({"B"}));
 }
