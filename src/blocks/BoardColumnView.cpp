@@ -1,0 +1,173 @@
+#include "blocks/BoardColumnView.h"
+
+#include "blocks/BlockStyle.h"
+#include "blocks/BoardCardView.h"
+#include "blocks/DragPayload.h"
+#include "blocks/Glyphs.h"
+
+#include <QDragEnterEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QToolButton>
+
+namespace nimbral {
+
+BoardColumnView::BoardColumnView(const BoardColumn& column, CardMaker makeCard, QWidget* parent)
+    : QWidget(parent)
+    , m_id(column.id)
+    , m_makeCard(std::move(makeCard))
+    , m_title(new QLineEdit(this))
+    , m_count(new QLabel(this))
+    , m_menuButton(new QToolButton(this))
+    , m_menu(new QMenu(this))
+    , m_cardsBox(new QWidget)
+    , m_cardsLayout(new QVBoxLayout(m_cardsBox))
+    , m_addCard(new QToolButton(m_cardsBox)) {
+    setAcceptDrops(true);
+    setFixedWidth(width);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setSpacing(8);
+
+    auto* header = new QHBoxLayout;
+    header->setSpacing(6);
+    m_title->setFrame(false);
+    m_title->setFont(BlockStyle::font(14, QFont::DemiBold));
+    m_title->setPlaceholderText(QStringLiteral("Column"));
+    QPalette titlePalette = m_title->palette();
+    titlePalette.setColor(QPalette::Base, Qt::transparent);
+    m_title->setPalette(titlePalette);
+    header->addWidget(m_title, 1);
+    m_count->setFont(BlockStyle::font(11));
+    m_count->setContentsMargins(6, 1, 6, 1);
+    header->addWidget(m_count);
+    connect(m_menu->addAction(QStringLiteral("Add card")), &QAction::triggered, this,
+            &BoardColumnView::addCardRequested);
+    connect(m_menu->addAction(QStringLiteral("Clear cards")), &QAction::triggered, this,
+            &BoardColumnView::clearCardsRequested);
+    m_menu->addSeparator();
+    connect(m_menu->addAction(QStringLiteral("Delete column")), &QAction::triggered, this,
+            &BoardColumnView::deleteRequested);
+    m_menuButton->setAutoRaise(true);
+    m_menuButton->setIcon(Glyphs::icon(Glyphs::ellipsis, BlockStyle::secondary(palette()), 16));
+    m_menuButton->setMenu(m_menu);
+    m_menuButton->setPopupMode(QToolButton::InstantPopup);
+    m_menuButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+    header->addWidget(m_menuButton);
+    layout->addLayout(header);
+
+    m_cardsLayout->setContentsMargins(0, 0, 0, 0);
+    m_cardsLayout->setSpacing(8);
+    m_addCard->setText(QStringLiteral("Add card"));
+    m_addCard->setIcon(Glyphs::icon(Glyphs::plus, BlockStyle::secondary(palette()), 12));
+    m_addCard->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_addCard->setAutoRaise(true);
+    m_addCard->setFont(BlockStyle::font(12));
+    m_addCard->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_addCard->setStyleSheet(QStringLiteral("QToolButton { text-align: left; padding: 6px 0px; }"));
+    m_cardsLayout->addWidget(m_addCard);
+    m_cardsLayout->addStretch(1);
+    connect(m_addCard, &QToolButton::clicked, this, &BoardColumnView::addCardRequested);
+
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    m_cardsBox->setAutoFillBackground(false);
+    scroll->setWidget(m_cardsBox);
+    layout->addWidget(scroll, 1);
+
+    connect(m_title, &QLineEdit::textEdited, this, &BoardColumnView::titleEdited);
+    QHash<QUuid, BoardCardView*> none;
+    setColumn(column, none);
+}
+
+void BoardColumnView::releaseCardsNotIn(const BoardColumn& column, QHash<QUuid, BoardCardView*>& pool) {
+    QHash<QUuid, BoardCardView*> staying;
+    for (const BoardCard& card : column.cards)
+        if (BoardCardView* view = m_cards.take(card.id)) staying.insert(card.id, view);
+    for (auto leaving = m_cards.cbegin(); leaving != m_cards.cend(); ++leaving) {
+        m_cardsLayout->removeWidget(leaving.value());
+        m_order.removeOne(leaving.value());
+        pool.insert(leaving.key(), leaving.value());
+    }
+    m_cards = std::move(staying);
+}
+
+void BoardColumnView::setColumn(const BoardColumn& column, QHash<QUuid, BoardCardView*>& pool) {
+    if (m_title->text() != column.title) {
+        const int caret = m_title->cursorPosition();
+        m_title->setText(column.title);
+        m_title->setCursorPosition(std::min(caret, int(column.title.size())));
+    }
+    m_count->setText(QString::number(column.cards.size()));
+
+    QHash<QUuid, BoardCardView*> kept;
+    QList<BoardCardView*> order;
+    order.reserve(column.cards.size());
+    for (const BoardCard& card : column.cards) {
+        BoardCardView* view = m_cards.take(card.id);
+        if (!view) view = pool.take(card.id);
+        if (view) {
+            view->setColumn(m_id);
+            view->setCard(card);
+        } else {
+            view = m_makeCard(card, m_id);
+        }
+        kept.insert(card.id, view);
+        order.append(view);
+    }
+    for (BoardCardView* gone : std::as_const(m_cards))
+        pool.insert(gone->id(), gone);
+    m_cards = std::move(kept);
+    // Only cards whose place changed are moved in the layout.
+    for (qsizetype index = 0; index < order.size(); ++index) {
+        QLayoutItem* current = m_cardsLayout->itemAt(int(index));
+        if (current && current->widget() == order[index]) continue;
+        if (order[index]->parentWidget() != m_cardsBox) order[index]->setParent(m_cardsBox);
+        m_cardsLayout->removeWidget(order[index]);
+        m_cardsLayout->insertWidget(int(index), order[index]);
+        order[index]->show();
+    }
+    m_order = std::move(order);
+}
+
+void BoardColumnView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath background;
+    background.addRoundedRect(QRectF(rect()), 12, 12);
+    painter.fillPath(background, BlockStyle::primary(palette(), m_targeted ? 0.14 : 0.06));
+    const QRectF pill = m_count->geometry();
+    QPainterPath capsule;
+    capsule.addRoundedRect(pill, pill.height() / 2, pill.height() / 2);
+    painter.fillPath(capsule, BlockStyle::primary(palette(), 0.1));
+}
+
+void BoardColumnView::setTargeted(bool targeted) {
+    if (targeted == m_targeted) return;
+    m_targeted = targeted;
+    update();
+}
+
+void BoardColumnView::dragEnterEvent(QDragEnterEvent* event) {
+    if (DragPayload::take(event)) setTargeted(true);
+}
+
+void BoardColumnView::dragLeaveEvent(QDragLeaveEvent*) {
+    setTargeted(false);
+}
+
+void BoardColumnView::dropEvent(QDropEvent* event) {
+    setTargeted(false);
+    if (const auto dragged = DragPayload::take(event)) emit dropped(*dragged);
+}
+
+} // namespace nimbral
