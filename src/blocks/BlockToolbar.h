@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QScrollArea>
+
+class QHBoxLayout;
+
+namespace nimbral {
+
+// The toolbar row of a structured view: items 4 points apart, padded 12 points left and right and
+// 6 above and below, scrolling sideways without scroll bars when the view is narrower than the row.
+class BlockToolbar : public QScrollArea {
+    Q_OBJECT
+
+public:
+    explicit BlockToolbar(QWidget* parent = nullptr);
+
+    void addWidget(QWidget* item);
+    void addStretch();
+    // A thin upright line with 4 points of space on each side.
+    void addSeparator();
+    void setMinimumRowWidth(int width);
+
+private:
+    QWidget* m_row;
+    QHBoxLayout* m_layout;
+};
+
+} // namespace nimbral
