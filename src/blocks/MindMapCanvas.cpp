@@ -193,6 +193,8 @@ void MindMapCanvas::openEditor() {
     }
     const MindNode* node = find(*m_editing);
     m_editor->setText(node ? node->text : QString());
+    // Typing replaces the text, as when a field takes focus.
+    m_editor->selectAll();
     m_editor->show();
     placeEditor();
     QTimer::singleShot(0, m_editor, [editor = m_editor] { editor->setFocus(Qt::OtherFocusReason); });
