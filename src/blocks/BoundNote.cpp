@@ -2,13 +2,11 @@
 
 namespace nimbral {
 
-void BoundNote::edit(const std::function<void(Note&)>& change) const
-{
+void BoundNote::edit(const std::function<void(Note&)>& change) const {
     const Note before = get();
     Note after = before;
     change(after);
-    if (after != before)
-        set(after);
+    if (after != before) set(after);
 }
 
 } // namespace nimbral

@@ -58,7 +58,8 @@ void DrawingCanvas::drawGridLayer() {
     QPainter painter(&m_gridLayer);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath dots;
-    for (const QPointF& dot : Sketch::gridDots(QSizeF(size()))) dots.addEllipse(dot, 1, 1);
+    for (const QPointF& dot : Sketch::gridDots(QSizeF(size())))
+        dots.addEllipse(dot, 1, 1);
     painter.fillPath(dots, m_gridInk);
 }
 
@@ -67,7 +68,8 @@ void DrawingCanvas::drawStrokeLayer() {
     m_strokeLayer = emptyLayer();
     QPainter painter(&m_strokeLayer);
     painter.setRenderHint(QPainter::Antialiasing);
-    for (const Stroke& stroke : m_strokes) StrokeRenderer::draw(painter, stroke);
+    for (const Stroke& stroke : m_strokes)
+        StrokeRenderer::draw(painter, stroke);
 }
 
 void DrawingCanvas::resizeEvent(QResizeEvent* event) {

@@ -54,8 +54,10 @@ DrawingView::DrawingView(BoundNote note, const Prefs* prefs, QWidget* parent)
     };
     add("pencil.tip", QStringLiteral("Pen"), [this] { m_canvas->tool = Tool::pen; });
     add("highlighter", QStringLiteral("Highlighter"), [this] { m_canvas->tool = Tool::highlighter; });
-    add("eraser", QStringLiteral("Eraser (removes whole strokes)"), [this] { m_canvas->tool = Tool::eraser; });
-    for (BlockButton* tool : m_buttons) tool->setCheckable(true);
+    add("eraser", QStringLiteral("Eraser (removes whole strokes)"),
+        [this] { m_canvas->tool = Tool::eraser; });
+    for (BlockButton* tool : m_buttons)
+        tool->setCheckable(true);
     toolbar->addSeparator();
 
     for (int i = 0; i < Palette::ink().size(); ++i) {
@@ -80,7 +82,8 @@ DrawingView::DrawingView(BoundNote note, const Prefs* prefs, QWidget* parent)
     m_width->setRange(1 * widthSteps, 24 * widthSteps);
     m_width->setValue(int(m_canvas->width * widthSteps));
     m_width->setToolTip(QStringLiteral("Stroke width"));
-    connect(m_width, &QSlider::valueChanged, this, [this](int value) { m_canvas->width = double(value) / widthSteps; });
+    connect(m_width, &QSlider::valueChanged, this,
+            [this](int value) { m_canvas->width = double(value) / widthSteps; });
     toolbar->addWidget(m_width);
     toolbar->addStretch();
 
@@ -98,7 +101,8 @@ DrawingView::DrawingView(BoundNote note, const Prefs* prefs, QWidget* parent)
     column->addWidget(m_canvas, 1);
 
     choosePath = [this](const QString& proposedName) {
-        return QFileDialog::getSaveFileName(this, QString(), proposedName, QStringLiteral("PNG image (*.png)"));
+        return QFileDialog::getSaveFileName(this, QString(), proposedName,
+                                            QStringLiteral("PNG image (*.png)"));
     };
     connect(m_canvas, &DrawingCanvas::changed, this, &DrawingView::followCanvas);
     followCanvas();
@@ -144,7 +148,8 @@ void DrawingView::followCanvas() {
     button(QStringLiteral("arrow.uturn.forward"))->setEnabled(!m_canvas->redoStack().isEmpty());
     button(QStringLiteral("circle.grid.3x3"))->setChecked(m_canvas->showsGrid());
     const QColor ink = m_canvas->color.toRgb();
-    for (InkSwatch* swatch : m_swatches) swatch->setCurrent(swatch->color().toRgb() == ink);
+    for (InkSwatch* swatch : m_swatches)
+        swatch->setCurrent(swatch->color().toRgb() == ink);
     m_well->setIcon(wellIcon(m_canvas->color));
 }
 

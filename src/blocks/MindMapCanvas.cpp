@@ -213,7 +213,8 @@ void MindMapCanvas::placeEditor() {
     QPalette look = m_editor->palette();
     look.setColor(QPalette::Text, node->parent ? palette().color(QPalette::WindowText) : QColor(Qt::white));
     m_editor->setPalette(look);
-    m_editor->setGeometry(m_painter.nodeRect(*node, frame()).adjusted(8 * s, 4 * s, -8 * s, -4 * s).toAlignedRect());
+    m_editor->setGeometry(
+        m_painter.nodeRect(*node, frame()).adjusted(8 * s, 4 * s, -8 * s, -4 * s).toAlignedRect());
 }
 
 void MindMapCanvas::paintEvent(QPaintEvent* event) {
@@ -303,10 +304,11 @@ QMenu* MindMapCanvas::nodeMenu(const QUuid& id) {
     for (int i = 0; i < Palette::mind().size(); ++i) {
         MindNode sample;
         sample.colorIndex = i;
-        colors->addAction(swatchIcon(m_painter.nodeColor(sample)), Palette::mindLabels()[i], this, [this, id, i] {
-            select(id, false);
-            setColor(i);
-        });
+        colors->addAction(swatchIcon(m_painter.nodeColor(sample)), Palette::mindLabels()[i], this,
+                          [this, id, i] {
+                              select(id, false);
+                              setColor(i);
+                          });
     }
     if (hasParent) {
         menu->addSeparator();
@@ -331,7 +333,8 @@ QMenu* MindMapCanvas::canvasMenu() {
 void MindMapCanvas::wheelEvent(QWheelEvent* event) {
     MindMapViewport next = m_viewport;
     if (event->modifiers() & Qt::ControlModifier) {
-        next.zoomAround(event->position(), QSizeF(size()), next.scale * std::pow(1.0015, event->angleDelta().y()));
+        next.zoomAround(event->position(), QSizeF(size()),
+                        next.scale * std::pow(1.0015, event->angleDelta().y()));
     } else {
         const QPoint step = event->pixelDelta().isNull() ? event->angleDelta() / 3 : event->pixelDelta();
         next.pan += QPointF(step);

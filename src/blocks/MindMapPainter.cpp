@@ -101,7 +101,8 @@ QRectF MindMapPainter::mapBounds(const QList<MindNode>& nodes) {
 
 void MindMapPainter::keepOnly(const QList<MindNode>& nodes) {
     QSet<QUuid> ids;
-    for (const MindNode& node : nodes) ids.insert(node.id);
+    for (const MindNode& node : nodes)
+        ids.insert(node.id);
     m_layouts.removeIf([&](const auto& entry) { return !ids.contains(entry.key()); });
 }
 
@@ -119,7 +120,8 @@ void MindMapPainter::paintEdges(QPainter& painter, const QList<MindNode>& nodes,
     QHash<QUuid, const MindNode*> first;
     first.reserve(nodes.size());
     // QHash::insert replaces, so walk backwards to leave the first node of an id in the index.
-    for (auto it = nodes.crbegin(); it != nodes.crend(); ++it) first.insert(it->id, &*it);
+    for (auto it = nodes.crbegin(); it != nodes.crend(); ++it)
+        first.insert(it->id, &*it);
 
     QPen pen;
     pen.setWidthF(edgeWidth(frame.viewport.scale));

@@ -34,7 +34,8 @@ MindMapView::MindMapView(BoundNote note, const Prefs* prefs, QWidget* parent)
 
     m_colorButton = new QToolButton;
     m_colorButton->setAutoRaise(true);
-    m_colorButton->setIcon(BlockButton::symbolIcon(QStringLiteral("paintpalette"), palette().color(QPalette::ButtonText)));
+    m_colorButton->setIcon(
+        BlockButton::symbolIcon(QStringLiteral("paintpalette"), palette().color(QPalette::ButtonText)));
     m_colorButton->setToolTip(QStringLiteral("Color of the selected branch"));
     m_colorButton->setPopupMode(QToolButton::InstantPopup);
     m_colorButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));

@@ -39,7 +39,8 @@ void MindMapViewport::zoomAround(const QPointF& anchor, const QSizeF& canvas, do
 void MindMapViewport::fit(const QRectF& mapBounds, const QSizeF& canvas, double margin) {
     const QSizeF room(canvas.width() - 2 * margin, canvas.height() - 2 * margin);
     if (room.isEmpty() || mapBounds.isEmpty()) return;
-    scale = clampedScale(std::min({room.width() / mapBounds.width(), room.height() / mapBounds.height(), 1.0}));
+    scale =
+        clampedScale(std::min({room.width() / mapBounds.width(), room.height() / mapBounds.height(), 1.0}));
     pan = -mapBounds.center() * scale;
 }
 

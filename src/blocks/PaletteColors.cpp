@@ -14,7 +14,8 @@ QColor resolve(const PaletteColor& entry, Appearance appearance) {
 
 Appearance appearanceOf(const Prefs* prefs, const QPalette& desktop) {
     const AppearanceMode mode = prefs ? prefs->appearance() : AppearanceMode::system;
-    if (mode != AppearanceMode::system) return mode == AppearanceMode::dark ? Appearance::dark : Appearance::light;
+    if (mode != AppearanceMode::system)
+        return mode == AppearanceMode::dark ? Appearance::dark : Appearance::light;
     return desktop.color(QPalette::Window).lightness() < 128 ? Appearance::dark : Appearance::light;
 }
 

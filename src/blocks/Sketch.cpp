@@ -62,7 +62,8 @@ void clear(QList<Stroke>& strokes, QList<Stroke>& redoStack) {
 QList<QPointF> gridDots(const QSizeF& canvas) {
     QList<QPointF> dots;
     for (double y = gridStep; y < canvas.height(); y += gridStep)
-        for (double x = gridStep; x < canvas.width(); x += gridStep) dots.append(QPointF(x, y));
+        for (double x = gridStep; x < canvas.width(); x += gridStep)
+            dots.append(QPointF(x, y));
     return dots;
 }
 
@@ -75,7 +76,8 @@ QImage render(const QList<Stroke>& strokes, const QSizeF& canvas) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(2, 2);
-    for (const Stroke& stroke : strokes) StrokeRenderer::draw(painter, stroke);
+    for (const Stroke& stroke : strokes)
+        StrokeRenderer::draw(painter, stroke);
     return image;
 }
 
@@ -83,8 +85,10 @@ QString exportFileName(const QString& title) {
     QString name = title;
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
     qsizetype start = 0, end = name.size();
-    while (start < end && isSpaceOrTab(name[start])) ++start;
-    while (end > start && isSpaceOrTab(name[end - 1])) --end;
+    while (start < end && isSpaceOrTab(name[start]))
+        ++start;
+    while (end > start && isSpaceOrTab(name[end - 1]))
+        --end;
     name = name.mid(start, end - start);
     return (name.isEmpty() ? QStringLiteral("Note") : name) + QStringLiteral(".png");
 }

@@ -48,7 +48,8 @@ QPainterPath path(const QList<Point>& raw) {
 }
 
 QColor color(const RGBA& rgba) {
-    return QColor::fromRgbF(float(unit(rgba.r)), float(unit(rgba.g)), float(unit(rgba.b)), float(unit(rgba.a)));
+    return QColor::fromRgbF(float(unit(rgba.r)), float(unit(rgba.g)), float(unit(rgba.b)),
+                            float(unit(rgba.a)));
 }
 
 QPen pen(const Stroke& stroke) {

@@ -45,8 +45,8 @@ const QStringList& mindLabels() {
 
 const QList<PaletteColor>& ink() {
     static const QList<PaletteColor> list = {
-        custom(0, 0, 0),           custom(1, 1, 1),        named("systemRed"),  named("systemOrange"),
-        named("systemYellow"),     named("systemGreen"),   named("systemBlue"), named("systemPurple")};
+        custom(0, 0, 0),       custom(1, 1, 1),      named("systemRed"),  named("systemOrange"),
+        named("systemYellow"), named("systemGreen"), named("systemBlue"), named("systemPurple")};
     return list;
 }
 

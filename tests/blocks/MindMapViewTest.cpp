@@ -1,6 +1,7 @@
+#include "blocks/MindMapView.h"
+
 #include "blocks/BlockButton.h"
 #include "blocks/MindMapCanvas.h"
-#include "blocks/MindMapView.h"
 #include "model/MindMap.h"
 #include "support/TestSettings.h"
 #include "support/Wait.h"
@@ -27,10 +28,13 @@ protected:
 
     MindMapCanvas* canvas() const { return view->canvas(); }
     const MindNode& stored_(const QUuid& id) const {
-        return *std::find_if(stored.nodes.begin(), stored.nodes.end(), [&](const MindNode& n) { return n.id == id; });
+        return *std::find_if(stored.nodes.begin(), stored.nodes.end(),
+                             [&](const MindNode& n) { return n.id == id; });
     }
     QPoint at(const QUuid& id) const { return canvas()->nodeRect(id).center().toPoint(); }
-    void click(const char* symbol) { QTest::mouseClick(view->button(QString::fromLatin1(symbol)), Qt::LeftButton); }
+    void click(const char* symbol) {
+        QTest::mouseClick(view->button(QString::fromLatin1(symbol)), Qt::LeftButton);
+    }
     void setNodes(QList<MindNode> nodes) {
         stored.nodes = std::move(nodes);
         view->reload();
@@ -121,7 +125,8 @@ TEST_F(MindMapViewTest, clicksSelectEditAndClear) {
 
 TEST_F(MindMapViewTest, draggingAtDoubleZoomMovesTheBranchByHalfThePointerDistance) {
     const MindNode root = node("root", 0, 0);
-    const MindNode a = node("a", 100, 0, root.id), a1 = node("a1", 150, 40, a.id), b = node("b", -100, 0, root.id);
+    const MindNode a = node("a", 100, 0, root.id), a1 = node("a1", 150, 40, a.id),
+                   b = node("b", -100, 0, root.id);
     setNodes({root, a, a1, b});
     pinch(1.0);
     EXPECT_DOUBLE_EQ(canvas()->viewport().scale, 2.0);
@@ -149,9 +154,11 @@ TEST_F(MindMapViewTest, draggingAtDoubleZoomMovesTheBranchByHalfThePointerDistan
 }
 
 TEST_F(MindMapViewTest, zoomStopsAtItsLimitsAndRecenterReturnsHome) {
-    for (int i = 0; i < 8; ++i) click("minus.magnifyingglass");
+    for (int i = 0; i < 8; ++i)
+        click("minus.magnifyingglass");
     EXPECT_EQ(view->zoomLabel()->text(), QStringLiteral("40%"));
-    for (int i = 0; i < 16; ++i) click("plus.magnifyingglass");
+    for (int i = 0; i < 16; ++i)
+        click("plus.magnifyingglass");
     EXPECT_EQ(view->zoomLabel()->text(), QStringLiteral("250%"));
     pinch(3.0);
     EXPECT_DOUBLE_EQ(canvas()->viewport().scale, 2.5);
@@ -187,9 +194,10 @@ TEST_F(MindMapViewTest, menusOfferWhatTheNodeAllowsAndDeleteTheBranch) {
     };
     EXPECT_EQ(texts(canvas()->nodeMenu(root.id)),
               (QStringList{QStringLiteral("Add Child"), QStringLiteral("Rename"), QStringLiteral("Color")}));
-    EXPECT_EQ(texts(canvas()->nodeMenu(a.id)),
-              (QStringList{QStringLiteral("Add Child"), QStringLiteral("Add Sibling"), QStringLiteral("Rename"),
-                           QStringLiteral("Color"), QStringLiteral("Delete Branch")}));
+    EXPECT_EQ(
+        texts(canvas()->nodeMenu(a.id)),
+        (QStringList{QStringLiteral("Add Child"), QStringLiteral("Add Sibling"), QStringLiteral("Rename"),
+                     QStringLiteral("Color"), QStringLiteral("Delete Branch")}));
 
     QMenu* menu = canvas()->nodeMenu(a.id);
     QMenu* colors = menu->actions()[3]->menu();

@@ -1,5 +1,6 @@
-#include "blocks/MindMapPainter.h"
 #include "blocks/MindMapViewport.h"
+
+#include "blocks/MindMapPainter.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +9,18 @@ namespace {
 
 TEST(MindMapViewport, zoomStepsStopAtTheLimits) {
     MindMapViewport view;
-    for (int i = 0; i < 10; ++i) view.zoomOut();
+    for (int i = 0; i < 10; ++i)
+        view.zoomOut();
     EXPECT_DOUBLE_EQ(view.scale, 0.4);
     EXPECT_EQ(view.zoomText(), QStringLiteral("40%"));
-    for (int i = 0; i < 20; ++i) view.zoomIn();
+    for (int i = 0; i < 20; ++i)
+        view.zoomIn();
     EXPECT_DOUBLE_EQ(view.scale, 2.5);
     EXPECT_EQ(view.zoomText(), QStringLiteral("250%"));
 
     const std::vector<std::pair<double, double>> pinches = {{0.1, 0.4}, {1.7, 1.7}, {9.0, 2.5}, {NAN, 1.0}};
-    for (const auto& [asked, got] : pinches) EXPECT_DOUBLE_EQ(MindMapViewport::clampedScale(asked), got);
+    for (const auto& [asked, got] : pinches)
+        EXPECT_DOUBLE_EQ(MindMapViewport::clampedScale(asked), got);
 }
 
 TEST(MindMapViewport, screenAndMapPointsAreInverse) {

@@ -1,4 +1,5 @@
 #include "blocks/Sketch.h"
+
 #include "blocks/StrokeRenderer.h"
 
 #include <QPainter>
@@ -49,31 +50,32 @@ TEST_P(SmoothedPath, bendsThroughMidpoints) {
 using E = QPainterPath::ElementType;
 INSTANTIATE_TEST_SUITE_P(
     StrokeRenderer, SmoothedPath,
-    testing::Values(
-        PathCase{"no points", {}, {}},
-        PathCase{"one point is a dot", {{10, 20}}, {{E::MoveToElement, 10, 20}, {E::LineToElement, 10.1, 20.1}}},
-        PathCase{"two points run straight",
-                 {{0, 0}, {10, 0}},
-                 {{E::MoveToElement, 0, 0},
-                  // a quadratic from p0 through control p0 to the midpoint is a straight run
-                  {E::CurveToElement, 0, 0},
-                  {E::CurveToDataElement, 5.0 / 3, 0},
-                  {E::CurveToDataElement, 5, 0},
-                  {E::LineToElement, 10, 0}}},
-        PathCase{"three points bend at the middle one",
-                 {{0, 0}, {10, 0}, {10, 10}},
-                 {{E::MoveToElement, 0, 0},
-                  {E::CurveToElement, 0, 0},
-                  {E::CurveToDataElement, 5.0 / 3, 0},
-                  {E::CurveToDataElement, 5, 0},
-                  // from (5, 0) bending at (10, 0) to (10, 5): cubic controls 2/3 toward (10, 0)
-                  {E::CurveToElement, 5 + 2 * 5.0 / 3, 0},
-                  {E::CurveToDataElement, 10, 5.0 / 3},
-                  {E::CurveToDataElement, 10, 5},
-                  {E::LineToElement, 10, 10}}},
-        PathCase{"points nobody can draw are left out",
-                 {{NAN, 0}, {5, 5}, {1e300, 1}, {INFINITY, -INFINITY}},
-                 {{E::MoveToElement, 5, 5}, {E::LineToElement, 5.1, 5.1}}}));
+    testing::Values(PathCase{"no points", {}, {}},
+                    PathCase{"one point is a dot",
+                             {{10, 20}},
+                             {{E::MoveToElement, 10, 20}, {E::LineToElement, 10.1, 20.1}}},
+                    PathCase{"two points run straight",
+                             {{0, 0}, {10, 0}},
+                             {{E::MoveToElement, 0, 0},
+                              // a quadratic from p0 through control p0 to the midpoint is a straight run
+                              {E::CurveToElement, 0, 0},
+                              {E::CurveToDataElement, 5.0 / 3, 0},
+                              {E::CurveToDataElement, 5, 0},
+                              {E::LineToElement, 10, 0}}},
+                    PathCase{"three points bend at the middle one",
+                             {{0, 0}, {10, 0}, {10, 10}},
+                             {{E::MoveToElement, 0, 0},
+                              {E::CurveToElement, 0, 0},
+                              {E::CurveToDataElement, 5.0 / 3, 0},
+                              {E::CurveToDataElement, 5, 0},
+                              // from (5, 0) bending at (10, 0) to (10, 5): cubic controls 2/3 toward (10, 0)
+                              {E::CurveToElement, 5 + 2 * 5.0 / 3, 0},
+                              {E::CurveToDataElement, 10, 5.0 / 3},
+                              {E::CurveToDataElement, 10, 5},
+                              {E::LineToElement, 10, 10}}},
+                    PathCase{"points nobody can draw are left out",
+                             {{NAN, 0}, {5, 5}, {1e300, 1}, {INFINITY, -INFINITY}},
+                             {{E::MoveToElement, 5, 5}, {E::LineToElement, 5.1, 5.1}}}));
 
 struct EraseCase {
     const char* name;
@@ -97,11 +99,12 @@ TEST_P(Eraser, removesAStrokeWithAPointWithinHalfItsWidthPlusEight) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sketch, Eraser,
-    testing::Values(EraseCase{"exactly 10 from a 4-wide stroke stays", {{0, 0}}, 4, {10, 0}, false},
-                    EraseCase{"9.99 away goes", {{0, 0}}, 4, {9.99, 0}, true},
-                    EraseCase{"between two far points of a fast stroke stays", {{0, 0}, {100, 0}}, 4, {50, 0}, false},
-                    EraseCase{"a wide highlighter reaches farther", {{0, 0}}, 96, {55, 0}, true},
-                    EraseCase{"a point that is not a number is never hit", {{NAN, NAN}}, 4, {0, 0}, false}));
+    testing::Values(
+        EraseCase{"exactly 10 from a 4-wide stroke stays", {{0, 0}}, 4, {10, 0}, false},
+        EraseCase{"9.99 away goes", {{0, 0}}, 4, {9.99, 0}, true},
+        EraseCase{"between two far points of a fast stroke stays", {{0, 0}, {100, 0}}, 4, {50, 0}, false},
+        EraseCase{"a wide highlighter reaches farther", {{0, 0}}, 96, {55, 0}, true},
+        EraseCase{"a point that is not a number is never hit", {{NAN, NAN}}, 4, {0, 0}, false}));
 
 TEST(Sketch, erasingNothingReportsNoChange) {
     QList<Stroke> none;
@@ -166,14 +169,16 @@ TEST(Sketch, exportFileNames) {
         {QStringLiteral("\tSketch\t"), QStringLiteral("Sketch.png")},
         {QStringLiteral("two\n"), QStringLiteral("two\n.png")}, // line breaks are not trimmed
     };
-    for (const auto& [title, name] : cases) EXPECT_EQ(Sketch::exportFileName(title), name) << title.toStdString();
+    for (const auto& [title, name] : cases)
+        EXPECT_EQ(Sketch::exportFileName(title), name) << title.toStdString();
 }
 
 TEST(Sketch, renderIsTwiceTheCanvasAndTransparentWhereNothingIsDrawn) {
     const QImage empty = Sketch::render({}, {30, 20});
     EXPECT_EQ(empty.size(), QSize(60, 40));
     for (int y = 0; y < empty.height(); ++y)
-        for (int x = 0; x < empty.width(); ++x) ASSERT_EQ(qAlpha(empty.pixel(x, y)), 0);
+        for (int x = 0; x < empty.width(); ++x)
+            ASSERT_EQ(qAlpha(empty.pixel(x, y)), 0);
 
     Stroke line = stroke({{5, 10}, {25, 10}}, 4);
     line.color = {0, 0, 1, 1};
@@ -190,7 +195,8 @@ TEST(StrokeRenderer, badStrokesDrawWithoutHarm) {
     Stroke huge = stroke({{10, 10}, {20, 20}}, 1e12);
     huge.color = {NAN, 2, -1, 1};
     Stroke noWidth = stroke({{10, 10}}, NAN);
-    for (const Stroke& s : {wild, huge, noWidth, stroke({})}) StrokeRenderer::draw(painter, s);
+    for (const Stroke& s : {wild, huge, noWidth, stroke({})})
+        StrokeRenderer::draw(painter, s);
     painter.end();
     // The huge stroke is drawn as the widest allowed, in range colours: it covers the image.
     EXPECT_EQ(image.pixelColor(0, 63), QColor(0, 255, 0));

@@ -24,7 +24,8 @@ class RootChildPlacement : public testing::TestWithParam<RootChildCase> {};
 TEST_P(RootChildPlacement, sitsOnTheEllipseInTheNextColour) {
     const RootChildCase c = GetParam();
     QList<MindNode> nodes = {centralIdea()};
-    for (int i = 0; i < c.existingChildren; ++i) MindMap::addChild(nodes, std::nullopt, QStringLiteral("x"));
+    for (int i = 0; i < c.existingChildren; ++i)
+        MindMap::addChild(nodes, std::nullopt, QStringLiteral("x"));
     const QUuid added = MindMap::addChild(nodes, std::nullopt, QStringLiteral("New idea"));
     const MindNode& child = byID(nodes, added);
     EXPECT_NEAR(child.x, c.x, 0.05);
@@ -35,16 +36,16 @@ TEST_P(RootChildPlacement, sitsOnTheEllipseInTheNextColour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MindMap, RootChildPlacement,
-                         testing::Values(RootChildCase{0, 207.85, -75.0, 1}, // first: right, up, blue
-                                         RootChildCase{1, 207.85, 75.0, 2},  // second: right, down, green
-                                         RootChildCase{2, 0.0, 150.0, 3},    // third: below
-                                         RootChildCase{4, -207.85, -75.0, 5}, // fifth: left, up, purple
-                                         RootChildCase{5, 0.0, -150.0, 6},   // sixth: above
+                         testing::Values(RootChildCase{0, 207.85, -75.0, 1},   // first: right, up, blue
+                                         RootChildCase{1, 207.85, 75.0, 2},    // second: right, down, green
+                                         RootChildCase{2, 0.0, 150.0, 3},      // third: below
+                                         RootChildCase{4, -207.85, -75.0, 5},  // fifth: left, up, purple
+                                         RootChildCase{5, 0.0, -150.0, 6},     // sixth: above
                                          RootChildCase{6, 207.85, -75.0, 7})); // seventh: red, first place
 
 struct DeepChildCase {
     const char* name;
-    double grandX;      // where the parent's parent stands; NaN for a missing one
+    double grandX; // where the parent's parent stands; NaN for a missing one
     double parentX;
     int existingChildren;
     double x, y;
@@ -60,7 +61,8 @@ TEST_P(DeepChildPlacement, stacksOnTheFarSideInTheBranchColour) {
     QList<MindNode> nodes = {root};
     if (!std::isnan(c.grandX)) nodes.append(grand);
     nodes.append(parent);
-    for (int i = 0; i < c.existingChildren; ++i) MindMap::addChild(nodes, parent.id, QStringLiteral("x"));
+    for (int i = 0; i < c.existingChildren; ++i)
+        MindMap::addChild(nodes, parent.id, QStringLiteral("x"));
     const MindNode& child = byID(nodes, MindMap::addChild(nodes, parent.id, QStringLiteral("y")));
     EXPECT_NEAR(child.x, c.x, 1e-9) << c.name;
     EXPECT_NEAR(child.y, c.y, 1e-9) << c.name;
