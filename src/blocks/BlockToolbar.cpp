@@ -1,7 +1,10 @@
 #include "blocks/BlockToolbar.h"
 
+#include "blocks/BlockButton.h"
+
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QVBoxLayout>
 
 namespace nimbral {
 namespace {
@@ -40,6 +43,24 @@ BlockToolbar::BlockToolbar(QWidget* parent)
 void BlockToolbar::addWidget(QWidget* item) {
     m_layout->addWidget(item, 0, Qt::AlignVCenter);
     setFixedHeight(m_row->sizeHint().height());
+}
+
+BlockButton* BlockToolbar::addButton(const QString& symbol, const QString& tooltip) {
+    auto* button = new BlockButton(symbol, tooltip);
+    addWidget(button);
+    return button;
+}
+
+BlockButton* BlockToolbar::button(const QString& symbol) const {
+    return m_row->findChild<BlockButton*>(symbol, Qt::FindDirectChildrenOnly);
+}
+
+void BlockToolbar::stackOver(QWidget* content, QWidget* view) {
+    auto* column = new QVBoxLayout(view);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(this);
+    column->addWidget(content, 1);
 }
 
 void BlockToolbar::addStretch() {

@@ -12,7 +12,6 @@
 #include <QFileDialog>
 #include <QPainter>
 #include <QSlider>
-#include <QVBoxLayout>
 
 namespace nimbral {
 namespace {
@@ -42,22 +41,20 @@ DrawingView::DrawingView(BoundNote note, const Prefs* prefs, QWidget* parent)
     const QColor defaultInk = appearance == Appearance::dark ? QColor(Qt::white) : QColor(Qt::black);
     m_canvas = new DrawingCanvas(std::move(note), defaultInk, PaletteColors::primary(appearance, 0.13), this);
 
-    auto* toolbar = new BlockToolbar(this);
+    auto* toolbar = m_toolbar = new BlockToolbar(this);
     const auto add = [&](const char* symbol, const QString& tooltip, const std::function<void()>& action) {
-        auto* button = new BlockButton(QString::fromLatin1(symbol), tooltip);
-        connect(button, &QToolButton::clicked, this, [this, action] {
-            action();
-            followCanvas();
-        });
-        toolbar->addWidget(button);
-        m_buttons.append(button);
+        connect(toolbar->addButton(QString::fromLatin1(symbol), tooltip), &QToolButton::clicked, this,
+                [this, action] {
+                    action();
+                    followCanvas();
+                });
     };
     add("pencil.tip", QStringLiteral("Pen"), [this] { m_canvas->tool = Tool::pen; });
     add("highlighter", QStringLiteral("Highlighter"), [this] { m_canvas->tool = Tool::highlighter; });
     add("eraser", QStringLiteral("Eraser (removes whole strokes)"),
         [this] { m_canvas->tool = Tool::eraser; });
-    for (BlockButton* tool : m_buttons)
-        tool->setCheckable(true);
+    for (const char* tool : {"pencil.tip", "highlighter", "eraser"})
+        button(QString::fromLatin1(tool))->setCheckable(true);
     toolbar->addSeparator();
 
     for (int i = 0; i < Palette::ink().size(); ++i) {
@@ -94,11 +91,7 @@ DrawingView::DrawingView(BoundNote note, const Prefs* prefs, QWidget* parent)
     add("square.and.arrow.up", QStringLiteral("Export as PNG"), [this] { exportPNG(); });
     add("trash", QStringLiteral("Clear drawing"), [this] { m_canvas->clear(); });
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(toolbar);
-    column->addWidget(m_canvas, 1);
+    toolbar->stackOver(m_canvas, this);
 
     choosePath = [this](const QString& proposedName) {
         return QFileDialog::getSaveFileName(this, QString(), proposedName,
@@ -113,9 +106,7 @@ void DrawingView::reload() {
 }
 
 BlockButton* DrawingView::button(const QString& symbol) const {
-    for (BlockButton* button : m_buttons)
-        if (button->objectName() == symbol) return button;
-    return nullptr;
+    return m_toolbar->button(symbol);
 }
 
 void DrawingView::chooseSwatch(int index) {

@@ -11,6 +11,7 @@ class QToolButton;
 namespace nimbral {
 
 class BlockButton;
+class BlockToolbar;
 class DrawingCanvas;
 class InkSwatch;
 class Prefs;
@@ -47,7 +48,7 @@ private:
 
     BoundNote m_note;
     DrawingCanvas* m_canvas;
-    QList<BlockButton*> m_buttons;
+    BlockToolbar* m_toolbar;
     QList<InkSwatch*> m_swatches;
     QToolButton* m_well;
     QSlider* m_width;

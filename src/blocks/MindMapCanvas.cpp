@@ -300,16 +300,10 @@ QMenu* MindMapCanvas::nodeMenu(const QUuid& id) {
             addSibling();
         });
     menu->addAction(QStringLiteral("Rename"), this, [this, id] { select(id, true); });
-    QMenu* colors = menu->addMenu(QStringLiteral("Color"));
-    for (int i = 0; i < Palette::mind().size(); ++i) {
-        MindNode sample;
-        sample.colorIndex = i;
-        colors->addAction(swatchIcon(m_painter.nodeColor(sample)), Palette::mindLabels()[i], this,
-                          [this, id, i] {
-                              select(id, false);
-                              setColor(i);
-                          });
-    }
+    addColorItems(menu->addMenu(QStringLiteral("Color")), [this, id](int index) {
+        select(id, false);
+        setColor(index);
+    });
     if (hasParent) {
         menu->addSeparator();
         menu->addAction(QStringLiteral("Delete Branch"), this, [this, id] {
@@ -319,6 +313,15 @@ QMenu* MindMapCanvas::nodeMenu(const QUuid& id) {
         });
     }
     return menu;
+}
+
+void MindMapCanvas::addColorItems(QMenu* menu, const std::function<void(int)>& choose) {
+    for (int i = 0; i < Palette::mind().size(); ++i) {
+        MindNode sample;
+        sample.colorIndex = i;
+        menu->addAction(swatchIcon(m_painter.nodeColor(sample)), Palette::mindLabels()[i], this,
+                        [choose, i] { choose(i); });
+    }
 }
 
 QMenu* MindMapCanvas::canvasMenu() {

@@ -48,6 +48,8 @@ public:
     // The secondary-click menus; the caller owns them.
     QMenu* nodeMenu(const QUuid& id);
     QMenu* canvasMenu();
+    // One item per mind colour, with its swatch and label.
+    void addColorItems(QMenu* menu, const std::function<void(int)>& choose);
 
 signals:
     // Selection or zoom changed: the toolbar follows.

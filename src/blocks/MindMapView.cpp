@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QVBoxLayout>
 
 namespace nimbral {
 
@@ -20,13 +19,11 @@ MindMapView::MindMapView(BoundNote note, const Prefs* prefs, QWidget* parent)
                            prefs ? prefs->accent() : palette().color(QPalette::Highlight)};
     m_canvas = new MindMapCanvas(std::move(note), look, this);
 
-    auto* toolbar = new BlockToolbar(this);
+    auto* toolbar = m_toolbar = new BlockToolbar(this);
     toolbar->setMinimumRowWidth(360);
     const auto add = [&](const char* symbol, const QString& tooltip, void (MindMapCanvas::*action)()) {
-        auto* button = new BlockButton(QString::fromLatin1(symbol), tooltip);
-        connect(button, &QToolButton::clicked, m_canvas, action);
-        toolbar->addWidget(button);
-        m_buttons.append(button);
+        connect(toolbar->addButton(QString::fromLatin1(symbol), tooltip), &QToolButton::clicked, m_canvas,
+                action);
     };
     add("plus.circle", QStringLiteral("Add child idea to the selected node"), &MindMapCanvas::addChild);
     add("arrow.turn.down.right", QStringLiteral("Add sibling idea"), &MindMapCanvas::addSibling);
@@ -40,8 +37,7 @@ MindMapView::MindMapView(BoundNote note, const Prefs* prefs, QWidget* parent)
     m_colorButton->setPopupMode(QToolButton::InstantPopup);
     m_colorButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
     auto* colors = new QMenu(m_colorButton);
-    for (int i = 0; i < Palette::mind().size(); ++i)
-        colors->addAction(Palette::mindLabels()[i], m_canvas, [this, i] { m_canvas->setColor(i); });
+    m_canvas->addColorItems(colors, [this](int index) { m_canvas->setColor(index); });
     m_colorButton->setMenu(colors);
     toolbar->addWidget(m_colorButton);
 
@@ -59,11 +55,7 @@ MindMapView::MindMapView(BoundNote note, const Prefs* prefs, QWidget* parent)
     add("plus.magnifyingglass", QStringLiteral("Zoom in"), &MindMapCanvas::zoomIn);
     add("scope", QStringLiteral("Recenter"), &MindMapCanvas::recenter);
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(toolbar);
-    column->addWidget(m_canvas, 1);
+    toolbar->stackOver(m_canvas, this);
 
     connect(m_canvas, &MindMapCanvas::stateChanged, this, &MindMapView::followCanvas);
     followCanvas();
@@ -74,9 +66,7 @@ void MindMapView::reload() {
 }
 
 BlockButton* MindMapView::button(const QString& symbol) const {
-    for (BlockButton* button : m_buttons)
-        if (button->objectName() == symbol) return button;
-    return nullptr;
+    return m_toolbar->button(symbol);
 }
 
 void MindMapView::followCanvas() {

@@ -10,6 +10,7 @@ class QToolButton;
 namespace nimbral {
 
 class BlockButton;
+class BlockToolbar;
 class MindMapCanvas;
 class Prefs;
 
@@ -33,7 +34,7 @@ private:
     void followCanvas();
 
     MindMapCanvas* m_canvas;
-    QList<BlockButton*> m_buttons;
+    BlockToolbar* m_toolbar;
     QToolButton* m_colorButton;
     QLabel* m_zoom;
 };

@@ -12,6 +12,7 @@
 #include <QNativeGestureEvent>
 #include <QPointingDevice>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace nimbral {
@@ -214,6 +215,10 @@ TEST_F(MindMapViewTest, menusOfferWhatTheNodeAllowsAndDeleteTheBranch) {
     EXPECT_EQ(canvas()->selected(), std::nullopt);
 
     QTest::mouseClick(canvas(), Qt::LeftButton, {}, at(b.id));
+    QAction* orange = view->colorButton()->menu()->actions()[3];
+    EXPECT_EQ(orange->text(), QStringLiteral("Orange"));
+    orange->trigger();
+    EXPECT_EQ(stored_(b.id).colorIndex, 3);
     ASSERT_TRUE(view->button(QStringLiteral("trash"))->isEnabled());
     click("trash");
     EXPECT_EQ(stored.nodes.size(), 1);
