@@ -4,6 +4,7 @@
 #include "blocks/MindMapCanvas.h"
 #include "blocks/MindMapPainter.h"
 #include "blocks/MindMapView.h"
+#include "model/MindMap.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -94,14 +95,14 @@ void BM_DrawingPointerMove_EmptyCanvas(benchmark::State& state) {
     pointerMove(state, {});
 }
 
+// Ideas added the way the user adds them, each under an idea picked at random, so edges run from
+// parents to children placed beside them.
 QList<MindNode> bigMap(int count) {
     QRandomGenerator random(11);
     QList<MindNode> nodes = {centralIdea()};
-    for (int i = 1; i < count; ++i) {
-        const MindNode& parent = nodes[random.bounded(i)];
-        nodes.append(MindNode{QUuid::createUuid(), QStringLiteral("Idea %1").arg(i),
-                              random.bounded(1800.0) - 900, random.bounded(1300.0) - 650, parent.id,
-                              qint64(random.bounded(8))});
+    while (nodes.size() < count) {
+        const QUuid parent = nodes[random.bounded(int(nodes.size()))].id;
+        MindMap::addChild(nodes, parent, QStringLiteral("Idea %1").arg(nodes.size()));
     }
     return nodes;
 }
@@ -111,7 +112,7 @@ const QList<MindNode>& thousandNodes() {
     return nodes;
 }
 
-// A pan of 10 points by the wheel, until the map is repainted; every idea on screen at 40 %.
+// A pan of 10 points by the wheel, until the map is repainted, at 40 %.
 void BM_MindMapPan_1000Nodes(benchmark::State& state) {
     Note note(NoteKind::mindmap);
     note.nodes = thousandNodes();
@@ -134,6 +135,11 @@ void BM_MindMapPan_1000Nodes(benchmark::State& state) {
         QApplication::processEvents();
     }
     state.counters["paints"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
+    const QRectF screen(canvas->rect());
+    state.counters["onScreen"] =
+        double(std::count_if(thousandNodes().begin(), thousandNodes().end(), [&](const MindNode& node) {
+            return canvas->nodeRect(node.id).intersects(screen);
+        }));
 }
 
 // The baseline: the same rounded rectangles and curves painted straight with QPainter.

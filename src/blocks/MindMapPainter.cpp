@@ -109,14 +109,15 @@ void MindMapPainter::keepOnly(const QList<MindNode>& nodes) {
 void MindMapPainter::paint(QPainter& painter, const QList<MindNode>& nodes, const Frame& frame,
                            const QRectF& exposed) {
     painter.setRenderHint(QPainter::Antialiasing);
-    paintEdges(painter, nodes, frame);
+    paintEdges(painter, nodes, frame, exposed);
     // A shadow reaches a few points beyond its box.
     const QRectF reach = exposed.adjusted(-6, -6, 6, 8);
     for (const MindNode& node : nodes)
         if (drawable(node) && nodeRect(node, frame).intersects(reach)) paintNode(painter, node, frame);
 }
 
-void MindMapPainter::paintEdges(QPainter& painter, const QList<MindNode>& nodes, const Frame& frame) {
+void MindMapPainter::paintEdges(QPainter& painter, const QList<MindNode>& nodes, const Frame& frame,
+                                const QRectF& exposed) {
     QHash<QUuid, const MindNode*> first;
     first.reserve(nodes.size());
     // QHash::insert replaces, so walk backwards to leave the first node of an id in the index.
@@ -132,12 +133,17 @@ void MindMapPainter::paintEdges(QPainter& painter, const QList<MindNode>& nodes,
     for (const MindNode& child : nodes) {
         const MindNode* parent = child.parent ? first.value(*child.parent) : nullptr;
         if (!parent || !drawable(child) || !drawable(*parent)) continue;
+        const QPointF start = frame.viewport.screenPoint(QPointF(parent->x, parent->y), frame.canvas);
+        const QPointF end = frame.viewport.screenPoint(QPointF(child.x, child.y), frame.canvas);
+        // The curve's control points share the ends' coordinates, so it stays inside their box.
+        const double reach = pen.widthF();
+        if (!QRectF(start, end).normalized().adjusted(-reach, -reach, reach, reach).intersects(exposed))
+            continue;
         QColor color = nodeColor(child);
         color.setAlphaF(0.75f);
         pen.setColor(color);
         painter.setPen(pen);
-        painter.drawPath(edgePath(frame.viewport.screenPoint(QPointF(parent->x, parent->y), frame.canvas),
-                                  frame.viewport.screenPoint(QPointF(child.x, child.y), frame.canvas)));
+        painter.drawPath(edgePath(start, end));
     }
 }
 

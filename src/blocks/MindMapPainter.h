@@ -61,7 +61,8 @@ private:
     };
 
     const Layout& layout(const MindNode& node, double scale);
-    void paintEdges(QPainter& painter, const QList<MindNode>& nodes, const Frame& frame);
+    void paintEdges(QPainter& painter, const QList<MindNode>& nodes, const Frame& frame,
+                    const QRectF& exposed);
     void paintNode(QPainter& painter, const MindNode& node, const Frame& frame);
 
     MindMapLook m_look;
