@@ -11,6 +11,8 @@ namespace nimbral {
 namespace {
 
 constexpr double coordinateLimit = 1e6;
+// Room around a box in its kept image for the shadow below it.
+constexpr double shadowMargin = 4;
 const QString placeholder = QStringLiteral("Idea");
 
 bool isRoot(const MindNode& node) {
@@ -24,6 +26,7 @@ MindMapPainter::MindMapPainter(MindMapLook look)
 
 void MindMapPainter::setLook(const MindMapLook& look) {
     m_look = look;
+    m_layouts.clear();
 }
 
 bool MindMapPainter::drawable(const MindNode& node) {
@@ -71,6 +74,7 @@ const MindMapPainter::Layout& MindMapPainter::layout(const MindNode& node, doubl
     option.setWrapMode(QTextOption::WordWrap);
     kept.staticText.setTextOption(option);
     kept.staticText.prepare(QTransform(), font);
+    kept.image = QPixmap();
     return kept;
 }
 
@@ -111,7 +115,7 @@ void MindMapPainter::paint(QPainter& painter, const QList<MindNode>& nodes, cons
     painter.setRenderHint(QPainter::Antialiasing);
     paintEdges(painter, nodes, frame, exposed);
     // A shadow reaches a few points beyond its box.
-    const QRectF reach = exposed.adjusted(-6, -6, 6, 8);
+    const QRectF reach = exposed.adjusted(-shadowMargin, -shadowMargin, shadowMargin, shadowMargin);
     for (const MindNode& node : nodes)
         if (drawable(node) && nodeRect(node, frame).intersects(reach)) paintNode(painter, node, frame);
 }
@@ -148,8 +152,25 @@ void MindMapPainter::paintEdges(QPainter& painter, const QList<MindNode>& nodes,
 }
 
 void MindMapPainter::paintNode(QPainter& painter, const MindNode& node, const Frame& frame) {
-    const double s = frame.viewport.scale;
     const QRectF box = nodeRect(node, frame);
+    Layout& kept = m_layouts[node.id];
+    const Layout::Look look{frame.selected == node.id, frame.editing == node.id, node.colorIndex,
+                            painter.device()->devicePixelRatioF()};
+    if (kept.image.isNull() || !(kept.look == look)) {
+        kept.look = look;
+        const QSizeF padded = box.size() + QSizeF(2 * shadowMargin, 2 * shadowMargin);
+        kept.image = QPixmap((padded * look.pixelRatio).toSize() + QSize(1, 1));
+        kept.image.setDevicePixelRatio(look.pixelRatio);
+        kept.image.fill(Qt::transparent);
+        QPainter boxPainter(&kept.image);
+        boxPainter.setRenderHint(QPainter::Antialiasing);
+        drawBox(boxPainter, node, QRectF(QPointF(shadowMargin, shadowMargin), box.size()), frame);
+    }
+    painter.drawPixmap(box.topLeft() - QPointF(shadowMargin, shadowMargin), kept.image);
+}
+
+void MindMapPainter::drawBox(QPainter& painter, const MindNode& node, const QRectF& box, const Frame& frame) {
+    const double s = frame.viewport.scale;
     const double radius = 12 * s;
     const QColor color = nodeColor(node);
 

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QHash>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QStaticText>
 
 class QPainter;
@@ -20,8 +21,8 @@ struct MindMapLook {
     QColor accent;
 };
 
-// Draws a map's edges and idea boxes and finds the idea under a point. The laid-out text of each
-// idea is kept between paints, so panning a large map does not lay its texts out again.
+// Draws a map's edges and idea boxes and finds the idea under a point. Each idea's laid-out text
+// and drawn box are kept between paints, so panning a large map only places images.
 class MindMapPainter {
 public:
     struct Frame {
@@ -52,18 +53,29 @@ public:
     static bool drawable(const MindNode& node);
 
 private:
+    // The text of an idea laid out, and its box drawn in the look it was last shown in.
     struct Layout {
+        struct Look {
+            bool selected = false;
+            bool editing = false;
+            qint64 colorIndex = 0;
+            qreal pixelRatio = 0;
+            bool operator==(const Look&) const = default;
+        };
         QString text;
         bool root = false;
         double scale = 0;
         QSizeF textSize;
         QStaticText staticText;
+        Look look;
+        QPixmap image;
     };
 
     const Layout& layout(const MindNode& node, double scale);
     void paintEdges(QPainter& painter, const QList<MindNode>& nodes, const Frame& frame,
                     const QRectF& exposed);
     void paintNode(QPainter& painter, const MindNode& node, const Frame& frame);
+    void drawBox(QPainter& painter, const MindNode& node, const QRectF& box, const Frame& frame);
 
     MindMapLook m_look;
     QHash<QUuid, Layout> m_layouts;
