@@ -121,6 +121,12 @@ TEST_F(MindMapViewTest, clicksSelectEditAndClear) {
     QTest::mouseClick(canvas(), Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_EQ(canvas()->selected(), std::nullopt);
     EXPECT_EQ(canvas()->editing(), std::nullopt);
+    EXPECT_FALSE(canvas()->editor()->isVisible());
+
+    // Rename with nothing selected edits the root.
+    click("pencil");
+    EXPECT_EQ(canvas()->selected(), root.id);
+    EXPECT_EQ(canvas()->editing(), root.id);
     EXPECT_EQ(writes, 0);
 }
 
