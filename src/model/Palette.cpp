@@ -1,5 +1,7 @@
 #include "model/Palette.h"
 
+#include <QStringList>
+
 namespace nimbral::Palette {
 namespace {
 
@@ -31,6 +33,20 @@ const QList<PaletteColor>& mind() {
     static const QList<PaletteColor> list = {
         custom(0.38, 0.36, 0.92), named("systemBlue"),   named("systemGreen"), named("systemOrange"),
         named("systemPink"),      named("systemPurple"), named("systemTeal"),  named("systemRed")};
+    return list;
+}
+
+const QStringList& mindLabels() {
+    static const QStringList labels = {
+        QStringLiteral("Indigo"), QStringLiteral("Blue"),   QStringLiteral("Green"), QStringLiteral("Orange"),
+        QStringLiteral("Pink"),   QStringLiteral("Purple"), QStringLiteral("Teal"),  QStringLiteral("Red")};
+    return labels;
+}
+
+const QList<PaletteColor>& ink() {
+    static const QList<PaletteColor> list = {
+        custom(0, 0, 0),       custom(1, 1, 1),      named("systemRed"),  named("systemOrange"),
+        named("systemYellow"), named("systemGreen"), named("systemBlue"), named("systemPurple")};
     return list;
 }
 

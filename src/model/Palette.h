@@ -3,6 +3,7 @@
 #include "model/ContentRecords.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace nimbral {
 
@@ -18,6 +19,10 @@ namespace Palette {
 const QList<PaletteColor>& folders();
 const QList<PaletteColor>& cards();
 const QList<PaletteColor>& mind();
+// The names of the mind colours shown in the colour menus, in the same order.
+const QStringList& mindLabels();
+// The drawing's ink swatches.
+const QList<PaletteColor>& ink();
 
 // Any integer selects an entry: |index| modulo the list's length.
 qsizetype wrappedIndex(qint64 index, qsizetype count);

@@ -5,11 +5,11 @@
 namespace nimbral {
 namespace {
 
-TEST(BoundNote, writesOnlyAChangedNote)
-{
+TEST(BoundNote, writesOnlyAChangedNote) {
     Note stored(NoteKind::checklist);
     int writes = 0;
-    const BoundNote bound{[&] { return stored; }, [&](const Note& note) {
+    const BoundNote bound{[&] { return stored; },
+                          [&](const Note& note) {
                               stored = note;
                               ++writes;
                           }};
