@@ -30,7 +30,8 @@ int runWithoutWindows(int argc, char** argv, const std::function<int()>& work) {
 
 int startApplication(int argc, char** argv, const QStringList& arguments, const LaunchOptions& options) {
     // A program already running takes the request and this start ends here.
-    if (SingleInstance::handOver(arguments)) return 0;
+    SingleInstance instance;
+    if (instance.handOver(arguments)) return 0;
     // The notes file is read and decoded while the windowing system starts.
     NoteStore::startPreload(AppSettings::userDefaults());
     QApplication app(argc, argv);
@@ -46,7 +47,6 @@ int startApplication(int argc, char** argv, const QStringList& arguments, const 
     });
     root->setWindowButtons(delegate.window().windowButtons());
     delegate.setContent(root);
-    SingleInstance instance;
     QObject::connect(&instance, &SingleInstance::argumentsReceived, &delegate,
                      [&](const QStringList& later) { delegate.handle(LaunchOptions::parse(later)); });
     instance.listen();
