@@ -45,8 +45,7 @@ int startApplication(int argc, char** argv, const QStringList& arguments, const 
     auto* root = new RootView(delegate.store(), AppSettings::prefs(), [&delegate](const Alert& alert) {
         return AlertDialog::present(alert, &delegate.window());
     });
-    root->setWindowButtons(delegate.window().windowButtons());
-    delegate.setContent(root);
+    delegate.setRootView(root);
     QObject::connect(&instance, &SingleInstance::argumentsReceived, &delegate,
                      [&](const QStringList& later) { delegate.handle(LaunchOptions::parse(later)); });
     instance.listen();
