@@ -2,17 +2,20 @@
 #include "app/MainWindow.h"
 #include "app/OrganizeSheetHost.h"
 #include "app/SettingsWindow.h"
+#include "app/WindowButtons.h"
 #include "support/TempHome.h"
 #include "support/TestSettings.h"
 #include "support/Wait.h"
 #include "views/EditorToolbar.h"
 #include "views/FoldersColumn.h"
+#include "views/LeadingSpace.h"
 #include "views/NotesListColumn.h"
 #include "views/RootView.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLayout>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -210,4 +213,30 @@ TEST_F(ShellViews, theImportStartsFromTheMenuAndTheSidebarWithTheWindowShown) {
     ASSERT_TRUE(waitUntil([&] { return alerts.size() == 2; }, 20000)) << alerts.join(u'|').toStdString();
     EXPECT_EQ(alerts.last(), QStringLiteral("Import didn't work"));
     EXPECT_FALSE(delegate->store().activity().has_value());
+}
+
+// The leading column's header holds the window buttons; resizing the window must not move them
+// out of the place that column gives them.
+TEST_F(ShellViews, theWindowButtonsStayWhereTheLeadingColumnPutsThem) {
+    QWidget* buttons = delegate->window().windowButtons();
+    const struct {
+        int width;
+        const char* leading;
+    } cases[] = {{920, "folders"}, {700, "notes list"}, {500, "toolbar"}, {900, "folders"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.leading);
+        delegate->window().resize(c.width, 620);
+        QApplication::processEvents();
+        auto* space = qobject_cast<LeadingSpace*>(buttons->parentWidget());
+        ASSERT_TRUE(space);
+        EXPECT_TRUE(space->isVisible());
+        const bool inFolders = root->foldersColumn()->isAncestorOf(space);
+        const bool inNotes = root->notesColumn()->isAncestorOf(space);
+        EXPECT_EQ(QString::fromLatin1(c.leading), inFolders ? QStringLiteral("folders")
+                                                  : inNotes ? QStringLiteral("notes list")
+                                                            : QStringLiteral("toolbar"));
+        const QMargins margins = space->layout()->contentsMargins();
+        EXPECT_EQ(buttons->x(), margins.left());
+        EXPECT_EQ(buttons->y(), (space->height() - buttons->height()) / 2);
+    }
 }
