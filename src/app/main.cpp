@@ -2,6 +2,7 @@
 #include "app/AppDelegate.h"
 #include "app/AppIcon.h"
 #include "app/AppSettings.h"
+#include "app/FirstFrameProbe.h"
 #include "app/LaunchOptions.h"
 #include "app/MainWindow.h"
 #include "app/OrganizeDemo.h"
@@ -49,6 +50,7 @@ int startApplication(int argc, char** argv, const QStringList& arguments, const 
     QObject::connect(&instance, &SingleInstance::argumentsReceived, &delegate,
                      [&](const QStringList& later) { delegate.handle(LaunchOptions::parse(later)); });
     instance.listen();
+    FirstFrameProbe::installIfAsked(&delegate.window());
     delegate.launch(options);
     return app.exec();
 }
