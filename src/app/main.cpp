@@ -7,7 +7,6 @@
 #include "app/MainWindow.h"
 #include "app/OrganizeDemo.h"
 #include "app/SingleInstance.h"
-#include "app/WindowButtons.h"
 #include "app/selftest/SelfTest.h"
 #include "editor/EditorBridge.h"
 #include "import/AppleNotesExporter.h"
