@@ -2,6 +2,7 @@
 
 #include "settings/SettingsPanel.h"
 
+#include <QShortcut>
 #include <QWidget>
 
 namespace nimbral {
@@ -33,6 +34,9 @@ void SettingsWindow::open() {
         m_panel->setWindowFlags(Qt::Tool);
         m_panel->setWindowTitle(QStringLiteral("Settings"));
         m_panel->setAttribute(Qt::WA_DeleteOnClose);
+        // Like a popover, it goes away with Escape.
+        connect(new QShortcut(QKeySequence(Qt::Key_Escape), m_panel), &QShortcut::activated, m_panel,
+                &QWidget::close);
         refreshShortcuts();
         if (m_over) {
             const QRect frame = m_over->frameGeometry();

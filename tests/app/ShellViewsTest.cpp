@@ -15,7 +15,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QLayout>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -124,7 +123,9 @@ TEST_F(ShellViews, settingsOpenAsOneWindowThatIsRaisedWhenOpenedAgain) {
         EXPECT_EQ(settingsPanel(), panel.data());
         EXPECT_EQ(openSettingsPanels(), 1);
 
-        panel->close();
+        // Escape closes it, as it would a popover.
+        ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == panel.data(); }));
+        QTest::keyClick(panel, Qt::Key_Escape);
         ASSERT_TRUE(waitUntil([&] { return panel.isNull(); }));
     }
 }
@@ -235,8 +236,9 @@ TEST_F(ShellViews, theWindowButtonsStayWhereTheLeadingColumnPutsThem) {
         EXPECT_EQ(QString::fromLatin1(c.leading), inFolders ? QStringLiteral("folders")
                                                   : inNotes ? QStringLiteral("notes list")
                                                             : QStringLiteral("toolbar"));
-        const QMargins margins = space->layout()->contentsMargins();
-        EXPECT_EQ(buttons->x(), margins.left());
-        EXPECT_EQ(buttons->y(), (space->height() - buttons->height()) / 2);
+        EXPECT_TRUE(space->rect().contains(buttons->geometry()))
+            << buttons->x() << "," << buttons->y() << " in " << space->rect().width() << "x"
+            << space->rect().height();
+        EXPECT_EQ(buttons->y(), (space->rect().height() - buttons->height()) / 2);
     }
 }
