@@ -2,14 +2,23 @@
 
 #include "app/AlertDialog.h"
 #include "app/AppIcon.h"
+#include "app/AppleNotesImportDialogs.h"
 #include "app/BubbleView.h"
+#include "app/HotKeyCenter.h"
 #include "app/LaunchShortcuts.h"
 #include "app/MainWindow.h"
+#include "app/OrganizeSheetHost.h"
 #include "app/SessionEvents.h"
+#include "app/SettingsShortcuts.h"
+#include "app/SettingsWindow.h"
 #include "app/WindowButtons.h"
 #include "app/WindowHints.h"
+#include "hotkeys/HotKeyBackend.h"
 #include "platform/UserDefaults.h"
 #include "prefs/Prefs.h"
+#include "views/EditorToolbar.h"
+#include "views/FoldersColumn.h"
+#include "views/RootView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -97,7 +106,16 @@ AppDelegate::AppDelegate(UserDefaults& defaults, Prefs& prefs, QObject* parent)
     , m_prefs(prefs)
     , m_store(defaults, prefs)
     , m_window(std::make_unique<MainWindow>())
-    , m_session(new SessionEvents(this)) {
+    , m_session(new SessionEvents(this))
+    , m_importDialogs(AppleNotesImportDialogs::make(m_window.get()))
+    , m_settings(std::make_unique<SettingsWindow>(
+          prefs, m_store, defaults, AutostartEntry::forUser(QCoreApplication::applicationFilePath()),
+          [this] {
+              return SettingsShortcuts::status(HotKeyCenter::shared(), m_shortcutIDs,
+                                               HotKeyBackend::waylandSession());
+          },
+          m_window.get()))
+    , m_organize(new OrganizeSheetHost(m_store, m_window.get(), this)) {
     m_present = [this](const Alert& alert) { return AlertDialog::present(alert, m_window.get()); };
     using Kind = TrafficLightButton::Kind;
     WindowButtons* buttons = m_window->windowButtons();
@@ -138,7 +156,11 @@ AppDelegate::~AppDelegate() {
 }
 
 void AppDelegate::launch(const LaunchOptions& options, bool registerShortcuts) {
-    if (registerShortcuts) registerLaunchShortcuts(this);
+    if (registerShortcuts) {
+        m_shortcutIDs = registerLaunchShortcuts(this);
+        connect(&HotKeyCenter::shared(), &HotKeyCenter::registrationChanged, m_settings.get(),
+                &SettingsWindow::refreshShortcuts);
+    }
     if (m_defaults.get<bool>(miniModeKey).value_or(false)) {
         enterMini();
     } else if (!options.loginLaunch) {
@@ -172,6 +194,15 @@ QAction* AppDelegate::action(MenuCommand command) const {
 
 void AppDelegate::setContent(QWidget* content) {
     m_window->setContent(content);
+}
+
+void AppDelegate::setRootView(RootView* root) {
+    root->setWindowButtons(m_window->windowButtons());
+    setContent(root);
+    connect(root->foldersColumn(), &FoldersColumn::importRequested, this,
+            [this] { perform(MenuCommand::importAppleNotes); });
+    connect(root->toolbar(), &EditorToolbar::settingsRequested, this,
+            [this] { perform(MenuCommand::showSettings); });
 }
 
 void AppDelegate::savePoint() {
@@ -473,6 +504,10 @@ void AppDelegate::perform(MenuCommand command) {
             m_window.get(), QStringLiteral("About Nimbral"),
             QStringLiteral("<b>Nimbral 1.0</b><p><small>Notes that float above your work.</small></p>"));
         break;
+    case C::showSettings:
+        showWindow();
+        m_settings->open();
+        break;
     case C::hideApp:
     case C::closeWindow:
         m_window->hide();
@@ -507,6 +542,14 @@ void AppDelegate::perform(MenuCommand command) {
         break;
     case C::deleteNote:
         deleteSelectedNote();
+        break;
+    case C::importAppleNotes:
+        showWindow();
+        m_store.startAppleNotesImport(m_importDialogs);
+        break;
+    case C::organizeNotes:
+        showWindow();
+        m_store.setShowOrganize(true);
         break;
     case C::undo:
         sendToFocus("undo");
@@ -569,9 +612,7 @@ void AppDelegate::perform(MenuCommand command) {
     case C::zoom:
         m_window->isMaximized() ? m_window->showNormal() : m_window->showMaximized();
         break;
-    // The editors, the import, the organizer and speech answer these from inside the window.
-    case C::importAppleNotes:
-    case C::organizeNotes:
+    // The editors and speech answer these from inside the window.
     case C::find:
     case C::findNext:
     case C::fmtAuto:

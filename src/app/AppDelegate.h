@@ -5,6 +5,7 @@
 #include "app/MenuCommand.h"
 #include "app/WindowCommands.h"
 #include "store/Alert.h"
+#include "store/AppleNotesDialogs.h"
 #include "store/NoteStore.h"
 
 #include <QObject>
@@ -12,6 +13,7 @@
 #include <QSystemTrayIcon>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -21,8 +23,11 @@ class QWidget;
 namespace nimbral {
 
 class MainWindow;
+class OrganizeSheetHost;
 class Prefs;
+class RootView;
 class SessionEvents;
+class SettingsWindow;
 class UserDefaults;
 
 // The application's owner of the store and the preferences: builds the main window, the menus, the
@@ -50,8 +55,15 @@ public:
     QAction* action(MenuCommand command) const;
     // The window's content; until the views exist it is a placeholder.
     void setContent(QWidget* content);
+    // The main views as the window's content, holding the window's buttons, with their import and
+    // settings buttons answered here.
+    void setRootView(RootView* root);
     // How alerts are asked; tests answer them without a window.
     void setAlertPresenter(AlertPresenter present) { m_present = std::move(present); }
+    // How the Apple Notes import asks; tests answer it without a window.
+    void setImportDialogs(AppleNotesDialogs dialogs) { m_importDialogs = std::move(dialogs); }
+    SettingsWindow& settingsWindow() { return *m_settings; }
+    OrganizeSheetHost& organizeSheet() { return *m_organize; }
 
     void perform(MenuCommand command);
 
@@ -70,7 +82,7 @@ public:
     static const QString frameKey;
 
 signals:
-    // A menu command that the window's views carry out: formatting, find, speech, import, organize.
+    // A menu command that the window's views carry out: formatting, find and speech.
     void viewCommand(nimbral::MenuCommand command);
 
 protected:
@@ -103,6 +115,10 @@ private:
     QPointer<QWidget> m_escapePanel;
     SessionEvents* m_session = nullptr;
     AlertPresenter m_present;
+    AppleNotesDialogs m_importDialogs;
+    std::vector<quint32> m_shortcutIDs;
+    std::unique_ptr<SettingsWindow> m_settings;
+    OrganizeSheetHost* m_organize;
 };
 
 } // namespace nimbral

@@ -37,6 +37,8 @@ MainWindow::MainWindow(QWidget* parent)
     setFocusPolicy(Qt::ClickFocus);
     resize(defaultSize);
     m_layout->setContentsMargins(0, 0, 0, 0);
+    // Placed once: from then on the content that takes the buttons in lays them out.
+    m_buttons->move(0, 4);
     m_warning->setObjectName(QStringLiteral("saveWarning"));
     m_warning->setWordWrap(true);
     m_warning->setStyleSheet(QStringLiteral("QLabel { color: white; background: rgba(196, 43, 28, 230);"
@@ -57,7 +59,7 @@ void MainWindow::setContent(QWidget* content) {
 void MainWindow::setWarning(const QString& text) {
     m_warning->setText(text);
     m_warning->setVisible(!text.isEmpty());
-    placeOverlays();
+    placeWarning();
 }
 
 QString MainWindow::warning() const {
@@ -90,11 +92,10 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // The mask clips the content to the rounded corners also where no compositor blends them.
     setMask(roundedRegion(rect(), cornerRadius));
-    placeOverlays();
+    placeWarning();
 }
 
-void MainWindow::placeOverlays() {
-    m_buttons->move(0, 4);
+void MainWindow::placeWarning() {
     const int margin = 12;
     m_warning->setFixedWidth(width() - 2 * margin);
     m_warning->adjustSize();

@@ -24,7 +24,7 @@ public:
     // The window's content; the window takes it over and deletes the one before.
     void setContent(QWidget* content);
     QWidget* content() const { return m_content; }
-    // Until the content places them itself, the window buttons float at its top-left corner.
+    // The window buttons stand at the top-left corner until the content takes them into its layout.
     WindowButtons* windowButtons() const { return m_buttons; }
 
     // The lasting warning shown at the bottom of the window; empty hides it.
@@ -46,7 +46,7 @@ protected:
 
 private:
     Qt::Edges edgesAt(const QPoint& point) const;
-    void placeOverlays();
+    void placeWarning();
 
     QVBoxLayout* m_layout;
     QPointer<QWidget> m_content;

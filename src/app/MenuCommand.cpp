@@ -20,8 +20,9 @@ MenuEntry separator() {
 const std::vector<Menu>& mainMenu() {
     static const std::vector<Menu> menus{
         {QStringLiteral("Nimbral"),
-         {item(C::showAbout, "About Nimbral"), separator(), item(C::hideApp, "Hide Nimbral", "Ctrl+H"),
-          separator(), item(C::quit, "Quit Nimbral", "Ctrl+Q")}},
+         {item(C::showAbout, "About Nimbral"), separator(), item(C::showSettings, "Settings…", "Ctrl+,"),
+          separator(), item(C::hideApp, "Hide Nimbral", "Ctrl+H"), separator(),
+          item(C::quit, "Quit Nimbral", "Ctrl+Q")}},
         {QStringLiteral("File"),
          {item(C::newText, "New Note", "Ctrl+N"), item(C::quickNote, "Quick Note", "Ctrl+Alt+K"),
           item(C::newChecklist, "Insert Checklist", "Ctrl+Shift+K"),

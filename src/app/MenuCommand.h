@@ -13,6 +13,7 @@ class Prefs;
 enum class MenuCommand {
     separator,
     showAbout,
+    showSettings,
     hideApp,
     quit,
     newText,

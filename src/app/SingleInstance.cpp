@@ -2,8 +2,13 @@
 
 #include "base/SystemLog.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalSocket>
+#include <QThread>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +17,9 @@ namespace {
 
 constexpr int connectTimeoutMs = 1000;
 constexpr int answerTimeoutMs = 5000;
+// How long a later start waits for a program that holds the lock but does not listen yet.
+constexpr int startUpWaitMs = 15000;
+constexpr int startUpPollMs = 50;
 const QByteArray taken = QByteArrayLiteral("ok\n");
 
 // Arguments travel one per line, an empty line ends them.
@@ -27,6 +35,10 @@ QByteArray encode(const QStringList& arguments) {
 SingleInstance::SingleInstance(QObject* parent)
     : QObject(parent) {
     connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::accept);
+}
+
+SingleInstance::~SingleInstance() {
+    if (m_lock >= 0) close(m_lock);
 }
 
 QString SingleInstance::socketPath() {
@@ -46,24 +58,53 @@ QString SingleInstance::socketPath() {
 bool SingleInstance::handOver(const QStringList& arguments) {
     const QString path = socketPath();
     if (path.isEmpty()) return false;
+    const QDeadlineTimer deadline(startUpWaitMs);
+    for (;;) {
+        const Delivery delivery = deliver(path, arguments);
+        if (delivery != Delivery::nobody) return delivery == Delivery::taken;
+        if (claim(path) != Claim::others) return false;
+        if (deadline.hasExpired()) {
+            SystemLog::write(QStringLiteral("the running program does not answer; starting another"));
+            return false;
+        }
+        QThread::msleep(startUpPollMs);
+    }
+}
+
+SingleInstance::Delivery SingleInstance::deliver(const QString& path, const QStringList& arguments) {
     QLocalSocket socket;
     socket.connectToServer(path);
-    if (!socket.waitForConnected(connectTimeoutMs)) return false;
+    if (!socket.waitForConnected(connectTimeoutMs)) return Delivery::nobody;
     socket.write(encode(arguments));
-    if (!socket.waitForBytesWritten(connectTimeoutMs)) return false;
+    if (!socket.waitForBytesWritten(connectTimeoutMs)) return Delivery::refused;
     QByteArray answer;
     while (!answer.endsWith('\n') && socket.waitForReadyRead(answerTimeoutMs))
         answer += socket.readAll();
-    return answer == taken;
+    return answer == taken ? Delivery::taken : Delivery::refused;
+}
+
+// The lock is never given back while the program runs; the system drops it when the program ends,
+// however it ends. Programs started by this one do not inherit it.
+SingleInstance::Claim SingleInstance::claim(const QString& path) {
+    if (m_lock >= 0) return Claim::ours;
+    const QByteArray lockPath = QFile::encodeName(path + QStringLiteral(".lock"));
+    const int fd = open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return Claim::unavailable;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        close(fd);
+        return held ? Claim::others : Claim::unavailable;
+    }
+    m_lock = fd;
+    return Claim::ours;
 }
 
 bool SingleInstance::listen() {
     const QString path = socketPath();
     if (path.isEmpty()) return false;
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    if (m_server.listen(path)) return true;
-    // Nobody answered on it (handOver came first), so the socket is a crashed program's.
-    QLocalServer::removeServer(path);
+    // Only the lock's holder clears a socket left behind; anyone else could cut off a live one.
+    if (claim(path) != Claim::others) QLocalServer::removeServer(path);
     if (m_server.listen(path)) return true;
     SystemLog::write(QStringLiteral("cannot listen for later starts: ") + m_server.errorString());
     return false;

@@ -2,11 +2,11 @@
 #include "app/AppDelegate.h"
 #include "app/AppIcon.h"
 #include "app/AppSettings.h"
+#include "app/FirstFrameProbe.h"
 #include "app/LaunchOptions.h"
 #include "app/MainWindow.h"
 #include "app/OrganizeDemo.h"
 #include "app/SingleInstance.h"
-#include "app/WindowButtons.h"
 #include "app/selftest/SelfTest.h"
 #include "editor/EditorBridge.h"
 #include "import/AppleNotesExporter.h"
@@ -30,7 +30,8 @@ int runWithoutWindows(int argc, char** argv, const std::function<int()>& work) {
 
 int startApplication(int argc, char** argv, const QStringList& arguments, const LaunchOptions& options) {
     // A program already running takes the request and this start ends here.
-    if (SingleInstance::handOver(arguments)) return 0;
+    SingleInstance instance;
+    if (instance.handOver(arguments)) return 0;
     // The notes file is read and decoded while the windowing system starts.
     NoteStore::startPreload(AppSettings::userDefaults());
     QApplication app(argc, argv);
@@ -44,12 +45,11 @@ int startApplication(int argc, char** argv, const QStringList& arguments, const 
     auto* root = new RootView(delegate.store(), AppSettings::prefs(), [&delegate](const Alert& alert) {
         return AlertDialog::present(alert, &delegate.window());
     });
-    root->setWindowButtons(delegate.window().windowButtons());
-    delegate.setContent(root);
-    SingleInstance instance;
+    delegate.setRootView(root);
     QObject::connect(&instance, &SingleInstance::argumentsReceived, &delegate,
                      [&](const QStringList& later) { delegate.handle(LaunchOptions::parse(later)); });
     instance.listen();
+    FirstFrameProbe::installIfAsked(&delegate.window());
     delegate.launch(options);
     return app.exec();
 }

@@ -8,7 +8,8 @@ LeadingSpace::LeadingSpace(QWidget* parent)
     : QWidget(parent) {
     setFixedWidth(width);
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(12, 0, 0, 0);
+    // The window buttons bring their own inset from the window's edge.
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     hide();
 }

@@ -26,9 +26,13 @@ NimbralProcess::~NimbralProcess() {
 }
 
 bool NimbralProcess::start(const QStringList& arguments) {
+    return launch(arguments) && waitUntil([&] { return notesOnDisk() >= 0; }, 20000);
+}
+
+bool NimbralProcess::launch(const QStringList& arguments) {
     m_process.setProcessEnvironment(m_environment);
     m_process.start(QStringLiteral(NIMBRAL_BINARY), arguments);
-    return m_process.waitForStarted() && waitUntil([&] { return notesOnDisk() >= 0; }, 20000);
+    return m_process.waitForStarted();
 }
 
 int NimbralProcess::runAgain(const QStringList& arguments, QByteArray* out, QByteArray* err) {

@@ -22,6 +22,8 @@ public:
 
     // Starts the first instance and waits until it wrote its notes file.
     bool start(const QStringList& arguments = {});
+    // Starts the first instance without waiting for anything but the process.
+    bool launch(const QStringList& arguments = {});
     // Runs another start to its end; its exit code.
     int runAgain(const QStringList& arguments, QByteArray* out = nullptr, QByteArray* err = nullptr);
     // The number of notes in the notes file, or -1 when it does not decode.

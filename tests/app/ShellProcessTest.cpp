@@ -7,8 +7,10 @@
 #include <QDBusUnixFileDescriptor>
 #include <QFile>
 #include <QRandomGenerator>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -54,9 +56,30 @@ TEST(SingleInstance, aLaterStartHandsItsRequestToTheRunningOneAndEnds) {
     EXPECT_EQ(nimbral.process().state(), QProcess::Running);
 }
 
+// The first program holds the instance lock from its first moment but listens only once its
+// window is built; a start in between waits for it instead of becoming a second program.
+TEST(SingleInstance, aStartWhileTheFirstIsStartingUpHandsOverToIt) {
+    NimbralProcess nimbral;
+    const QByteArray lockPath =
+        QFile::encodeName(nimbral.runtimeFolder() + QStringLiteral("/nimbral.socket.lock"));
+    const auto lockedByTheFirst = [&] {
+        const int fd = open(lockPath.constData(), O_RDWR | O_CLOEXEC);
+        if (fd < 0) return false;
+        const bool held = flock(fd, LOCK_EX | LOCK_NB) != 0;
+        close(fd);
+        return held;
+    };
+    ASSERT_TRUE(nimbral.launch());
+    ASSERT_TRUE(waitUntil(lockedByTheFirst, 10000));
+    EXPECT_EQ(nimbral.runAgain({quickNote}), 0);
+    // The fresh data folder's first note and the quick note.
+    EXPECT_TRUE(waitUntil([&] { return nimbral.notesOnDisk() == 2; }, 10000)) << nimbral.notesOnDisk();
+    EXPECT_EQ(nimbral.process().state(), QProcess::Running);
+}
+
 // A program killed while running leaves its socket file behind; the next start must not take it
 // for a running program.
-TEST(SingleInstance, DISABLED_aSocketLeftByACrashDoesNotBlockTheNextStart) {
+TEST(SingleInstance, aSocketLeftByACrashDoesNotBlockTheNextStart) {
     NimbralProcess nimbral;
     const QByteArray path = QFile::encodeName(nimbral.runtimeFolder() + QStringLiteral("/nimbral.socket"));
     const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
@@ -74,7 +97,7 @@ TEST(SingleInstance, DISABLED_aSocketLeftByACrashDoesNotBlockTheNextStart) {
 }
 
 // The quick note is still inside the store's 0.8 s delay when the signal comes.
-TEST(SavePoints, DISABLED_aTerminationSignalSavesTheLatestNote) {
+TEST(SavePoints, aTerminationSignalSavesTheLatestNote) {
     NimbralProcess nimbral;
     ASSERT_TRUE(nimbral.start());
     const int before = nimbral.notesOnDisk();

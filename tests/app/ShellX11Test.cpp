@@ -108,9 +108,10 @@ TEST(ShellProcessOnX11, theCloseButtonHidesTheWindowAndTheProgramLives) {
     };
     ASSERT_TRUE(waitUntil([&] { return !visibleWindow().isEmpty(); }, 10000));
     const QPoint corner = onScreen(visibleWindow().split(u'\n').first().toULongLong());
-    // The close button's centre, where the root view's leading space holds the window buttons.
+    // The close button's centre: the leading space starts at the window's edge, and the row of
+    // buttons puts its first 14-point button 12 points in, centred in the 52-point header.
     run(QStringLiteral("xdotool"),
-        {QStringLiteral("mousemove"), QString::number(corner.x() + 31), QString::number(corner.y() + 25),
+        {QStringLiteral("mousemove"), QString::number(corner.x() + 19), QString::number(corner.y() + 26),
          QStringLiteral("click"), QStringLiteral("1")});
     EXPECT_TRUE(waitUntil([&] { return visibleWindow().isEmpty(); }, 10000));
     EXPECT_EQ(nimbral.process().state(), QProcess::Running);
