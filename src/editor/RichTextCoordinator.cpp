@@ -97,9 +97,11 @@ void RichTextCoordinator::viewWillClose() {
 
 void RichTextCoordinator::textDidChange(int position, int removed, int added) {
     NimbralTextView* view = m_textView;
+    if (!view) return;
+    // A loaded text is no edit; the preview is taken whole at the next one.
+    if (view->isLoading()) m_previewKnown = false;
     // An input method's composition is laid out, not yet text: it reports a change of nothing.
-    if (!view || view->isLoading() || view->isComposing() || m_adjusting || (removed == 0 && added == 0))
-        return;
+    if (view->isLoading() || view->isComposing() || m_adjusting || (removed == 0 && added == 0)) return;
     if (slashMenu.update) slashMenu.update(*view);
     if (!view->isUndoing() && !m_adjustedInEdit) {
         // The code look and the title's look belong to the edit that caused them. Qt joins them to
@@ -111,13 +113,38 @@ void RichTextCoordinator::textDidChange(int position, int removed, int added) {
                document.findBlock(position + added).blockNumber());
         if (document.availableUndoSteps() > steps) view->markLastStepAsFollowUp();
     }
-    if (m_parent.setPreview) {
-        QString preview = view->document()->toRawText();
-        preview.replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
-        m_parent.setPreview(preview);
-    }
+    if (m_parent.setPreview) m_parent.setPreview(preview(position, removed, added));
     m_dirty = true;
     m_pending.start();
+}
+
+namespace {
+
+QString plain(QString raw) {
+    raw.replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
+    return raw;
+}
+
+} // namespace
+
+const QString& RichTextCoordinator::preview(int position, int removed, int added) {
+    const NimbralTextView& view = *m_textView;
+    const int length = view.textLength();
+    if (m_previewKnown && position >= 0 && position <= m_preview.size()) {
+        // Qt may count the final paragraph separator, which is no character of the text.
+        removed = std::min(removed, int(m_preview.size()) - position);
+        added = std::min(added, length - position);
+        if (m_preview.size() - removed + added == length) {
+            QTextCursor changed(view.document());
+            changed.setPosition(position);
+            changed.setPosition(position + added, QTextCursor::KeepAnchor);
+            m_preview.replace(position, removed, plain(changed.selectedText()));
+            return m_preview;
+        }
+    }
+    m_preview = plain(view.document()->toRawText());
+    m_previewKnown = true;
+    return m_preview;
 }
 
 void RichTextCoordinator::adjust(int firstBlock, int lastBlock) {
