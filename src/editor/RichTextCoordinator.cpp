@@ -162,18 +162,17 @@ void RichTextCoordinator::adjust(int firstBlock, int lastBlock) {
 void RichTextCoordinator::adjustWhileTyping() {
     NimbralTextView* view = m_textView;
     if (!view) return;
-    linkFinishedWord(*view);
-    adjustInEdit({view->textCursor().position(), 0});
+    const int caret = view->textCursor().position();
+    if (caret > 0) linkWordBefore(*view, caret - 1);
+    adjustInEdit({caret, 0});
 }
 
-void RichTextCoordinator::linkFinishedWord(NimbralTextView& view) {
+void RichTextCoordinator::linkWordBefore(NimbralTextView& view, int breakPosition) {
     const QTextDocument& document = *view.document();
-    const int caret = view.textCursor().position();
-    if (caret == 0) return;
-    const QChar typed = document.characterAt(caret - 1);
+    const QChar typed = document.characterAt(breakPosition);
     if (typed != QLatin1Char(' ') && typed != QLatin1Char('\t') && typed != QChar::ParagraphSeparator) return;
-    const QTextBlock block = document.findBlock(caret - 1);
-    const TextRange line{block.position(), caret - 1 - block.position()};
+    const QTextBlock block = document.findBlock(breakPosition);
+    const TextRange line{block.position(), breakPosition - block.position()};
     const std::optional<LinkDetection::Link> link =
         LinkDetection::linkEndingAt(view.styledText(line), line.length);
     if (!link) return;
@@ -222,7 +221,9 @@ bool RichTextCoordinator::askTypingAid(TypingEvent::Kind kind, const QString& ty
                       view->typingAttributes()};
     const std::optional<TextChange> change = typingAid(event);
     if (!change) return false;
-    view->apply(*change, paragraphs.location);
+    // Return on a list line finishes its last word as well.
+    if (view->apply(*change, paragraphs.location) && kind == TypingEvent::Kind::newline)
+        linkWordBefore(*view, paragraphs.location + change->range.location);
     return true;
 }
 

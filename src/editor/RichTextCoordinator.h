@@ -68,8 +68,9 @@ private:
     // change is spliced into the last one, as taking the whole text of a long note costs more
     // than the keystroke.
     const QString& preview(int position, int removed, int added);
-    // A web or e-mail address finished by the space, tab or line break just typed becomes a link.
-    void linkFinishedWord(NimbralTextView& view);
+    // A web or e-mail address finished by the space, tab or line break at `breakPosition` becomes
+    // a link.
+    void linkWordBefore(NimbralTextView& view, int breakPosition);
     bool askTypingAid(TypingEvent::Kind kind, const QString& typed);
 
     TextBindings m_parent;

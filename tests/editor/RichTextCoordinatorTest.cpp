@@ -477,6 +477,16 @@ TEST_F(Links, aTypedAddressBecomesALinkOnceItsWordEndsButNotInCode) {
     EXPECT_EQ(at.charFormat().foreground().color(),
               Color::named(SemanticColor::linkColor).toQColor(Appearance::light));
 
+    // Return continuing a list finishes the item's last word too, in the same undo step.
+    key(Qt::Key_Return);
+    type(QStringLiteral("- see a.b@example.com"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(view->styledText().attributesAt(view->textLength() - 4).link,
+              QStringLiteral("mailto:a.b@example.com"));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(text().endsWith(QStringLiteral("• see a.b@example.com")));
+    EXPECT_FALSE(view->styledText().attributesAt(view->textLength() - 1).link);
+
     view->setTypingAttributes(EditorCommands::codeAttributes(NimbralTextView::fontSize()));
     key(Qt::Key_Return);
     type(QStringLiteral("curl https://a.io "));
