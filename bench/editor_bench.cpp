@@ -5,6 +5,7 @@
 #include "editor/NimbralTextView.h"
 #include "editor/RichTextCoordinator.h"
 #include "store/NoteStore.h"
+#include "text/CodeLines.h"
 #include "text/EditorCodeLines.h"
 #include "text/RichTextEditor.h"
 #include "text/TextConventions.h"

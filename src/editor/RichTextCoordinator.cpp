@@ -97,9 +97,11 @@ void RichTextCoordinator::viewWillClose() {
 
 void RichTextCoordinator::textDidChange(int position, int removed, int added) {
     NimbralTextView* view = m_textView;
+    if (!view) return;
+    // A loaded text is no edit; the preview is taken whole at the next one.
+    if (view->isLoading()) m_previewKnown = false;
     // An input method's composition is laid out, not yet text: it reports a change of nothing.
-    if (!view || view->isLoading() || view->isComposing() || m_adjusting || (removed == 0 && added == 0))
-        return;
+    if (view->isLoading() || view->isComposing() || m_adjusting || (removed == 0 && added == 0)) return;
     if (slashMenu.update) slashMenu.update(*view);
     if (!view->isUndoing() && !m_adjustedInEdit) {
         // The code look and the title's look belong to the edit that caused them. Qt joins them to
@@ -111,13 +113,38 @@ void RichTextCoordinator::textDidChange(int position, int removed, int added) {
                document.findBlock(position + added).blockNumber());
         if (document.availableUndoSteps() > steps) view->markLastStepAsFollowUp();
     }
-    if (m_parent.setPreview) {
-        QString preview = view->document()->toRawText();
-        preview.replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
-        m_parent.setPreview(preview);
-    }
+    if (m_parent.setPreview) m_parent.setPreview(preview(position, removed, added));
     m_dirty = true;
     m_pending.start();
+}
+
+namespace {
+
+QString plain(QString raw) {
+    raw.replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
+    return raw;
+}
+
+} // namespace
+
+const QString& RichTextCoordinator::preview(int position, int removed, int added) {
+    const NimbralTextView& view = *m_textView;
+    const int length = view.textLength();
+    if (m_previewKnown && position >= 0 && position <= m_preview.size()) {
+        // Qt may count the final paragraph separator, which is no character of the text.
+        removed = std::min(removed, int(m_preview.size()) - position);
+        added = std::min(added, length - position);
+        if (m_preview.size() - removed + added == length) {
+            QTextCursor changed(view.document());
+            changed.setPosition(position);
+            changed.setPosition(position + added, QTextCursor::KeepAnchor);
+            m_preview.replace(position, removed, plain(changed.selectedText()));
+            return m_preview;
+        }
+    }
+    m_preview = plain(view.document()->toRawText());
+    m_previewKnown = true;
+    return m_preview;
 }
 
 void RichTextCoordinator::adjust(int firstBlock, int lastBlock) {
@@ -135,18 +162,17 @@ void RichTextCoordinator::adjust(int firstBlock, int lastBlock) {
 void RichTextCoordinator::adjustWhileTyping() {
     NimbralTextView* view = m_textView;
     if (!view) return;
-    linkFinishedWord(*view);
-    adjustInEdit({view->textCursor().position(), 0});
+    const int caret = view->textCursor().position();
+    if (caret > 0) linkWordBefore(*view, caret - 1);
+    adjustInEdit({caret, 0});
 }
 
-void RichTextCoordinator::linkFinishedWord(NimbralTextView& view) {
+void RichTextCoordinator::linkWordBefore(NimbralTextView& view, int breakPosition) {
     const QTextDocument& document = *view.document();
-    const int caret = view.textCursor().position();
-    if (caret == 0) return;
-    const QChar typed = document.characterAt(caret - 1);
+    const QChar typed = document.characterAt(breakPosition);
     if (typed != QLatin1Char(' ') && typed != QLatin1Char('\t') && typed != QChar::ParagraphSeparator) return;
-    const QTextBlock block = document.findBlock(caret - 1);
-    const TextRange line{block.position(), caret - 1 - block.position()};
+    const QTextBlock block = document.findBlock(breakPosition);
+    const TextRange line{block.position(), breakPosition - block.position()};
     const std::optional<LinkDetection::Link> link =
         LinkDetection::linkEndingAt(view.styledText(line), line.length);
     if (!link) return;
@@ -195,7 +221,9 @@ bool RichTextCoordinator::askTypingAid(TypingEvent::Kind kind, const QString& ty
                       view->typingAttributes()};
     const std::optional<TextChange> change = typingAid(event);
     if (!change) return false;
-    view->apply(*change, paragraphs.location);
+    // Return on a list line finishes its last word as well.
+    if (view->apply(*change, paragraphs.location) && kind == TypingEvent::Kind::newline)
+        linkWordBefore(*view, paragraphs.location + change->range.location);
     return true;
 }
 

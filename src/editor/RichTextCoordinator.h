@@ -64,8 +64,13 @@ private:
     // The write-back after a pause: the text is taken on this thread, encoded on another and
     // written back here, unless a later write-back has been started since.
     void writeBackInBackground();
-    // A web or e-mail address finished by the space, tab or line break just typed becomes a link.
-    void linkFinishedWord(NimbralTextView& view);
+    // The plain text after a change of `removed` characters at `position` to `added` ones: the
+    // change is spliced into the last one, as taking the whole text of a long note costs more
+    // than the keystroke.
+    const QString& preview(int position, int removed, int added);
+    // A web or e-mail address finished by the space, tab or line break at `breakPosition` becomes
+    // a link.
+    void linkWordBefore(NimbralTextView& view, int breakPosition);
     bool askTypingAid(TypingEvent::Kind kind, const QString& typed);
 
     TextBindings m_parent;
@@ -73,6 +78,8 @@ private:
     bool m_dirty = false;
     bool m_adjusting = false;
     bool m_adjustedInEdit = false;
+    QString m_preview;
+    bool m_previewKnown = false;
     QTimer m_pending;
     int m_inFlight = 0;
     std::shared_ptr<int> m_generation = std::make_shared<int>(0); // of the latest write-back

@@ -294,24 +294,28 @@ StyledText read(const QTextDocument& document) {
 }
 
 StyledText read(const QTextDocument& document, TextRange range) {
+    // Only the range's characters are taken (positions relative to its start), so reading a line
+    // costs the same in a long note as in a short one.
     Snapshot taken;
     const int from = range.location, to = range.end();
     const QTextBlock first = document.findBlock(from);
     for (QTextBlock block = first; block.isValid() && block.position() <= to; block = block.next()) {
         // The separator before a block ends the previous paragraph.
-        if (block.position() - 1 >= from && block.position() - 1 < to)
-            taken.pieces.push_back(
-                {block.position() - 1, 1, block.charFormatIndex(), block.previous().blockFormatIndex()});
+        if (block.position() - 1 >= from && block.position() - 1 < to) {
+            taken.pieces.push_back({block.position() - 1 - from, 1, block.charFormatIndex(),
+                                    block.previous().blockFormatIndex()});
+            taken.text += QChar(QChar::ParagraphSeparator);
+        }
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const int fs = std::max(fragment.position(), from);
             const int fe = std::min(fragment.position() + fragment.length(), to);
-            if (fs < fe)
-                taken.pieces.push_back({fs, fe - fs, fragment.charFormatIndex(), block.blockFormatIndex()});
+            if (fs >= fe) continue;
+            taken.pieces.push_back({fs - from, fe - fs, fragment.charFormatIndex(), block.blockFormatIndex()});
+            taken.text += QStringView(fragment.text()).mid(fs - fragment.position(), fe - fs);
         }
     }
     if (taken.pieces.empty()) return {};
-    taken.text = document.toRawText();
     taken.formats = document.allFormats();
     return taken.styledText();
 }

@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "editor/EditorBridge.h"
 #include "editor/FindBar.h"
 #include "support/Wait.h"
 #include "text/EditorCommands.h"
@@ -203,6 +204,61 @@ TEST_F(WriteBack, typingWritesStoredDataOnceAfterTheLastKeyAndPreviewOnEveryKey)
     EXPECT_FALSE(coordinator->hasPendingWriteBack());
     EXPECT_EQ(stored().string(), QString(20, QLatin1Char('a')));
     EXPECT_EQ(stored(), view->styledText());
+}
+
+// The preview is kept in step change by change; after every kind of edit it is the whole text.
+TEST_F(WriteBack, previewFollowsEveryKindOfEdit) {
+    open(body(QStringLiteral("Intro\n• milk")));
+    EditorBridge::shared().setTextView(view);
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"typing", [&] { type(QStringLiteral(" and eggs")); }},
+        {"list return", [&] { key(Qt::Key_Return); }},
+        {"list marker",
+         [&] {
+             type(QStringLiteral("x"));
+             key(Qt::Key_Return);
+             type(QStringLiteral("- b"));
+         }},
+        {"backspace at a line start",
+         [&] {
+             caretAt(6);
+             key(Qt::Key_Backspace);
+         }},
+        {"selection replaced",
+         [&] {
+             view->setSelectedRange({2, 6});
+             type(QStringLiteral("Z"));
+         }},
+        {"paste over lines",
+         [&] {
+             QGuiApplication::clipboard()->setText(QStringLiteral("p1\np2"));
+             view->setSelectedRange({1, 5});
+             key(Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"bridge command on every line",
+         [&] {
+             view->setSelectedRange({0, view->textLength()});
+             EditorBridge::shared().toggleList(ListStyle::numbered);
+         }},
+        {"undo", [&] { key(Qt::Key_Z, Qt::ControlModifier); }},
+        {"undo again", [&] { key(Qt::Key_Z, Qt::ControlModifier); }},
+        {"redo", [&] { key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }},
+        {"text replaced by loading, then typed",
+         [&] {
+             view->setStyledText(body(QStringLiteral("other\ntext")));
+             caretAt(5);
+             type(QStringLiteral("!"));
+         }},
+        {"delete everything",
+         [&] {
+             view->setSelectedRange({0, view->textLength()});
+             key(Qt::Key_Delete);
+         }},
+    };
+    for (const auto& [name, step] : steps) {
+        step();
+        EXPECT_EQ(recorder->preview, text()) << name;
+    }
 }
 
 TEST_F(WriteBack, aPendingEditLandsWhenTheViewIsDestroyed) {
@@ -420,6 +476,16 @@ TEST_F(Links, aTypedAddressBecomesALinkOnceItsWordEndsButNotInCode) {
     at.setPosition(5);
     EXPECT_EQ(at.charFormat().foreground().color(),
               Color::named(SemanticColor::linkColor).toQColor(Appearance::light));
+
+    // Return continuing a list finishes the item's last word too, in the same undo step.
+    key(Qt::Key_Return);
+    type(QStringLiteral("- see a.b@example.com"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(view->styledText().attributesAt(view->textLength() - 4).link,
+              QStringLiteral("mailto:a.b@example.com"));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(text().endsWith(QStringLiteral("• see a.b@example.com")));
+    EXPECT_FALSE(view->styledText().attributesAt(view->textLength() - 1).link);
 
     view->setTypingAttributes(EditorCommands::codeAttributes(NimbralTextView::fontSize()));
     key(Qt::Key_Return);
