@@ -12,9 +12,10 @@
 
 namespace nimbral {
 
-EditorContainer::EditorContainer(NoteStore& store, QWidget* parent)
+EditorContainer::EditorContainer(NoteStore& store, const Prefs& prefs, QWidget* parent)
     : QWidget(parent)
     , m_store(store) {
+    EditorBridge::shared().setPrefs(prefs);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_identity.reloadToken = -1;

@@ -10,6 +10,7 @@
 namespace nimbral {
 
 class NoteStore;
+class Prefs;
 
 // The editor column's content: the note editor of the selected note, made afresh when the
 // selection changes or the store reloads its notes from disk, and nothing when no note is selected.
@@ -18,7 +19,8 @@ class EditorContainer : public QWidget {
     Q_OBJECT
 
 public:
-    explicit EditorContainer(NoteStore& store, QWidget* parent = nullptr);
+    // The editors follow `prefs`, which must outlive them.
+    EditorContainer(NoteStore& store, const Prefs& prefs, QWidget* parent = nullptr);
 
     NoteEditor* noteEditor() const { return m_editor; }
     // Puts the keyboard focus into the note: its title line, or an older note's title field.

@@ -66,7 +66,7 @@ RootView::RootView(NoteStore& store, Prefs& prefs, AlertPresenter present, QWidg
     connect(m_toolbar, &EditorToolbar::sidebarToggled, this, &RootView::toggleSidebar);
     auto* container = new QWidget(editorColumn);
     m_editorStack = new QStackedLayout(container);
-    m_editor = new EditorContainer(store, container);
+    m_editor = new EditorContainer(store, prefs, container);
     m_empty = new EmptyStateView(store, container);
     m_editorStack->addWidget(m_editor);
     m_editorStack->addWidget(m_empty);

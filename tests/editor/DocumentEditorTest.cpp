@@ -41,7 +41,7 @@ protected:
         EditorBridge::shared().attach(*store);
         window = std::make_unique<QWidget>();
         window->resize(640, 900);
-        container = new EditorContainer(*store, window.get());
+        container = new EditorContainer(*store, settings.prefs, window.get());
         container->resize(640, 900);
         window->show();
         noteID = store->add(NoteKind::text);

@@ -14,7 +14,6 @@
 #include "views/StatusBar.h"
 
 #include <QAbstractButton>
-#include "editor/EditorBridge.h"
 #include "editor/EditorContainer.h"
 
 #include <QApplication>
@@ -39,7 +38,6 @@ protected:
         StoreFixture::SetUp();
         settings.prefs.setSidebarVisible(true);
         settings.prefs.setFoldersVisible(true);
-        EditorBridge::shared().setPrefs(settings.prefs);
         root = std::make_unique<RootView>(*store, settings.prefs,
                                           [](const Alert& alert) { return AlertDialog::present(alert); });
     }
