@@ -18,6 +18,8 @@ class BoardCardView : public QWidget {
     Q_OBJECT
 
 public:
+    // Edits the card's text in place, with the keyboard focus.
+    void beginEditing();
     static constexpr int maxLines = 12;
 
     BoardCardView(const BoardCard& card, const QUuid& column, QWidget* parent = nullptr);
@@ -66,7 +68,6 @@ protected:
 private:
     int textHeight(int textWidth) const;
     QColor paletteColor() const;
-    void beginEditing();
     void endEditing();
     void openMenu();
 

@@ -4,6 +4,7 @@
 #include "blocks/BoardCardView.h"
 #include "blocks/DragPayload.h"
 #include "blocks/Glyphs.h"
+#include "viewstyle/ScrollBarStyle.h"
 
 #include <QDragEnterEvent>
 #include <QHBoxLayout>
@@ -82,6 +83,7 @@ BoardColumnView::BoardColumnView(const BoardColumn& column, CardMaker makeCard, 
     scroll->viewport()->setAutoFillBackground(false);
     m_cardsBox->setAutoFillBackground(false);
     scroll->setWidget(m_cardsBox);
+    ScrollBarStyle::makeThin(*scroll);
     layout->addWidget(scroll, 1);
 
     connect(m_title, &QLineEdit::textEdited, this, &BoardColumnView::titleEdited);

@@ -4,6 +4,7 @@
 #include "blocks/BoardCardView.h"
 #include "blocks/BoardColumnView.h"
 #include "blocks/BoardEdits.h"
+#include "viewstyle/ScrollBarStyle.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -24,6 +25,7 @@ BoardView::BoardView(BoundNote note, QWidget* parent)
     m_scroll->setWidgetResizable(true);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->setAutoFillBackground(false);
+    ScrollBarStyle::makeThin(*m_scroll);
     m_row->setAutoFillBackground(false);
     m_rowLayout->setContentsMargins(14, 14, 14, 14);
     m_rowLayout->setSpacing(12);
@@ -53,7 +55,13 @@ BoardColumnView* BoardView::makeColumn(const BoardColumn& column) {
         editColumns([&](auto& columns) { return BoardEdits::setTitle(columns, id, title); });
     });
     connect(view, &BoardColumnView::addCardRequested, this, [this, id] {
-        editColumns([&](auto& columns) { return BoardEdits::addCard(columns, id).has_value(); });
+        std::optional<QUuid> added;
+        editColumns([&](auto& columns) {
+            added = BoardEdits::addCard(columns, id);
+            return added.has_value();
+        });
+        // A new card is for writing in at once.
+        if (BoardCardView* view = added ? card(*added) : nullptr) view->beginEditing();
     });
     connect(view, &BoardColumnView::clearCardsRequested, this,
             [this, id] { editColumns([&](auto& columns) { return BoardEdits::clearCards(columns, id); }); });

@@ -6,6 +6,7 @@
 #include "blocks/ChecklistProgress.h"
 #include "blocks/ChecklistRow.h"
 #include "blocks/Glyphs.h"
+#include "viewstyle/ScrollBarStyle.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -61,6 +62,7 @@ ChecklistView::ChecklistView(BoundNote note, bool embedded, const Prefs* prefs, 
         scroll->setWidgetResizable(true);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroll->setWidget(m_rowsBox);
+        ScrollBarStyle::makeThin(*scroll);
         scroll->viewport()->setAutoFillBackground(false);
         m_rowsBox->setAutoFillBackground(false);
         outer->addWidget(scroll, 1);

@@ -9,10 +9,10 @@
 #include "editor/SlashMenu.h"
 #include "model/DocumentBlocks.h"
 #include "store/NoteStore.h"
+#include "viewstyle/ScrollBarStyle.h"
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QScrollBar>
 #include <QSet>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -54,13 +54,7 @@ DocumentEditor::DocumentEditor(NoteStore& store, const QUuid& noteID, QWidget* p
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // A thin bar over the translucent window rather than the style's boxed one.
-    verticalScrollBar()->setStyleSheet(QStringLiteral(
-        "QScrollBar:vertical { background: transparent; width: 10px; margin: 2px; }"
-        "QScrollBar::handle:vertical { background: rgba(128, 128, 128, 0.45); border-radius: 3px;"
-        " min-height: 28px; }"
-        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"));
+    ScrollBarStyle::makeThin(*this);
     viewport()->setAutoFillBackground(false);
     m_column->setAutoFillBackground(false);
     m_layout->setContentsMargins(0, 6, 0, 6);

@@ -10,8 +10,7 @@ namespace nimbral {
 
 namespace {
 
-template <class View>
-StructuredView wrap(View* view) {
+template <class View> StructuredView wrap(View* view) {
     return {view, [view = QPointer<View>(view)] {
                 if (view) view->reload();
             }};

@@ -150,8 +150,7 @@ TEST_F(BoardViewTest, cardsAreAddedAndWrittenInPlace) {
     EXPECT_EQ(stored.columns[0].cards[0].colorIndex, 0);
     BoardCardView* added = card(0, 0);
     ASSERT_TRUE(test::waitUntil([&] { return added->isVisible() && added->height() > 0; }));
-    QTest::mouseClick(added, Qt::LeftButton, {}, added->textRect().center());
-    ASSERT_NE(added->editor(), nullptr);
+    ASSERT_NE(added->editor(), nullptr) << "a new card opens for writing";
     ASSERT_TRUE(test::waitUntil([&] { return added->editor()->hasFocus(); }));
     QTest::keyClicks(added->editor(), QStringLiteral("milk"));
     EXPECT_EQ(written(), QStringList({"one:milk", "two:X"}));
