@@ -17,7 +17,8 @@ void continueAfter(NoteStore& store, const QUuid& inserted) {
     const QList<Block>& blocks = note->blocks;
     for (qsizetype i = 0; i + 1 < blocks.size(); ++i) {
         if (blocks[i].id != inserted) continue;
-        QTimer::singleShot(0, &store, [next = blocks[i + 1].id] { EditorBridge::shared().focus(next, true); });
+        QTimer::singleShot(0, &store,
+                           [next = blocks[i + 1].id] { EditorBridge::shared().focus(next, true); });
         return;
     }
 }

@@ -47,7 +47,9 @@ BlockView::BlockView(const Block& block, NoteBinding note, QWidget* parent)
     layout->setContentsMargins(horizontalPadding, isChecklist ? 4 : 0, horizontalPadding,
                                isChecklist ? 4 : 0);
 
-    m_embedded = StructuredView::make(block.kind, proxy(block.kind), true, this);
+    m_embedded = StructuredView::make(
+        block.kind, proxy(block.kind), true, [this](BlockNav nav) { return onNavigate && onNavigate(nav); },
+        this);
     layout->addWidget(m_embedded.widget);
     if (hasHeight(block.kind)) {
         m_handle = new ResizeHandle(this);

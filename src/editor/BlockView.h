@@ -39,6 +39,7 @@ public:
 
     std::function<void(int)> onMove;
     std::function<void()> onDelete;
+    std::function<bool(BlockNav)> onNavigate; // the caret leaving the embedded view
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -140,6 +140,7 @@ QWidget* DocumentEditor::makeView(const Block& block, bool isTitleBlock) {
         auto* frame = new BlockView(block, m_note, m_column);
         frame->onMove = [this, id](int offset) { move(id, offset); };
         frame->onDelete = [this, id] { remove(id); };
+        frame->onNavigate = [this, id](BlockNav nav) { return navigate(id, nav); };
         return frame;
     }
     auto* editor = new BlockTextEditor({id, block.rtfd, isTitleBlock, isTitleBlock},

@@ -76,7 +76,7 @@ NoteEditor::NoteEditor(NoteStore& store, const QUuid& noteID, QWidget* parent)
         const StructuredView page = StructuredView::make(
             note.kind,
             BoundNote{[binding] { return binding.get(); }, [binding](const Note& n) { binding.set(n); }},
-            false, this);
+            false, {}, this);
         m_reload = page.reload;
         layout->addWidget(page.widget, 1);
     } else {

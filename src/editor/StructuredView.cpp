@@ -18,11 +18,15 @@ template <class View> StructuredView wrap(View* view) {
 
 } // namespace
 
-StructuredView StructuredView::make(NoteKind kind, BoundNote note, bool embedded, QWidget* parent) {
+StructuredView StructuredView::make(NoteKind kind, BoundNote note, bool embedded,
+                                    std::function<bool(BlockNav)> onNavigate, QWidget* parent) {
     const Prefs* prefs = &EditorBridge::shared().prefs();
     switch (kind) {
-    case NoteKind::checklist:
-        return wrap(new ChecklistView(std::move(note), embedded, prefs, parent));
+    case NoteKind::checklist: {
+        auto* checklist = new ChecklistView(std::move(note), embedded, prefs, parent);
+        checklist->onNavigate = std::move(onNavigate);
+        return wrap(checklist);
+    }
     case NoteKind::board:
         return wrap(new BoardView(std::move(note), parent));
     case NoteKind::mindmap:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blocks/BlockNav.h"
 #include "blocks/BoundNote.h"
 #include "model/NoteKind.h"
 
@@ -15,7 +16,9 @@ struct StructuredView {
     std::function<void()> reload;
 
     // `embedded` is true inside a block of a text note, false on the full page of an older note.
-    static StructuredView make(NoteKind kind, BoundNote note, bool embedded, QWidget* parent);
+    // `onNavigate` is asked when the caret leaves the view upwards or downwards.
+    static StructuredView make(NoteKind kind, BoundNote note, bool embedded,
+                               std::function<bool(BlockNav)> onNavigate, QWidget* parent);
 };
 
 } // namespace nimbral

@@ -55,12 +55,11 @@ std::optional<QUuid> removeEmptyLine(QList<Block>& blocks, const QUuid& id) {
 }
 
 std::optional<QUuid> neighbourText(const QList<Block>& blocks, const QUuid& id, int step) {
-    const QList<QUuid> ids = textBlockIDs(blocks);
-    const qsizetype k = ids.indexOf(id);
-    if (k < 0) return std::nullopt;
-    const qsizetype target = k + step;
-    if (target < 0 || target >= ids.size()) return std::nullopt;
-    return ids[target];
+    const qsizetype from = indexOf(blocks, id);
+    if (from < 0) return std::nullopt;
+    for (qsizetype i = from + step; i >= 0 && i < blocks.size(); i += step)
+        if (blocks[i].kind == BlockKind::text) return blocks[i].id;
+    return std::nullopt;
 }
 
 bool endWithText(QList<Block>& blocks) {

@@ -21,7 +21,7 @@ void remove(QList<Block>& blocks, const QUuid& id);
 // Backspace in an empty text block: removes it unless it is the title block and gives the text
 // block before it, which takes the caret. Structured blocks in between stay.
 std::optional<QUuid> removeEmptyLine(QList<Block>& blocks, const QUuid& id);
-// The text block `step` text blocks away (structured blocks skipped), if there is one.
+// The nearest text block before (`step` -1) or after (+1) the block, structured blocks skipped.
 std::optional<QUuid> neighbourText(const QList<Block>& blocks, const QUuid& id, int step);
 // Makes the last block a text block, appending an empty one when needed; true when it appended.
 bool endWithText(QList<Block>& blocks);

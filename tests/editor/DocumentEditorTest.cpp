@@ -1,6 +1,8 @@
 #include "editor/DocumentEditor.h"
 
 #include "../sync/SyncTestFolder.h"
+#include "blocks/ChecklistRow.h"
+#include "blocks/ChecklistView.h"
 #include "editor/BlockInsertion.h"
 #include "editor/BlockTextEditor.h"
 #include "editor/BlockTextView.h"
@@ -20,6 +22,8 @@
 #include "text/RichTextEditor.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -319,6 +323,55 @@ TEST_F(DocumentEditing, aPullThatReplacesTheOpenNoteRebuildsItWithoutAStaleWrite
 
     QTest::qWait(RichTextCoordinator::writeBackDelayMs + 200);
     EXPECT_EQ(note().blocks[0].preview, QStringLiteral("From elsewhere"));
+}
+
+// A checklist block edited in its view reaches the notes file, and a change from another computer
+// shows in the open view.
+TEST_F(DocumentEditing, aChecklistBlockRoundTripsThroughTheStoreAndItsFile) {
+    BlockInsertion::insertAfterFocus(*store, BlockKind::checklist);
+    settle();
+    const QUuid block = note().blocks[1].id;
+    auto* checklist = qobject_cast<ChecklistView*>(document()->blockView(block)->embedded());
+    ASSERT_TRUE(checklist);
+    checklist->entryField()->setFocus();
+    QTest::keyClicks(checklist->entryField(), "Milk");
+    QTest::keyClick(checklist->entryField(), Qt::Key_Return);
+    ASSERT_EQ(note().blocks[1].checklist.size(), 1);
+    store->saveNow();
+    QFile file(store->fileURL());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<Note> onDisk = NoteJson::decodeNotes(file.readAll()).value.value();
+    ASSERT_EQ(onDisk.size(), 1);
+    EXPECT_EQ(onDisk[0].blocks[1].checklist.value(0).text, "Milk");
+
+    Note remote = onDisk[0];
+    remote.blocks[1].checklist[0].done = true;
+    remote.blocks[1].checklist.append(ChecklistItem{QUuid::createUuid(), "Eggs", false});
+    remote.updated = Dates::now() + 60;
+    letFileTimeAdvance(store->fileURL());
+    ASSERT_FALSE(AtomicFile::write(store->fileURL(), NoteJson::encodeNotes({remote})));
+    store->pullFromDisk();
+    ASSERT_TRUE(waitUntil([&] { return document() && document()->blockView(block); }));
+    auto* shown = qobject_cast<ChecklistView*>(document()->blockView(block)->embedded());
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->rows().size(), 2);
+    EXPECT_TRUE(shown->rows()[0]->item().done);
+    EXPECT_EQ(shown->rows()[1]->item().text, "Eggs");
+}
+
+// Up out of the first row and down out of the entry field go to the text around the checklist.
+TEST_F(DocumentEditing, theCaretLeavesAChecklistForTheTextAroundIt) {
+    BlockInsertion::insertAfterFocus(*store, BlockKind::checklist);
+    settle();
+    auto* checklist = qobject_cast<ChecklistView*>(document()->blockView(note().blocks[1].id)->embedded());
+    checklist->entryField()->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return checklist->entryField()->hasFocus(); }));
+    key(Qt::Key_Down);
+    ASSERT_TRUE(waitUntil([&] { return textView(2)->hasFocus(); }));
+    checklist->entryField()->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return checklist->entryField()->hasFocus(); }));
+    key(Qt::Key_Up);
+    EXPECT_TRUE(waitUntil([&] { return titleView()->hasFocus(); }));
 }
 
 QStringList titles(const QList<SlashCommand>& commands) {

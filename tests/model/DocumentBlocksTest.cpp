@@ -73,7 +73,10 @@ TEST(DocumentBlocks, navigationSkipsStructuredBlocks) {
     EXPECT_EQ(DocumentBlocks::neighbourText(blocks, blocks[4].id, -1), blocks[1].id);
     EXPECT_EQ(DocumentBlocks::neighbourText(blocks, blocks[1].id, -1), std::nullopt);
     EXPECT_EQ(DocumentBlocks::neighbourText(blocks, blocks[4].id, +1), std::nullopt);
-    EXPECT_EQ(DocumentBlocks::neighbourText(blocks, blocks[0].id, +1), std::nullopt);
+    EXPECT_EQ(DocumentBlocks::neighbourText(blocks, blocks[0].id, +1), blocks[1].id)
+        << "out of a structured block";
+    EXPECT_EQ(DocumentBlocks::neighbourText(blocks, blocks[2].id, -1), blocks[1].id);
+    EXPECT_EQ(DocumentBlocks::neighbourText(blocks, blocks[0].id, -1), std::nullopt);
     EXPECT_EQ(DocumentBlocks::firstTextID(blocks), blocks[1].id);
 }
 
