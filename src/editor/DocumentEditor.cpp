@@ -8,11 +8,13 @@
 #include "editor/RichTextCoordinator.h"
 #include "editor/SlashMenu.h"
 #include "model/DocumentBlocks.h"
+#include "prefs/Prefs.h"
 #include "store/NoteStore.h"
 #include "viewstyle/ScrollBarStyle.h"
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSet>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -41,7 +43,34 @@ private:
     std::function<void()> m_clicked;
 };
 
+// A block not built yet: it stands at its estimated height until it scrolls near the viewport, so
+// a long note opens at the cost of what shows.
+class PendingBlock : public QWidget {
+public:
+    PendingBlock(int height, QWidget* parent)
+        : QWidget(parent) {
+        setFixedHeight(height);
+    }
+};
+
 constexpr int focusEndDelayMs = 80;
+// How far beyond the viewport blocks are built, in viewport heights, and how much a new editor
+// builds before it knows its size.
+constexpr double buildAhead = 1.0;
+constexpr int firstBuildHeight = 1800;
+
+int estimatedHeight(const Block& block, double fontSize) {
+    switch (block.kind) {
+    case BlockKind::text: {
+        const int lines = int(block.preview.count(u'\n')) + 1;
+        return std::max(int(BlockTextCoordinator::minimumHeight), int(lines * fontSize * 1.35) + 12);
+    }
+    case BlockKind::checklist:
+        return 8 + 30 * int(block.checklist.size() + 2);
+    default:
+        return int(block.height) + 12;
+    }
+}
 
 } // namespace
 
@@ -69,8 +98,11 @@ DocumentEditor::DocumentEditor(NoteStore& store, const QUuid& noteID, QWidget* p
         if (note.blocks.isEmpty()) note.blocks = {Block(BlockKind::text)};
         m_note.set(note);
     }
+    m_buildBudget = firstBuildHeight;
     sync();
+    m_buildBudget.reset();
     connect(&store, &NoteStore::notesChanged, this, &DocumentEditor::sync);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &DocumentEditor::buildVisible);
     // A click on a structured block makes it the block the next insertion goes after.
     qApp->installEventFilter(this);
 }
@@ -95,28 +127,16 @@ void DocumentEditor::sync() {
 
     QList<QUuid> order;
     order.reserve(blocks.size());
-    QSet<QUuid> present;
     for (const Block& block : blocks) {
         order.append(block.id);
-        present.insert(block.id);
         if (QWidget* view = m_views.value(block.id)) {
+            if (block.kind == BlockKind::text) continue;
             if (auto* frame = qobject_cast<BlockView*>(view)) frame->setBlock(block);
         } else {
-            m_views.insert(block.id, makeView(block, block.id == titleID));
+            m_views.insert(block.id, makeViewOrPending(block, block.id == titleID));
         }
     }
-    // Views of blocks that went; the editor of a block may be the one handling the key that
-    // removed it, so it goes on the next turn.
-    for (auto it = m_views.begin(); it != m_views.end();) {
-        if (present.contains(it.key())) {
-            ++it;
-            continue;
-        }
-        m_layout->removeWidget(it.value());
-        it.value()->hide();
-        it.value()->deleteLater();
-        it = m_views.erase(it);
-    }
+    if (m_views.size() > blocks.size()) removeViewsNotIn(order);
     if (order != m_order) {
         for (QWidget* view : std::as_const(m_views))
             m_layout->removeWidget(view);
@@ -132,6 +152,69 @@ void DocumentEditor::sync() {
         }
         m_titleID = titleID;
     }
+}
+
+// Views of blocks that went; the editor of a block may be the one handling the key that removed
+// it, so it goes on the next turn.
+void DocumentEditor::removeViewsNotIn(const QList<QUuid>& order) {
+    const QSet<QUuid> present(order.cbegin(), order.cend());
+    for (auto it = m_views.begin(); it != m_views.end();) {
+        if (present.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        m_layout->removeWidget(it.value());
+        it.value()->hide();
+        it.value()->deleteLater();
+        it = m_views.erase(it);
+    }
+}
+
+QWidget* DocumentEditor::makeViewOrPending(const Block& block, bool isTitleBlock) {
+    if (!m_buildBudget || *m_buildBudget > 0) {
+        QWidget* view = makeView(block, isTitleBlock);
+        if (m_buildBudget)
+            *m_buildBudget -= estimatedHeight(block, EditorBridge::shared().prefs().fontSize());
+        return view;
+    }
+    return new PendingBlock(estimatedHeight(block, EditorBridge::shared().prefs().fontSize()), m_column);
+}
+
+QWidget* DocumentEditor::ensureView(const QUuid& id) {
+    QWidget* view = m_views.value(id);
+    if (!dynamic_cast<PendingBlock*>(view)) return view;
+    const QList<Block> blocks = m_note.get().blocks;
+    const auto block =
+        std::find_if(blocks.cbegin(), blocks.cend(), [&](const Block& b) { return b.id == id; });
+    if (block == blocks.cend()) return view;
+    QWidget* built = makeView(*block, id == m_titleID);
+    delete m_layout->replaceWidget(view, built);
+    view->deleteLater();
+    built->show();
+    m_views.insert(id, built);
+    return built;
+}
+
+void DocumentEditor::buildVisible() {
+    const int top = verticalScrollBar()->value();
+    const int ahead = int(viewport()->height() * buildAhead);
+    const QRect wanted(0, top - ahead, m_column->width(), viewport()->height() + 2 * ahead);
+    bool built = false;
+    for (const QUuid& id : std::as_const(m_order)) {
+        QWidget* view = m_views.value(id);
+        if (dynamic_cast<PendingBlock*>(view) && view->geometry().intersects(wanted)) {
+            ensureView(id);
+            built = true;
+        }
+    }
+    // Built blocks take their real heights, which moves the ones still waiting: look again once
+    // the column is laid out.
+    if (built) QTimer::singleShot(0, this, &DocumentEditor::buildVisible);
+}
+
+void DocumentEditor::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    QTimer::singleShot(0, this, &DocumentEditor::buildVisible);
 }
 
 QWidget* DocumentEditor::makeView(const Block& block, bool isTitleBlock) {
@@ -171,6 +254,7 @@ bool DocumentEditor::navigate(const QUuid& from, BlockNav nav) {
     const int step = nav == BlockNav::down || nav == BlockNav::right ? +1 : -1;
     const std::optional<QUuid> target = DocumentBlocks::neighbourText(m_note.get().blocks, from, step);
     if (!target) return false;
+    ensureView(*target);
     EditorBridge::shared().focus(*target, step > 0);
     return true;
 }
@@ -179,13 +263,18 @@ void DocumentEditor::deleteEmptyLine(const QUuid& id) {
     std::optional<QUuid> previous;
     editBlocks([&](QList<Block>& blocks) { previous = DocumentBlocks::removeEmptyLine(blocks, id); });
     if (!previous) return;
-    QTimer::singleShot(0, this, [target = *previous] { EditorBridge::shared().focus(target, false); });
+    QTimer::singleShot(0, this, [this, target = *previous] {
+        ensureView(target);
+        EditorBridge::shared().focus(target, false);
+    });
 }
 
 void DocumentEditor::focusEnd() {
     editBlocks([](QList<Block>& blocks) { DocumentBlocks::endWithText(blocks); });
     QTimer::singleShot(focusEndDelayMs, this, [this] {
-        if (!m_order.isEmpty()) EditorBridge::shared().focus(m_order.last(), false);
+        if (m_order.isEmpty()) return;
+        ensureView(m_order.last());
+        EditorBridge::shared().focus(m_order.last(), false);
     });
 }
 

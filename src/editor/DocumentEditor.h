@@ -32,6 +32,8 @@ public:
     BlockTextEditor* textEditor(const QUuid& id) const;
     BlockView* blockView(const QUuid& id) const;
     QWidget* endArea() const { return m_endArea; }
+    // Builds the block's view now if it is still waiting to scroll into sight.
+    QWidget* ensureView(const QUuid& id);
 
     void move(const QUuid& id, int offset);
     void remove(const QUuid& id);
@@ -41,11 +43,16 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Brings the column in line with the note's blocks.
     void sync();
     QWidget* makeView(const Block& block, bool isTitleBlock);
+    // While the document is first built, views up to a height; later blocks wait to be seen.
+    QWidget* makeViewOrPending(const Block& block, bool isTitleBlock);
+    void buildVisible();
+    void removeViewsNotIn(const QList<QUuid>& order);
     void editBlocks(const std::function<void(QList<Block>&)>& change);
 
     NoteStore& m_store;
@@ -56,6 +63,7 @@ private:
     QHash<QUuid, QWidget*> m_views;
     QList<QUuid> m_order;
     std::optional<QUuid> m_titleID;
+    std::optional<int> m_buildBudget; // set while the document is first built
 };
 
 } // namespace nimbral

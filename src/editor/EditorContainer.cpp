@@ -1,6 +1,7 @@
 #include "editor/EditorContainer.h"
 
 #include "editor/BlockTextCoordinator.h"
+#include "editor/DocumentEditor.h"
 #include "editor/EditorBridge.h"
 #include "editor/NimbralTextView.h"
 #include "editor/NoteEditor.h"
@@ -46,7 +47,7 @@ void EditorContainer::follow() {
         m_editor = new NoteEditor(m_store, *identity.note, this);
         layout()->addWidget(m_editor);
         // After the new editors have taken the focus they take on their own.
-        if (kept) QTimer::singleShot(0, this, [caret = *kept] { restore(caret); });
+        if (kept) QTimer::singleShot(0, this, [this, caret = *kept] { restore(caret); });
     }
     Q_EMIT noteEditorChanged();
 }
@@ -65,6 +66,7 @@ std::optional<EditorContainer::Caret> EditorContainer::caret() const {
 }
 
 void EditorContainer::restore(const Caret& caret) {
+    if (m_editor && m_editor->document()) m_editor->document()->ensureView(caret.block);
     NimbralTextView* view = EditorBridge::shared().view(caret.block);
     if (!view) return;
     const int length = view->textLength();

@@ -45,7 +45,7 @@ private:
     Identity currentIdentity() const;
     void follow();
     std::optional<Caret> caret() const;
-    static void restore(const Caret& caret);
+    void restore(const Caret& caret);
 
     NoteStore& m_store;
     Identity m_identity;

@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -323,6 +324,44 @@ TEST_F(DocumentEditing, aPullThatReplacesTheOpenNoteRebuildsItWithoutAStaleWrite
 
     QTest::qWait(RichTextCoordinator::writeBackDelayMs + 200);
     EXPECT_EQ(note().blocks[0].preview, QStringLiteral("From elsewhere"));
+}
+
+// A long note builds the blocks that show; the rest are built as they scroll into sight or the
+// caret moves into them.
+TEST_F(DocumentEditing, aLongNoteBuildsOnlyWhatShows) {
+    Note n = note();
+    n.blocks.clear();
+    for (int i = 0; i < 80; ++i) {
+        Block block(BlockKind::text);
+        block.preview = QStringLiteral("Line one %1\nline two\nline three\nline four").arg(i);
+        block.rtfd = RichTextEditor::data(StyledText(block.preview));
+        n.blocks.append(block);
+    }
+    store->binding(noteID).set(n);
+    store->setSelectedID(std::nullopt);
+    store->setSelectedID(noteID);
+    ASSERT_TRUE(waitUntil([&] { return document() && titleView(); }));
+    const QList<Block> blocks = note().blocks;
+    EXPECT_FALSE(document()->textEditor(blocks.last().id)) << "the last block waits";
+
+    // Down from a built block into one that waits builds it and moves the caret there.
+    const int waiting = int(std::find_if(blocks.cbegin(), blocks.cend(),
+                                         [&](const Block& b) { return !document()->textEditor(b.id); }) -
+                            blocks.cbegin());
+    ASSERT_LT(waiting, blocks.size());
+    BlockTextView* before = document()->textEditor(blocks[waiting - 1].id)->textView();
+    before->setFocus();
+    before->setSelectedRange({before->textLength(), 0});
+    ASSERT_TRUE(waitUntil([&] { return before->hasFocus(); }));
+    key(Qt::Key_Down);
+    ASSERT_TRUE(document()->textEditor(blocks[waiting].id));
+    EXPECT_TRUE(
+        waitUntil([&] { return document()->textEditor(blocks[waiting].id)->textView()->hasFocus(); }));
+    QScrollBar* bar = document()->verticalScrollBar();
+    EXPECT_TRUE(waitUntil([&] { return document()->textEditor(blocks.last().id); }, 5000,
+                          [&] { bar->setValue(bar->maximum()); }));
+
+    EXPECT_EQ(note().blocks, blocks) << "building a view changes nothing stored";
 }
 
 // A checklist block edited in its view reaches the notes file, and a change from another computer
