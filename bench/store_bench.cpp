@@ -142,7 +142,7 @@ void firstWriteAfterLoad(benchmark::State& state, bool byTheStore) {
         state.PauseTiming();
         prepareLibrary(int(state.range(0)));
         {
-            NoteStore store;
+            NoteStore store(bench::settings().defaults, bench::settings().prefs);
             store.saveNow();
             editOneNote(store, 1);
             state.ResumeTiming();
