@@ -4,10 +4,9 @@
 #include "editor/EditorBridge.h"
 #include "editor/FindBar.h"
 #include "editor/NimbralTextView.h"
-#include "editor/RichTextCoordinator.h"
+#include "support/FormattingText.h"
 #include "support/TestSettings.h"
 #include "support/Wait.h"
-#include "text/RichTextEditor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,15 +28,7 @@ double bodySize() {
 }
 
 StyledText body(const QString& text, std::optional<ParagraphStyle> style = std::nullopt) {
-    Attributes attributes = RichTextEditor::defaultAttributes(bodySize());
-    attributes.paragraphStyle = style;
-    return StyledText(text, attributes);
-}
-
-ParagraphStyle spaced(double lineSpacing) {
-    ParagraphStyle style;
-    style.lineSpacing = lineSpacing;
-    return style;
+    return test::bodyText(text, bodySize(), style);
 }
 
 // The application's window holding one text view, focused; menu items are triggered as the menu
@@ -48,9 +39,8 @@ protected:
         EditorBridge::shared().setPrefs(settings.prefs);
         delegate = std::make_unique<AppDelegate>(settings.defaults, settings.prefs);
         auto* content = new QWidget;
-        view = new NimbralTextView(content);
+        view = test::formattingTextView(content);
         view->setGeometry(0, 0, 600, 400);
-        new RichTextCoordinator(view, {[](const std::optional<QByteArray>&) {}, [](const QString&) {}});
         delegate->setContent(content);
         delegate->launch({}, false);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&delegate->window()));
@@ -136,7 +126,7 @@ TEST_F(FormatMenu, formatItemsRunTheirCommandOnTheFocusedTextView) {
          "Line Spacing",
          [](const StyledText& t) { EXPECT_EQ(t.attributesAt(0).paragraphStyle->lineSpacing, 2); }},
         {C::fmtLessSpace,
-         body(hello, spaced(4)),
+         body(hello, test::lineSpacing(4)),
          {0, 0},
          "Line Spacing",
          [](const StyledText& t) { EXPECT_EQ(t.attributesAt(0).paragraphStyle->lineSpacing, 2); }},

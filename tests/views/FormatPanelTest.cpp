@@ -2,8 +2,8 @@
 
 #include "editor/EditorBridge.h"
 #include "editor/NimbralTextView.h"
-#include "editor/RichTextCoordinator.h"
 #include "store/StoreFixture.h"
+#include "support/FormattingText.h"
 #include "support/Wait.h"
 #include "text/RichTextEditor.h"
 #include "views/RootView.h"
@@ -29,14 +29,8 @@ double bodySize() {
     return fresh.prefs.fontSize();
 }
 
-StyledText body(const QString& text) {
-    return StyledText(text, RichTextEditor::defaultAttributes(bodySize()));
-}
-
-StyledText withParagraphStyle(const QString& text, const ParagraphStyle& style) {
-    StyledText styled = body(text);
-    styled.addAttribute(AttributeKey::paragraphStyle, style, {0, styled.length()});
-    return styled;
+StyledText body(const QString& text, std::optional<ParagraphStyle> style = std::nullopt) {
+    return test::bodyText(text, bodySize(), style);
 }
 
 StyledText bold(const QString& text) {
@@ -44,12 +38,6 @@ StyledText bold(const QString& text) {
     styled.addAttribute(AttributeKey::font, FontDescription::system(bodySize()).withBold(),
                         {0, styled.length()});
     return styled;
-}
-
-ParagraphStyle spaced(double lineSpacing) {
-    ParagraphStyle style;
-    style.lineSpacing = lineSpacing;
-    return style;
 }
 
 // A window with a text view and a button the panel pops up under, the panel open over it.
@@ -60,9 +48,8 @@ protected:
         host = std::make_unique<QWidget>();
         host->resize(500, 300);
         anchor = new QPushButton(QStringLiteral("Format"), host.get());
-        view = new NimbralTextView(host.get());
+        view = test::formattingTextView(host.get());
         view->setGeometry(0, 40, 500, 260);
-        new RichTextCoordinator(view, {[](const std::optional<QByteArray>&) {}, [](const QString&) {}});
     }
     void TearDown() override {
         if (panel) panel->close();
@@ -191,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Checkbox List",
             [](const NimbralTextView& v) { EXPECT_EQ(v.styledText().string(), QStringLiteral("☐ milk")); }},
         ControlCase{"Align left",
-                    withParagraphStyle(hello, spaced(6)),
+                    body(hello, test::lineSpacing(6)),
                     {0, 0},
                     "Align",
                     [](const NimbralTextView& v) {
@@ -234,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(v.styledText().attributesAt(0).paragraphStyle->lineSpacing, 2);
                     }},
         ControlCase{"Less space between lines",
-                    withParagraphStyle(hello, spaced(4)),
+                    body(hello, test::lineSpacing(4)),
                     {0, 0},
                     "Line Spacing",
                     [](const NimbralTextView& v) {
