@@ -102,9 +102,10 @@ FormatPanel::FormatPanel(EditorBridge& bridge, QWidget* parent)
     autoFormat->setAccessibleDescription(autoTip);
     autoFormat->setFocusPolicy(Qt::TabFocus);
     autoFormat->setMinimumHeight(32);
-    autoFormat->setStyleSheet(QStringLiteral("QPushButton { background: palette(highlight); color: "
-                                             "palette(highlighted-text); border: none; border-radius: 6px; "
-                                             "padding: 4px 12px; font-weight: 600; }"));
+    autoFormat->setStyleSheet(QStringLiteral(
+        "QPushButton { background: palette(highlight); color: palette(highlighted-text); border: none; "
+        "border-radius: 6px; padding: 4px 12px; font-weight: 600; }"
+        "QPushButton:focus { border: 2px solid palette(highlighted-text); }"));
     connect(autoFormat, &QPushButton::clicked, this, [this] {
         m_bridge.autoFormat();
         returnFocus();
@@ -128,7 +129,10 @@ void FormatPanel::addStyleRows(QVBoxLayout* column) {
         row->setFocusPolicy(Qt::TabFocus);
         row->setFont(ViewText::sized(font(), style.labelSize, style.labelWeight));
         row->setStyleSheet(
-            QStringLiteral("QPushButton { text-align: left; padding: 4px 8px; border: none; }"));
+            QStringLiteral("QPushButton { text-align: left; padding: 4px 8px; border: 1px solid transparent; "
+                           "border-radius: 4px; }"
+                           "QPushButton:hover { background: rgba(127, 127, 127, 0.12); }"
+                           "QPushButton:focus { border-color: palette(highlight); }"));
         row->setAccessibleName(QLatin1String(style.name));
         connect(row, &QPushButton::clicked, this, [this, style] {
             const double size = style.size > 0 ? style.size : NimbralTextView::fontSize();
