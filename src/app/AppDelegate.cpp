@@ -4,6 +4,7 @@
 #include "app/AppIcon.h"
 #include "app/AppleNotesImportDialogs.h"
 #include "app/BubbleView.h"
+#include "app/FormatCommands.h"
 #include "app/HotKeyCenter.h"
 #include "app/LaunchShortcuts.h"
 #include "app/MainWindow.h"
@@ -13,6 +14,7 @@
 #include "app/SettingsWindow.h"
 #include "app/WindowButtons.h"
 #include "app/WindowHints.h"
+#include "editor/EditorBridge.h"
 #include "hotkeys/HotKeyBackend.h"
 #include "platform/UserDefaults.h"
 #include "prefs/Prefs.h"
@@ -612,7 +614,6 @@ void AppDelegate::perform(MenuCommand command) {
     case C::zoom:
         m_window->isMaximized() ? m_window->showNormal() : m_window->showMaximized();
         break;
-    // The editors and speech answer these from inside the window.
     case C::find:
     case C::findNext:
     case C::fmtAuto:
@@ -631,6 +632,9 @@ void AppDelegate::perform(MenuCommand command) {
     case C::fmtChecks:
     case C::showFonts:
     case C::showColors:
+        FormatCommands::perform(command, EditorBridge::shared(), m_window.get());
+        break;
+    // Speech answers these from inside the window.
     case C::speak:
     case C::stopSpeaking:
     case C::dictate:

@@ -230,4 +230,19 @@ void EditorBridge::setTextColor(const std::optional<Color>& color) {
     apply(AttributeKey::foregroundColor, color ? AttributeValue(*color) : AttributeValue(), tr("Text Color"));
 }
 
+void EditorBridge::setFont(const FontDescription& font) {
+    apply(AttributeKey::font, font, tr("Font"));
+}
+
+void EditorBridge::insertAsTyped(const QString& text) {
+    NimbralTextView* view = m_textView;
+    if (!view) return;
+    view->setFocus(Qt::OtherFocusReason);
+    const TextRange selection = view->selectedRange();
+    const int end = selection.location + int(text.size());
+    view->apply(
+        TextChange{selection, StyledText(text, view->typingAttributes()), {end, 0}, {}, std::nullopt});
+    view->ensureCursorVisible();
+}
+
 } // namespace nimbral

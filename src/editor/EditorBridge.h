@@ -77,6 +77,10 @@ public:
     void outdent();
     void setHighlight(const std::optional<Color>& color);
     void setTextColor(const std::optional<Color>& color);
+    // The font of the selection, or of what is typed next when nothing is selected.
+    void setFont(const FontDescription& font);
+    // Puts the caret back in the current view and inserts `text` at its selection as if typed.
+    void insertAsTyped(const QString& text);
 
 Q_SIGNALS:
     void textViewChanged();

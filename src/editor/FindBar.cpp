@@ -32,6 +32,14 @@ void FindBar::open() {
     m_field->selectAll();
 }
 
+void FindBar::findNext() {
+    if (m_field->text().isEmpty()) {
+        open();
+        return;
+    }
+    find(false, false);
+}
+
 bool FindBar::find(bool backward, bool fromSelectionStart) {
     const QString needle = m_field->text();
     if (needle.isEmpty()) return false;

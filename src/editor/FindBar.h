@@ -16,6 +16,8 @@ public:
     explicit FindBar(QTextEdit* view);
 
     void open();
+    // Selects the next match of the field's text; opens the bar when there is nothing to find.
+    void findNext();
     QLineEdit* field() const { return m_field; }
 
 protected:

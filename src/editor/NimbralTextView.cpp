@@ -445,6 +445,11 @@ void NimbralTextView::showFindBar() {
     m_findBar->open();
 }
 
+void NimbralTextView::findNext() {
+    if (!m_findBar) return showFindBar();
+    m_findBar->findNext();
+}
+
 void NimbralTextView::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Find)) {
         showFindBar();

@@ -92,6 +92,8 @@ public:
     // Ticks or unticks the check box under a point of the viewport; false when there is none.
     bool toggleCheckBox(const QPoint& position);
     void showFindBar();
+    // The next match of the find bar's text, or the find bar when nothing has been looked for yet.
+    void findNext();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,7 +1,9 @@
 #include "views/EditorToolbar.h"
 
+#include "editor/EditorBridge.h"
 #include "prefs/Prefs.h"
 #include "store/NoteStore.h"
+#include "views/FormatPanel.h"
 #include "views/IconButton.h"
 #include "views/LeadingSpace.h"
 #include "views/SearchField.h"
@@ -87,6 +89,8 @@ EditorToolbar::EditorToolbar(NoteMenu menu, QWidget* parent)
     m_insertMenu->setPopupMode(QToolButton::InstantPopup);
     m_format = addButton(insert, QStringLiteral("textformat"), QStringLiteral("Text styles and formatting"));
     connect(m_format, &QToolButton::clicked, this, &EditorToolbar::formatRequested);
+    connect(m_format, &QToolButton::clicked, this,
+            [this] { FormatPanel::popUp(EditorBridge::shared(), m_format); });
 
     auto* speech = newGroup(bar);
     connect(addButton(speech, QStringLiteral("speaker.wave.2"),
