@@ -225,17 +225,6 @@ void SlashMenu::insertBlock(BlockKind kind) {
     if (m_store) BlockInsertion::insertAtCursor(*m_store, kind);
 }
 
-void SlashMenu::insertDivider() {
-    NimbralTextView* view = EditorBridge::shared().textView();
-    if (!view) return;
-    view->setFocus(Qt::OtherFocusReason);
-    const TextRange selection = view->selectedRange();
-    const QString rule = QString(20, QChar(0x2500)) + u'\n';
-    const int end = selection.location + int(rule.size());
-    view->apply(
-        TextChange{selection, StyledText(rule, view->typingAttributes()), {end, 0}, {}, std::nullopt});
-}
-
 SlashMenuHooks SlashMenu::hooks() {
     return SlashMenuHooks{
         [](NimbralTextView& view, EditorCommand command) { return shared().handle(view, command); },

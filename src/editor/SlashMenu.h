@@ -60,7 +60,6 @@ Q_SIGNALS:
 private:
     SlashMenu() = default;
     void insertBlock(BlockKind kind);
-    void insertDivider();
     // The text between the "/" and the caret, or none when the menu may not stay open.
     std::optional<QString> filterText() const;
 
