@@ -98,7 +98,7 @@ const QList<SlashCommand>& SlashMenu::commands() {
              "minus",
              "",
              {"divider", "line", "hr", "separator"},
-             [] { shared().insertDivider(); }},
+             [&bridge] { bridge.insertAsTyped(QString(20, QChar(0x2500)) + u'\n'); }},
             {"Date", "calendar", "", {"date", "time", "today", "now"}, [&bridge] { bridge.insertDate(); }},
             {"Auto Format",
              "sparkles",
