@@ -14,27 +14,6 @@ QColor named(SemanticColor color, const QPalette& palette) {
 
 } // namespace
 
-QFont font(int pointSize, QFont::Weight weight) {
-    QFont font = QApplication::font();
-    font.setPixelSize(pointSize);
-    font.setWeight(weight);
-    return font;
-}
-
-bool isDark(const QPalette& palette) {
-    return palette.color(QPalette::Window).lightness() < 128;
-}
-
-QColor primary(const QPalette& palette, double opacity) {
-    QColor color = palette.color(QPalette::WindowText);
-    color.setAlphaF(float(opacity));
-    return color;
-}
-
-QColor secondary(const QPalette& palette) {
-    return primary(palette, 0.55);
-}
-
 QColor tertiary(const QPalette& palette) {
     return primary(palette, 0.3);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "viewstyle/TextColors.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPalette>
@@ -8,12 +10,11 @@ class QWidget;
 
 namespace nimbral::ViewStyle {
 
-// The system font at a pixel size equal to its point size, so a 13-point title is 13 pixels.
-QFont font(int pointSize, QFont::Weight weight = QFont::Normal);
-// The primary text colour at an opacity.
-QColor primary(const QPalette& palette, double opacity = 1.0);
-QColor secondary(const QPalette& palette);
-bool isDark(const QPalette& palette);
+using TextColors::font;
+using TextColors::isDark;
+using TextColors::primary;
+using TextColors::secondary;
+
 // Marks a widget's text as secondary; `applySecondary` colours every marked widget under `root`
 // from the root's palette, again whenever the appearance changes.
 void markSecondary(QWidget* widget);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+
+// The fonts and semantic text colours every view draws with, resolved against a widget's palette.
+namespace nimbral::TextColors {
+
+// The system font at a pixel size equal to its point size, so a 13-point title is 13 pixels.
+QFont font(int pointSize, QFont::Weight weight = QFont::Normal);
+// The primary text colour at an opacity; the secondary text colour.
+QColor primary(const QPalette& palette, double opacity = 1.0);
+QColor secondary(const QPalette& palette);
+bool isDark(const QPalette& palette);
+
+} // namespace nimbral::TextColors
