@@ -328,12 +328,13 @@ Decoded<QList<T>> decodeFile(const QByteArray& bytes, const char* what, Decode d
     };
     std::vector<std::future<DecodedRange<T>>> others;
     for (size_t part = 1; part < ranges; ++part)
-        others.push_back(std::async(std::launch::async, decodePart, part));
+        // A range that gets no thread of its own (none left to start) is decoded here when joined.
+        others.push_back(std::async(std::launch::async | std::launch::deferred, decodePart, part));
     DecodedRange<T> joined = decodePart(0);
     joined.list.reserve(qsizetype(all.size()));
     for (auto& other : others) {
+        if (joined.error) break;
         DecodedRange<T> part = other.get();
-        if (joined.error) continue;
         joined.list.append(std::move(part.list));
         joined.error = std::move(part.error);
     }
