@@ -4,8 +4,13 @@
 #include "base/JsonWriter.h"
 #include "model/Uuid.h"
 
+#include <algorithm>
 #include <cmath>
+#include <future>
 #include <simdjson.h>
+#include <span>
+#include <thread>
+#include <vector>
 
 namespace nimbral::NoteJson {
 namespace {
@@ -271,6 +276,34 @@ template <class T> void readRecord(element value, std::string_view key, T& recor
     });
 }
 
+template <class T> struct DecodedRange {
+    QList<T> list;
+    std::optional<QString> error; // the first bad item's, decoding stops there
+};
+
+template <class T, class Decode>
+DecodedRange<T> decodeRange(std::span<const element> items, size_t firstIndex, const char* what,
+                            const Decode& decode) {
+    DecodedRange<T> out;
+    out.list.reserve(qsizetype(items.size()));
+    size_t index = firstIndex;
+    for (const element item : items) {
+        try {
+            out.list.append(decode(item));
+        } catch (const DecodeError& error) {
+            out.error =
+                QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(what)).arg(index).arg(error.description);
+            break;
+        }
+        ++index;
+    }
+    return out;
+}
+
+// Items decode independently, so a long file is shared out in ranges among the cores; the ranges
+// are joined in order and the error of the first bad item is the one reported, as in one pass.
+constexpr size_t itemsPerThread = 1000;
+
 template <class T, class Decode>
 Decoded<QList<T>> decodeFile(const QByteArray& bytes, const char* what, Decode decode) {
     simdjson::dom::parser parser;
@@ -278,26 +311,35 @@ Decoded<QList<T>> decodeFile(const QByteArray& bytes, const char* what, Decode d
     element root;
     if (const auto error = parser.parse(bytes.constData(), size_t(bytes.size()), !padded).get(root))
         return {std::nullopt, QString::fromUtf8(simdjson::error_message(error))};
+    array items;
     try {
-        const array items = arrayValue(root, what);
-        QList<T> list;
-        list.reserve(qsizetype(items.size()));
-        qsizetype index = 0;
-        for (element item : items) {
-            try {
-                list.append(decode(item));
-            } catch (const DecodeError& error) {
-                throw DecodeError{QStringLiteral("%1 %2: %3")
-                                      .arg(QString::fromLatin1(what))
-                                      .arg(index)
-                                      .arg(error.description)};
-            }
-            ++index;
-        }
-        return {std::move(list), {}};
+        items = arrayValue(root, what);
     } catch (const DecodeError& error) {
         return {std::nullopt, error.description};
     }
+    const std::vector<element> all(items.begin(), items.end());
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t ranges = std::clamp<size_t>(all.size() / itemsPerThread, 1, cores);
+    const size_t rangeSize = (all.size() + ranges - 1) / ranges;
+    const auto decodePart = [&](size_t part) {
+        const size_t first = std::min(part * rangeSize, all.size());
+        return decodeRange<T>(std::span(all).subspan(first, std::min(rangeSize, all.size() - first)), first,
+                              what, decode);
+    };
+    std::vector<std::future<DecodedRange<T>>> others;
+    for (size_t part = 1; part < ranges; ++part)
+        // A range that gets no thread of its own (none left to start) is decoded here when joined.
+        others.push_back(std::async(std::launch::async | std::launch::deferred, decodePart, part));
+    DecodedRange<T> joined = decodePart(0);
+    joined.list.reserve(qsizetype(all.size()));
+    for (auto& other : others) {
+        if (joined.error) break;
+        DecodedRange<T> part = other.get();
+        joined.list.append(std::move(part.list));
+        joined.error = std::move(part.error);
+    }
+    if (joined.error) return {std::nullopt, *joined.error};
+    return {std::move(joined.list), {}};
 }
 
 // Encoders, driven by the same field lists.

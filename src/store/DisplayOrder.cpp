@@ -4,6 +4,15 @@
 #include <vector>
 
 namespace nimbral {
+namespace {
+
+// Whether `a` is listed before `b`, for notes and for their sort keys alike.
+template <class T> bool comesBefore(const T& a, const T& b) {
+    if (a.pinned != b.pinned) return a.pinned;
+    return a.updated > b.updated;
+}
+
+} // namespace
 
 QList<Note> DisplayOrder::sorted(const QList<Note>& notes) {
     return sorted(notes, [](const Note&) { return true; });
@@ -19,15 +28,18 @@ QList<Note> DisplayOrder::sorted(const QList<Note>& notes, const std::function<b
     keys.reserve(size_t(notes.size()));
     for (qsizetype i = 0; i < notes.size(); ++i)
         if (keep(notes[i])) keys.push_back({notes[i].pinned, notes[i].updated, i});
-    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-        if (a.pinned != b.pinned) return a.pinned;
-        return a.updated > b.updated;
-    });
+    std::stable_sort(keys.begin(), keys.end(), comesBefore<Key>);
     QList<Note> out;
     out.reserve(qsizetype(keys.size()));
     for (const Key& key : keys)
         out.append(notes[key.index]);
     return out;
+}
+
+const Note* DisplayOrder::first(const QList<Note>& notes) {
+    // The first of equals, as the stable sort keeps them.
+    const auto found = std::min_element(notes.cbegin(), notes.cend(), comesBefore<Note>);
+    return found == notes.cend() ? nullptr : &*found;
 }
 
 } // namespace nimbral

@@ -14,6 +14,8 @@ struct DisplayOrder {
     static QList<Note> sorted(const QList<Note>& notes);
     // Only the notes `keep` accepts, without copying the others first.
     static QList<Note> sorted(const QList<Note>& notes, const std::function<bool(const Note&)>& keep);
+    // The note that sorts first, found without copying any note; null for no notes.
+    static const Note* first(const QList<Note>& notes);
 };
 
 } // namespace nimbral

@@ -45,10 +45,9 @@ std::optional<QList<Note>> NoteFiles::loadNotes(bool usePreload) {
     if (usePreload) loaded = NotePreload::take(m_notesFile);
     if (!loaded) {
         loaded.emplace();
-        loaded->bytes = AtomicFile::read(m_notesFile);
-        if (loaded->bytes) loaded->decoded = NoteJson::decodeNotes(*loaded->bytes);
+        if (const auto bytes = AtomicFile::read(m_notesFile)) loaded->decoded = NoteJson::decodeNotes(*bytes);
     }
-    if (!loaded->bytes || !loaded->decoded) return std::nullopt;
+    if (!loaded->decoded) return std::nullopt;
     if (!loaded->decoded->value) {
         backUpUnreadable(loaded->decoded->error);
         return std::nullopt;

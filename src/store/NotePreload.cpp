@@ -34,15 +34,16 @@ void start(const QString& notesPath) {
         s.path = notesPath;
     }
     std::thread([notesPath] {
+        const std::optional<QByteArray> bytes = AtomicFile::read(notesPath);
         Result result;
-        result.bytes = AtomicFile::read(notesPath);
-        if (result.bytes) result.decoded = NoteJson::decodeNotes(*result.bytes);
+        if (bytes) result.decoded = NoteJson::decodeNotes(*bytes);
         State& s = state();
         {
             QMutexLocker lock(&s.mutex);
             s.result = std::move(result);
         }
         s.done.release();
+        // The file's bytes are freed here, after the hand-over, so the waiting window does not pay for it.
     }).detach();
 }
 

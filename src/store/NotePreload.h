@@ -7,10 +7,8 @@
 
 namespace nimbral::NotePreload {
 
-// What the background read found: the bytes of the file (absent when it could not be read) and
-// their decoding.
+// What the background read found: the decoding of the file, absent when it could not be read.
 struct Result {
-    std::optional<QByteArray> bytes;
     std::optional<Decoded<QList<Note>>> decoded;
 };
 

@@ -65,8 +65,8 @@ NoteStore::NoteStore(UserDefaults& defaults, Prefs& prefs, const std::optional<Q
     if (storedID && indexOf(*storedID) >= 0) {
         setSelectedID(storedID);
     } else {
-        const QList<Note> sorted = sortedNotes();
-        setSelectedID(sorted.isEmpty() ? std::nullopt : std::optional(sorted.first().id));
+        const Note* first = DisplayOrder::first(m_notes);
+        setSelectedID(first ? std::optional(first->id) : std::nullopt);
     }
 
     markSynced();
@@ -138,13 +138,18 @@ void NoteStore::setFolderFilter(const FolderFilter& filter) {
     }
     m_listPreferences.setFolderFilter(filter);
     setSearchQuery({});
-    QList<Note> listed;
-    for (const NoteSection& section : listSections())
-        listed += section.notes;
-    if (m_selectedID && std::any_of(listed.cbegin(), listed.cend(),
-                                    [&](const Note& note) { return note.id == *m_selectedID; }))
-        return;
-    setSelectedID(listed.isEmpty() ? std::nullopt : std::optional(listed.first().id));
+    // The sections are searched where they are: joining them would copy every listed note.
+    const QList<NoteSection> sections = listSections();
+    const auto lists = [&](const QUuid& id) {
+        return std::any_of(sections.cbegin(), sections.cend(), [&](const NoteSection& section) {
+            return std::any_of(section.notes.cbegin(), section.notes.cend(),
+                               [&](const Note& note) { return note.id == id; });
+        });
+    };
+    if (m_selectedID && lists(*m_selectedID)) return;
+    const auto first = std::find_if(sections.cbegin(), sections.cend(),
+                                    [](const NoteSection& section) { return !section.notes.isEmpty(); });
+    setSelectedID(first == sections.cend() ? std::nullopt : std::optional(first->notes.first().id));
 }
 
 void NoteStore::saveNow() {

@@ -141,3 +141,41 @@ TEST(NoteJson, nonFiniteNumbersAreWrittenAsZeroWithOneLogLine) {
     EXPECT_EQ(decoded.value->first().strokes.first().width, 0);
     EXPECT_EQ(lines.size(), 1);
 }
+
+// A long file is decoded in several ranges at once: the notes must come back in file order, and the
+// error must be the first bad note's even when later ranges fail too.
+TEST(NoteJson, longFilesKeepTheirOrderAndReportTheFirstBadNote) {
+    constexpr int count = 5000;
+    QList<Note> notes;
+    for (int i = 0; i < count; ++i) {
+        Note note(i % 3 == 0 ? NoteKind::checklist : NoteKind::text);
+        note.title = QString::number(i);
+        notes.append(note);
+    }
+    const QByteArray good = NoteJson::encodeNotes(notes);
+    const auto decoded = NoteJson::decodeNotes(good);
+    ASSERT_TRUE(decoded.value) << decoded.error.toStdString();
+    EXPECT_EQ(*decoded.value, notes);
+
+    const struct {
+        const char* name;
+        QList<int> bad;
+        int reported;
+    } cases[] = {
+        {"first note", {0}, 0},
+        {"last note", {count - 1}, count - 1},
+        {"middle and end", {count / 2 + 7, count - 2}, count / 2 + 7},
+        {"start and end", {3, count - 1}, 3},
+    };
+    for (const auto& c : cases) {
+        QList<Note> spoilt = notes;
+        for (int index : c.bad)
+            spoilt[index].title = QStringLiteral("spoilt");
+        // The title is the only string written as "spoilt", so it can be swapped for a number.
+        QByteArray json = NoteJson::encodeNotes(spoilt);
+        json.replace("\"spoilt\"", "17");
+        const auto failed = NoteJson::decodeNotes(json);
+        EXPECT_FALSE(failed.value) << c.name;
+        EXPECT_EQ(failed.error, QStringLiteral("note %1: \"title\": not a string").arg(c.reported)) << c.name;
+    }
+}

@@ -7,6 +7,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/UserDefaults.h"
 #include "store/DataFolders.h"
+#include "store/DisplayOrder.h"
 #include "store/NotePreload.h"
 #include "support/TestSettings.h"
 #include "support/Wait.h"
@@ -189,6 +190,30 @@ TEST_F(NoteStoreTest, deletingTheSelectedNoteSelectsTheNextInDisplayOrder) {
     store.deleteNote(*added);
     EXPECT_EQ(store.selectedID(), std::nullopt);
     EXPECT_TRUE(store.notes().isEmpty());
+}
+
+TEST(DisplayOrder, firstIsTheHeadOfTheSortedList) {
+    const auto note = [](Date updated, bool pinned) {
+        Note n(NoteKind::checklist);
+        n.updated = updated;
+        n.pinned = pinned;
+        return n;
+    };
+    const struct {
+        const char* name;
+        QList<Note> notes;
+    } cases[] = {
+        {"latest change first", {note(1, false), note(3, false), note(2, false)}},
+        {"pinned before newer", {note(9, false), note(1, true), note(5, false)}},
+        {"ties keep file order", {note(4, false), note(4, false), note(4, false)}},
+        {"pinned ties keep file order", {note(1, false), note(4, true), note(4, true)}},
+    };
+    for (const auto& c : cases) {
+        const Note* first = DisplayOrder::first(c.notes);
+        ASSERT_NE(first, nullptr) << c.name;
+        EXPECT_EQ(first->id, DisplayOrder::sorted(c.notes).first().id) << c.name;
+    }
+    EXPECT_EQ(DisplayOrder::first({}), nullptr);
 }
 
 TEST_F(NoteStoreTest, duplicatePinAndDisplayOrder) {
