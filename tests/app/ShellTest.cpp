@@ -200,6 +200,19 @@ TEST_F(Shell, quittingSavesWhatWasPending) {
     EXPECT_TRUE(alerts.isEmpty());
 }
 
+// A save point with nothing waiting leaves the files alone: a large library is not rewritten.
+TEST_F(Shell, aSavePointWithNothingPendingWritesNothing) {
+    store().add(NoteKind::text);
+    delegate->savePoint();
+    ASSERT_FALSE(store().hasPendingSave());
+    ASSERT_TRUE(QFile::remove(notesFile()));
+    delegate->savePoint();
+    EXPECT_FALSE(QFile::exists(notesFile()));
+    store().add(NoteKind::text);
+    delegate->savePoint();
+    EXPECT_EQ(notesOnDisk(), int(store().notes().size()));
+}
+
 // A notes file replaced by a folder cannot be written: the window says why until a save succeeds,
 // the next change tries again, and quitting asks first.
 TEST_F(Shell, aFailingSaveWarnsRetriesAndMakesQuittingAsk) {
