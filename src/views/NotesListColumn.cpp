@@ -5,7 +5,6 @@
 #include "views/IconButton.h"
 #include "views/LeadingSpace.h"
 #include "views/NoteRow.h"
-#include "views/NoteRowDelegate.h"
 #include "views/NotesListModel.h"
 #include "views/NotesListView.h"
 #include "views/ViewStyle.h"
@@ -23,7 +22,6 @@ NotesListColumn::NotesListColumn(NoteMenu menu, QWidget* parent)
     setFixedWidth(width);
     m_model = new NotesListModel(m_store, this);
     m_list = new NotesListView(*m_model, menu, this);
-    m_list->setItemDelegate(new NoteRowDelegate(m_store, menu.prefs, m_list));
     connect(m_list, &NotesListView::openEditor, this, &NotesListColumn::openEditor);
 
     auto* header = new QWidget(this);

@@ -1,6 +1,7 @@
 #include "views/NotesListView.h"
 
 #include "store/NoteStore.h"
+#include "views/NoteRowDelegate.h"
 #include "views/NotesListModel.h"
 
 #include <QContextMenuEvent>
@@ -13,6 +14,9 @@ NotesListView::NotesListView(NotesListModel& model, NoteMenu menu, QWidget* pare
     : QListView(parent)
     , m_model(model)
     , m_menu(std::move(menu)) {
+    // The painted rows' delegate comes before the model: the default delegate would measure the
+    // text of every row first, which costs most of a start with a large library.
+    setItemDelegate(new NoteRowDelegate(m_menu.store, m_menu.prefs, this));
     setModel(&m_model);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setDragEnabled(true);
