@@ -23,7 +23,7 @@ BlockTextEditor::BlockTextEditor(const Block& block, TextBindings bindings, Note
     m_view->setTextInsets(18, 6);
     setFixedHeight(int(BlockTextCoordinator::minimumHeight));
 
-    m_view->loadStored(block.rtfd);
+    m_view->loadStored(block.rtfd, block.preview);
 
     m_text = new RichTextCoordinator(m_view, std::move(bindings));
     m_block = new BlockTextCoordinator(m_view, m_text, block.id);

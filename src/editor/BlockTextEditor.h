@@ -28,6 +28,7 @@ public:
         std::optional<QByteArray> rtfd;
         bool isTitleBlock = false;
         bool autoFocus = false;
+        QString preview; // shown when the stored text does not load
     };
 
     BlockTextEditor(const Block& block, TextBindings bindings, NoteStore* store = nullptr,

@@ -226,7 +226,7 @@ QWidget* DocumentEditor::makeView(const Block& block, bool isTitleBlock) {
         frame->onNavigate = [this, id](BlockNav nav) { return navigate(id, nav); };
         return frame;
     }
-    auto* editor = new BlockTextEditor({id, block.rtfd, isTitleBlock, isTitleBlock},
+    auto* editor = new BlockTextEditor({id, block.rtfd, isTitleBlock, isTitleBlock, block.preview},
                                        TextBindings::forBlock(m_note, id), &m_store, m_column);
     editor->textView()->setAccessibleName(QStringLiteral("Note"));
     editor->textCoordinator()->slashMenu = SlashMenu::shared().hooks();

@@ -172,8 +172,9 @@ void NimbralTextView::setStyledText(const StyledText& text) {
     });
 }
 
-void NimbralTextView::loadStored(const std::optional<QByteArray>& rtfd) {
-    const std::optional<StyledText> text = rtfd ? RichTextEditor::load(*rtfd) : std::nullopt;
+void NimbralTextView::loadStored(const std::optional<QByteArray>& rtfd, const QString& plain) {
+    std::optional<StyledText> text = rtfd ? RichTextEditor::load(*rtfd) : std::nullopt;
+    if (!text && !plain.isEmpty()) text = StyledText(plain, RichTextEditor::defaultAttributes(fontSize()));
     if (text) setStyledText(*text);
     moveCursor(QTextCursor::End);
     Attributes typing = RichTextEditor::defaultAttributes(fontSize());

@@ -49,10 +49,11 @@ public:
     int textLength() const;
     // Replaces the whole text without an undo step or a change report (loading stored text).
     void setStyledText(const StyledText& text);
-    // Loads a stored text (none, or unreadable data, gives an empty text) with the caret at its end
-    // and the typing attributes of its last character, less any attachment (the body attributes
-    // when it is empty).
-    void loadStored(const std::optional<QByteArray>& rtfd);
+    // Loads a stored text with the caret at its end and the typing attributes of its last
+    // character, less any attachment (the body attributes when it is empty). When there is no stored
+    // text or it does not load, its plain string `plain` is shown instead, so the first edit cannot
+    // replace words the stored form lost with nothing.
+    void loadStored(const std::optional<QByteArray>& rtfd, const QString& plain = {});
     // Runs a change of the text that is part of loading it: no undo step, no change report.
     void loadQuietly(const std::function<void()>& change);
     bool isLoading() const { return m_loading; }

@@ -326,6 +326,23 @@ TEST_F(DocumentEditing, aPullThatReplacesTheOpenNoteRebuildsItWithoutAStaleWrite
     EXPECT_EQ(note().blocks[0].preview, QStringLiteral("From elsewhere"));
 }
 
+// A block whose stored text does not load shows its plain text, so the first key typed does not
+// write the words away.
+TEST_F(DocumentEditing, aBlockWhoseStoredTextDoesNotLoadShowsItsPlainText) {
+    Note n = note();
+    n.blocks[0].rtfd = QByteArray("not a stored text");
+    n.blocks[0].preview = QStringLiteral("Kept words");
+    store->binding(noteID).set(n);
+    store->setSelectedID(std::nullopt);
+    store->setSelectedID(noteID);
+    ASSERT_TRUE(waitUntil([&] { return titleView(); }));
+    EXPECT_EQ(titleView()->toPlainText(), QStringLiteral("Kept words"));
+    titleView()->setFocus();
+    key(Qt::Key_End);
+    type("!");
+    EXPECT_EQ(note().blocks[0].preview, QStringLiteral("Kept words!"));
+}
+
 // A long note builds the blocks that show; the rest are built as they scroll into sight or the
 // caret moves into them.
 TEST_F(DocumentEditing, aLongNoteBuildsOnlyWhatShows) {
