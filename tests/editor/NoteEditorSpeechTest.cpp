@@ -1,4 +1,5 @@
 // Reading the open note aloud and dictating into it, through the editor column of a window.
+#include "EditorColumnTest.h"
 #include "editor/EditorBridge.h"
 #include "editor/EditorContainer.h"
 #include "editor/NimbralTextView.h"
@@ -29,19 +30,8 @@ namespace {
 
 // A window with the editor column, showing a fresh note of a kind. Public, so the cases of a table
 // can prepare the note.
-class SpeechEditing : public ::testing::Test {
+class SpeechEditing : public EditorColumnTest {
 public:
-    void SetUp() override {
-        store = std::make_unique<NoteStore>(settings.defaults, settings.prefs, dir.path());
-        store->setNotes({});
-        EditorBridge::shared().attach(*store);
-        window = std::make_unique<QWidget>();
-        window->resize(640, 700);
-        container = new EditorContainer(*store, settings.prefs, window.get());
-        container->resize(640, 700);
-        window->show();
-    }
-
     void open(NoteKind kind) {
         noteID = store->add(kind);
         ASSERT_TRUE(
@@ -73,11 +63,6 @@ public:
             QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
 
-    TestSettings settings;
-    QTemporaryDir dir;
-    std::unique_ptr<NoteStore> store;
-    std::unique_ptr<QWidget> window;
-    EditorContainer* container = nullptr;
     QUuid noteID;
 };
 
