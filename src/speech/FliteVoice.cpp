@@ -8,6 +8,7 @@
 extern "C" {
 #include <flite/flite.h>
 cst_voice* register_cmu_us_slt(const char* voxdir);
+void unregister_cmu_us_slt(cst_voice* voice);
 }
 
 namespace nimbral::FliteVoice {
@@ -19,13 +20,19 @@ QMutex& voiceLock() {
     return lock;
 }
 
-cst_voice* voice() {
-    static cst_voice* loaded = [] {
-        flite_init();
-        return register_cmu_us_slt(nullptr);
-    }();
-    return loaded;
-}
+// The voice for one text. Loaded afresh each time: its data is shared with any other user of the
+// same voice library in the process (Qt's flite engine), which frees it when it lets its voice go.
+struct LoadedVoice {
+    LoadedVoice() {
+        static const int initialised = flite_init();
+        Q_UNUSED(initialised);
+        voice = register_cmu_us_slt(nullptr);
+    }
+    ~LoadedVoice() {
+        if (voice) unregister_cmu_us_slt(voice);
+    }
+    cst_voice* voice = nullptr;
+};
 
 } // namespace
 
@@ -37,7 +44,8 @@ double durationStretch(double rate) {
 
 SynthesizedSpeech synthesize(const QString& text, double rate) {
     QMutexLocker locker(&voiceLock());
-    cst_voice* v = voice();
+    const LoadedVoice loaded;
+    cst_voice* v = loaded.voice;
     if (!v) return {};
     feat_set_float(v->features, "duration_stretch", float(durationStretch(rate)));
     cst_wave* wave = flite_text_to_wave(text.toUtf8().constData(), v);
