@@ -18,6 +18,8 @@
 #include "hotkeys/HotKeyBackend.h"
 #include "platform/UserDefaults.h"
 #include "prefs/Prefs.h"
+#include "speech/SpeechCenter.h"
+#include "speech/SpeechNotifications.h"
 #include "views/EditorToolbar.h"
 #include "views/FoldersColumn.h"
 #include "views/RootView.h"
@@ -457,7 +459,7 @@ void AppDelegate::buildTray() {
 }
 
 void AppDelegate::updateActions() {
-    const MenuState state{m_store.selectedNote().has_value(), false};
+    const MenuState state{m_store.selectedNote().has_value(), SpeechCenter::shared().isSpeaking()};
     for (const auto& [command, action] : m_actions) {
         action->setEnabled(MenuModel::isEnabled(command, state));
         if (const auto checked = MenuModel::checkMark(command, m_prefs)) action->setChecked(*checked);
@@ -616,6 +618,15 @@ void AppDelegate::perform(MenuCommand command) {
     case C::zoom:
         m_window->isMaximized() ? m_window->showNormal() : m_window->showMaximized();
         break;
+    case C::speak:
+        SpeechNotifications::shared().post(SpeechNotifications::speakName);
+        break;
+    case C::stopSpeaking:
+        SpeechCenter::shared().stopSpeaking();
+        break;
+    case C::dictate:
+        SpeechNotifications::shared().post(SpeechNotifications::dictateName);
+        break;
     case C::find:
     case C::findNext:
     case C::fmtAuto:
@@ -635,12 +646,6 @@ void AppDelegate::perform(MenuCommand command) {
     case C::showFonts:
     case C::showColors:
         FormatCommands::perform(command, EditorBridge::shared(), m_window.get());
-        break;
-    // Speech answers these from inside the window.
-    case C::speak:
-    case C::stopSpeaking:
-    case C::dictate:
-        emit viewCommand(command);
         break;
     }
 }

@@ -2,8 +2,11 @@
 
 #include "editor/DocumentEditor.h"
 #include "editor/EditorBridge.h"
+#include "editor/NoteSpeech.h"
 #include "editor/StructuredView.h"
 #include "model/DocumentBlocks.h"
+#include "speech/SpeechCenter.h"
+#include "speech/SpeechNotifications.h"
 #include "store/NoteStore.h"
 
 #include <QApplication>
@@ -83,6 +86,7 @@ NoteEditor::NoteEditor(NoteStore& store, const QUuid& noteID, QWidget* parent)
         m_document = new DocumentEditor(store, noteID, this);
         layout->addWidget(m_document, 1);
     }
+    new NoteSpeech(m_note, &SpeechCenter::shared, SpeechNotifications::shared(), this);
     refresh();
     connect(&store, &NoteStore::notesChanged, this, &NoteEditor::refresh);
 }

@@ -13,7 +13,8 @@ class DocumentEditor;
 class NoteStore;
 
 // One note in the editor column: the date it was last changed, the title field of an older
-// single-kind note, and the editor of the note's kind filling the rest.
+// single-kind note, and the editor of the note's kind filling the rest. While shown, it reads its
+// note aloud and takes dictation into it on request.
 class NoteEditor : public QWidget {
     Q_OBJECT
 

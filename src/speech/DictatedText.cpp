@@ -1,5 +1,7 @@
 #include "speech/DictatedText.h"
 
+#include "model/MindMap.h"
+
 namespace nimbral::DictatedText {
 
 std::optional<QString> words(const QString& finalText) {
@@ -20,6 +22,9 @@ bool addToNote(Note& note, NoteKind kindAtStart, const QString& words) {
     case NoteKind::board:
         if (note.columns.isEmpty()) return false;
         note.columns.first().cards.append(BoardCard{QUuid::createUuid(), words, 0});
+        return true;
+    case NoteKind::mindmap:
+        MindMap::addChild(note.nodes, std::nullopt, words);
         return true;
     default:
         return false;

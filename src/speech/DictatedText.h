@@ -18,9 +18,10 @@ std::optional<QString> words(const QString& finalText);
 // What replaces the selection of the focused text view in a text note.
 QString textViewInsertion(const QString& words);
 
-// Adds the words to a checklist (a new open item at the end) or a board (a new card of the first
-// colour at the end of the first column) by the note's kind when dictation started; returns whether
-// the note changed. Text notes and mind maps are left to their editors.
+// Adds the words to a checklist (a new open item at the end), a board (a new card of the first
+// colour at the end of the first column) or a mind map (a new idea placed as the root's next child)
+// by the note's kind when dictation started; returns whether the note changed. Text notes are left
+// to their text view, and a board without columns or a drawing stays as it is.
 bool addToNote(Note& note, NoteKind kindAtStart, const QString& words);
 
 } // namespace DictatedText

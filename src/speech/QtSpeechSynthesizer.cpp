@@ -36,6 +36,10 @@ QString QtSpeechSynthesizer::engineName() const {
     return m_tts->engine();
 }
 
+bool QtSpeechSynthesizer::isReady() const {
+    return m_tts->state() != QTextToSpeech::Error;
+}
+
 double QtSpeechSynthesizer::qtRate(double rate) {
     return std::clamp(2 * (rate - 0.5), -1.0, 1.0);
 }

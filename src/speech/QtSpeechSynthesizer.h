@@ -24,6 +24,8 @@ public:
 
     // The engine in use, for tests and the log.
     QString engineName() const;
+    // Whether the engine loaded and answers; speech-dispatcher's engine loads even without a daemon.
+    bool isReady() const;
     // Qt's rate (−1 to 1, 0 normal) for a reading speed of 0.3 to 0.7 (0.5 normal).
     static double qtRate(double rate);
 

@@ -1,6 +1,7 @@
 #include "speech/SpeechCenter.h"
 
 #include "base/SystemLog.h"
+#include "speech/FliteSynthesizer.h"
 #include "speech/PocketSphinxRecognizer.h"
 #include "speech/QtSpeechSynthesizer.h"
 #include "speech/SpeechTexts.h"
@@ -9,10 +10,24 @@
 
 namespace nimbral {
 
+namespace {
+
+// speech-dispatcher when it answers; otherwise flite's voice played by our own output, since Qt's
+// flite engine breaks some texts off ("Audio streaming error.").
+std::unique_ptr<SpeechSynthesizer> systemSynthesizer() {
+    if (QTextToSpeech::availableEngines().contains(QStringLiteral("speechd"))) {
+        auto speechd = std::make_unique<QtSpeechSynthesizer>(QStringLiteral("speechd"));
+        if (speechd->isReady()) return speechd;
+    }
+    return std::make_unique<FliteSynthesizer>();
+}
+
+} // namespace
+
 SpeechCenter& SpeechCenter::shared() {
     // Owned by the application, so the recogniser's thread is joined before the process ends.
-    static SpeechCenter* center = new SpeechCenter(std::make_unique<QtSpeechSynthesizer>(),
-                                                   std::make_unique<PocketSphinxRecognizer>(), qApp);
+    static SpeechCenter* center =
+        new SpeechCenter(systemSynthesizer(), std::make_unique<PocketSphinxRecognizer>(), qApp);
     return *center;
 }
 

@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "app/MenuCommand.h"
 #include "app/WindowButtons.h"
+#include "speech/SpeechNotifications.h"
 #include "support/TempHome.h"
 #include "support/TestSettings.h"
 #include "support/Wait.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -165,6 +167,20 @@ TEST_F(Shell, foldersFromAHiddenSidebarShowsBothAndValidationFollowsTheSelection
     store().setSelectedID(store().notes().first().id);
     EXPECT_TRUE(delegate->action(C::deleteNote)->isEnabled());
     EXPECT_FALSE(delegate->action(C::stopSpeaking)->isEnabled());
+}
+
+// Read Aloud and Dictate are requests to whichever note editor is shown, not commands of the views.
+TEST_F(Shell, theSpeechItemsPostTheirRequests) {
+    QSignalSpy speak(&SpeechNotifications::shared(), &SpeechNotifications::nimbralSpeak);
+    QSignalSpy dictate(&SpeechNotifications::shared(), &SpeechNotifications::nimbralDictate);
+    QSignalSpy toViews(delegate.get(), &AppDelegate::viewCommand);
+    delegate->action(C::speak)->trigger();
+    EXPECT_EQ(speak.count(), 1);
+    EXPECT_EQ(dictate.count(), 0);
+    delegate->action(C::dictate)->trigger();
+    EXPECT_EQ(speak.count(), 1);
+    EXPECT_EQ(dictate.count(), 1);
+    EXPECT_EQ(toViews.count(), 0);
 }
 
 TEST_F(Shell, closingHidesTheWindowAndSavesWhatWasPending) {

@@ -1,6 +1,7 @@
 #include "editor/DocumentEditor.h"
 
 #include "../sync/SyncTestFolder.h"
+#include "EditorColumnTest.h"
 #include "blocks/ChecklistRow.h"
 #include "blocks/ChecklistView.h"
 #include "editor/BlockInsertion.h"
@@ -38,17 +39,10 @@ using namespace nimbral::test;
 namespace {
 
 // The editor column of a window on a store in a temporary folder, with one fresh text note open.
-class DocumentEditing : public ::testing::Test {
+class DocumentEditing : public EditorColumnTest {
 protected:
     void SetUp() override {
-        store = std::make_unique<NoteStore>(settings.defaults, settings.prefs, dir.path());
-        store->setNotes({});
-        EditorBridge::shared().attach(*store);
-        window = std::make_unique<QWidget>();
-        window->resize(640, 900);
-        container = new EditorContainer(*store, settings.prefs, window.get());
-        container->resize(640, 900);
-        window->show();
+        EditorColumnTest::SetUp();
         noteID = store->add(NoteKind::text);
         ASSERT_TRUE(waitUntil([&] { return document() && titleView() && titleView()->hasFocus(); }));
     }
@@ -78,11 +72,6 @@ protected:
         return nullptr;
     }
 
-    TestSettings settings;
-    QTemporaryDir dir;
-    std::unique_ptr<NoteStore> store;
-    std::unique_ptr<QWidget> window;
-    EditorContainer* container = nullptr;
     QUuid noteID;
 };
 

@@ -82,7 +82,7 @@ TEST(DictatedText, trimsAndDropsEmptyText) {
     EXPECT_EQ(DictatedText::textViewInsertion("buy milk"), QStringLiteral("buy milk "));
 }
 
-TEST(DictatedText, addsAnItemOrACardByTheKindAtTheStart) {
+TEST(DictatedText, addsAnItemACardOrAnIdeaByTheKindAtTheStart) {
     Note checklist = note(NoteKind::checklist, "Trip");
     checklist.checklist = {item("Pack", true)};
     EXPECT_TRUE(DictatedText::addToNote(checklist, NoteKind::checklist, "buy milk"));
@@ -103,7 +103,14 @@ TEST(DictatedText, addsAnItemOrACardByTheKindAtTheStart) {
     EXPECT_FALSE(DictatedText::addToNote(noColumns, NoteKind::board, "buy milk"));
     EXPECT_TRUE(noColumns.columns.isEmpty());
 
-    for (NoteKind kind : {NoteKind::text, NoteKind::mindmap, NoteKind::drawing}) {
+    Note mindMap = note(NoteKind::mindmap, "Ideas");
+    mindMap.nodes = {idea("Centre")};
+    EXPECT_TRUE(DictatedText::addToNote(mindMap, NoteKind::mindmap, "buy milk"));
+    ASSERT_EQ(mindMap.nodes.size(), 2);
+    EXPECT_EQ(mindMap.nodes[1].text, QStringLiteral("buy milk"));
+    EXPECT_EQ(mindMap.nodes[1].parent, mindMap.nodes[0].id);
+
+    for (NoteKind kind : {NoteKind::text, NoteKind::drawing}) {
         Note other = note(kind, "Other");
         const Note before = other;
         EXPECT_FALSE(DictatedText::addToNote(other, kind, "buy milk"));

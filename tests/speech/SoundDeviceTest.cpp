@@ -4,6 +4,7 @@
 #include "EngineWords.h"
 #include "SoundServer.h"
 #include "base/SystemLog.h"
+#include "speech/FliteSynthesizer.h"
 #include "speech/PocketSphinxRecognizer.h"
 #include "speech/QtSpeechSynthesizer.h"
 #include "speech/SpeechCenter.h"
@@ -89,15 +90,25 @@ protected:
     }
 };
 
-class ReadAloud : public SoundDevice {
+// The two ways read-aloud reaches flite without speech-dispatcher: Qt's flite engine, and our own
+// synthesizer over flite's library.
+enum class Synthesizer { qtFlite, ownFlite };
+
+class ReadAloud : public SoundDevice, public testing::WithParamInterface<Synthesizer> {
 protected:
     void SetUp() override {
         SoundDevice::SetUp();
         if (IsSkipped()) return;
-        if (!QTextToSpeech::availableEngines().contains(QStringLiteral("flite")))
-            GTEST_SKIP() << "no speech engine is installed (qt6-speech-flite-plugin)";
-        auto synth = std::make_unique<QtSpeechSynthesizer>();
-        engine = synth->engineName();
+        std::unique_ptr<SpeechSynthesizer> synth;
+        if (GetParam() == Synthesizer::qtFlite) {
+            if (!QTextToSpeech::availableEngines().contains(QStringLiteral("flite")))
+                GTEST_SKIP() << "no speech engine is installed (qt6-speech-flite-plugin)";
+            auto qt = std::make_unique<QtSpeechSynthesizer>();
+            ASSERT_EQ(qt->engineName(), QStringLiteral("flite"));
+            synth = std::move(qt);
+        } else {
+            synth = std::make_unique<FliteSynthesizer>();
+        }
         center = std::make_unique<SpeechCenter>(std::move(synth), std::make_unique<PocketSphinxRecognizer>());
         SystemLog::setHandler([this](const QString& line) { logged.append(line); });
     }
@@ -124,13 +135,11 @@ protected:
         return {speakers.soundLength(), speakers.loudSamples()};
     }
 
-    QString engine;
     std::unique_ptr<SpeechCenter> center;
     QStringList logged;
 };
 
-TEST_F(ReadAloud, withoutSpeechDispatcherFliteSpeaksAtTheChosenRate) {
-    EXPECT_EQ(engine, QStringLiteral("flite"));
+TEST_P(ReadAloud, withoutSpeechDispatcherFliteSpeaksAtTheChosenRate) {
     const Sound normal = speakToTheEnd(longText, 0.5);
     const Sound slow = speakToTheEnd(longText, 0.3);
     // 0.6, since the engine breaks off this text at 0.7.
@@ -144,7 +153,7 @@ TEST_F(ReadAloud, withoutSpeechDispatcherFliteSpeaksAtTheChosenRate) {
     EXPECT_LT(fast.loud, normal.loud * 97 / 100);
 }
 
-TEST_F(ReadAloud, stoppingAndSpeakingAgainCutTheUtteranceOffAtOnce) {
+TEST_P(ReadAloud, stoppingAndSpeakingAgainCutTheUtteranceOffAtOnce) {
     // The whole text is loud for more than two seconds (above).
     SpeakerRecording speakers;
     QSignalSpy speaking(center.get(), &SpeechCenter::isSpeakingChanged);
@@ -168,6 +177,28 @@ TEST_F(ReadAloud, stoppingAndSpeakingAgainCutTheUtteranceOffAtOnce) {
     EXPECT_LT(speakers.loudSamples(), 3 * rate / 2);
     EXPECT_LT(stopped.loudSamples(), rate);
 }
+
+// The texts Qt's engine breaks off are spoken whole.
+TEST_F(SoundDevice, ourFliteSynthesizerSpeaksWhatQtsEngineBreaksOff) {
+    SpeechCenter center(std::make_unique<FliteSynthesizer>(), std::make_unique<PocketSphinxRecognizer>());
+    QStringList logged;
+    SystemLog::setHandler([&](const QString& line) { logged.append(line); });
+    for (const double speed : {0.5, 0.7}) {
+        SpeakerRecording speakers;
+        center.speak(QStringLiteral("Go forward."), speed);
+        EXPECT_TRUE(test::waitUntil([&] { return !center.isSpeaking(); }, 30000));
+        EXPECT_TRUE(test::waitUntil([&] { return speakers.quietAgain(); }, 10000));
+        EXPECT_GT(speakers.loudSamples(), rate / 4) << speed;
+    }
+    SystemLog::setHandler({});
+    EXPECT_TRUE(logged.isEmpty()) << logged.join(" ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Flite, ReadAloud, testing::Values(Synthesizer::qtFlite, Synthesizer::ownFlite),
+                         [](const auto& info) {
+                             return std::string(info.param == Synthesizer::qtFlite ? "qtEngine"
+                                                                                   : "ownSynthesizer");
+                         });
 
 TEST_F(SoundDevice, dictationHearsTheDefaultInputDevice) {
     if (!QFileInfo::exists(test::goForward)) GTEST_SKIP() << "pocketsphinx-testdata is not installed";
