@@ -110,19 +110,28 @@ void NoteSearch::refresh(const QList<Note>& notes) {
     m_notes = notes;
 }
 
-QList<Note> NoteSearch::matches(const QList<Note>& notes, const QString& query) {
+std::vector<bool> NoteSearch::matching(const QList<Note>& notes, const QString& query) {
     refresh(notes);
     const QByteArray needle = fold(query, m_locale);
-    QList<Note> found;
+    std::vector<bool> found(m_entries.size());
     for (size_t i = 0; i < m_entries.size(); ++i) {
         Entry& entry = m_entries[i];
-        if (!contains(entry.title, needle)) {
-            if (!entry.text) entry.text = fold(entry.source.plainText(), m_locale);
-            if (!contains(*entry.text, needle)) continue;
+        if (contains(entry.title, needle)) {
+            found[i] = true;
+            continue;
         }
-        found.append(notes[qsizetype(i)]);
+        if (!entry.text) entry.text = fold(entry.source.plainText(), m_locale);
+        found[i] = contains(*entry.text, needle);
     }
     return found;
+}
+
+QList<Note> NoteSearch::matches(const QList<Note>& notes, const QString& query) {
+    const std::vector<bool> found = matching(notes, query);
+    QList<Note> listed;
+    for (qsizetype i = 0; i < notes.size(); ++i)
+        if (found[size_t(i)]) listed.append(notes[i]);
+    return listed;
 }
 
 } // namespace nimbral

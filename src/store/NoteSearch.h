@@ -17,6 +17,9 @@ public:
 
     // The notes that contain `query`, in the order given.
     QList<Note> matches(const QList<Note>& notes, const QString& query);
+    // Whether each note contains `query`: one flag per note, so a caller can pick from its own list
+    // without copying notes it then sorts or drops.
+    std::vector<bool> matching(const QList<Note>& notes, const QString& query);
 
     // The text with case differences removed by the rules of the locale's language, in UTF-8.
     static QByteArray fold(const QString& text, const QLocale& locale);

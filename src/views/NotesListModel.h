@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/NoteSection.h"
+#include "store/NoteListing.h"
 
 #include <QAbstractListModel>
 #include <QHash>
@@ -51,10 +51,10 @@ private:
     };
 
     NoteStore& m_store;
-    QList<NoteSection> m_sections;
+    NoteListing m_listing;
     QList<Row> m_rows;
-    QHash<QUuid, int> m_rowOfNote;
-    QHash<QUuid, QString> m_folderNames; // filled only where rows show their folder
+    mutable QHash<QUuid, int> m_rowOfNote; // made on the first look-up after the rows change
+    QHash<QUuid, QString> m_folderNames;   // filled only where rows show their folder
     int m_noteCount = 0;
 };
 

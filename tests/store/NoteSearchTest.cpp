@@ -133,4 +133,31 @@ TEST_F(StoreSearch, ignoresTheFolderFilterAndBlankQueries) {
     EXPECT_EQ(sections.first().title, QStringLiteral("Today"));
 }
 
+// The notes list reads the listing on every keystroke; it points into the store's own notes
+// rather than copying thousands of them, and names the same notes as the sections.
+TEST_F(StoreSearch, listingSharesTheStoresNotes) {
+    const QUuid a = addFolder(QStringLiteral("A"));
+    const Date now = Dates::now();
+    addNote(QStringLiteral("report in a"), a, now - 10);
+    addNote(QStringLiteral("report loose"), std::nullopt, now);
+    addNote(QStringLiteral("other"), a, now - 5);
+    for (const QString& query : {QStringLiteral("report"), QString()}) {
+        for (const FolderFilter& filter : {FolderFilter::all(), FolderFilter::folder(a)}) {
+            store->setFolderFilter(filter);
+            store->setSearchQuery(query);
+            const NoteListing listing = store->listing();
+            EXPECT_EQ(listing.notes.constData(), store->notes().constData());
+            QStringList listed;
+            for (const NoteListing::Section& section : listing.sections)
+                for (const qsizetype i : section.notes)
+                    listed.append(listing.notes[i].title);
+            QStringList fromSections;
+            for (const NoteSection& section : store->listSections())
+                fromSections += titles(section.notes);
+            EXPECT_EQ(listed, fromSections);
+            EXPECT_FALSE(listed.isEmpty());
+        }
+    }
+}
+
 } // namespace
