@@ -1,12 +1,14 @@
 #include "views/NoteActions.h"
 
 #include "base/SystemLog.h"
+#include "platform/PrivateFolder.h"
 #include "text/RichTextEditor.h"
 #include "text/Rtf.h"
 #include "views/NoteRow.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QSaveFile>
 
@@ -75,6 +77,17 @@ void exportRtf(const Note& note, double fontSize, QWidget* parent) {
     const QString path =
         askForFile(parent, note, QStringLiteral(".rtf"), QStringLiteral("Rich text (*.rtf)"));
     if (!path.isEmpty()) writeRtf(note, fontSize, path);
+}
+
+std::optional<QString> shareFile(const Note& note, double fontSize) {
+    const std::optional<QString> folder = PrivateFolder::make(QStringLiteral("NimbralShare"));
+    if (!folder) return std::nullopt;
+    const bool rich = note.kind == NoteKind::text;
+    const QString path = QDir(*folder).filePath(fileBaseName(note.title) +
+                                                (rich ? QStringLiteral(".rtf") : QStringLiteral(".txt")));
+    const bool written =
+        rich ? writeRtf(note, fontSize, path) : writeAtomically(path, shareText(note).toUtf8());
+    return written ? std::optional(path) : std::nullopt;
 }
 
 void copyAsText(const Note& note) {
