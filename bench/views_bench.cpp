@@ -34,18 +34,43 @@ const bench::Library& library() {
     return shared;
 }
 
-void BM_SearchKeystroke_NotesList(benchmark::State& state) {
+// The library in a store, shown by the notes list column.
+struct ListedLibrary {
     QTemporaryDir dir;
-    NoteStore store(bench::settings().defaults, bench::settings().prefs, dir.path());
-    store.setFolders(library().folders);
-    store.setNotes(library().notes);
-    NotesListColumn column(
-        NoteMenu{store, bench::settings().prefs, [](const Alert&) { return qsizetype(1); }});
-    column.resize(NotesListColumn::width, 800);
-    column.show();
+    NoteStore store{bench::settings().defaults, bench::settings().prefs, dir.path()};
+    NotesListColumn column{
+        NoteMenu{store, bench::settings().prefs, [](const Alert&) { return qsizetype(1); }}};
+
+    ListedLibrary() {
+        store.setFolders(library().folders);
+        store.setNotes(library().notes);
+        column.resize(NotesListColumn::width, 800);
+        column.show();
+        QApplication::processEvents(); // lays the rows out
+    }
+};
+
+// The baseline's list: the library's titles in a QListView as wide as the notes list.
+struct PlainTitleList {
+    QStringList titles;
+    QStringListModel model;
+    QListView view;
+
+    PlainTitleList() {
+        for (const Note& note : library().notes)
+            titles.append(note.title);
+        view.setModel(&model);
+        view.resize(NotesListColumn::width, 800);
+        view.show();
+    }
+};
+
+void BM_SearchKeystroke_NotesList(benchmark::State& state) {
+    ListedLibrary listed;
+    NotesListColumn& column = listed.column;
     int step = 0;
     for (auto _ : state) {
-        store.setSearchQuery(queries[step++ % 2]);
+        listed.store.setSearchQuery(queries[step++ % 2]);
         column.list()->viewport()->repaint();
     }
     state.counters["listed"] = column.list()->model()->rowCount();
@@ -66,24 +91,17 @@ void BM_SearchKeystroke_SectionsOnly(benchmark::State& state) {
 
 // The baseline: a plain list of the titles, filtered by substring and repainted.
 void BM_SearchKeystroke_PlainTitleList(benchmark::State& state) {
-    QStringList titles;
-    for (const Note& note : library().notes)
-        titles.append(note.title);
-    QStringListModel model;
-    QListView view;
-    view.setModel(&model);
-    view.resize(NotesListColumn::width, 800);
-    view.show();
+    PlainTitleList list;
     int step = 0;
     for (auto _ : state) {
         const QString& query = queries[step++ % 2];
         QStringList shown;
-        for (const QString& title : titles)
+        for (const QString& title : list.titles)
             if (title.contains(query, Qt::CaseInsensitive)) shown.append(title);
-        model.setStringList(shown);
-        view.viewport()->repaint();
+        list.model.setStringList(shown);
+        list.view.viewport()->repaint();
     }
-    state.counters["listed"] = model.rowCount();
+    state.counters["listed"] = list.model.rowCount();
 }
 
 // A typical note: about 3 KB of prose with bold words, a heading and a bulleted list.
@@ -157,37 +175,8 @@ void BM_SelectNote_PlainTextEdit(benchmark::State& state) {
 }
 
 // Scrolling the notes list of the whole library by one page until repainted, down and back up.
-void BM_ScrollPage_NotesList(benchmark::State& state) {
-    QTemporaryDir dir;
-    NoteStore store(bench::settings().defaults, bench::settings().prefs, dir.path());
-    store.setFolders(library().folders);
-    store.setNotes(library().notes);
-    NotesListColumn column(
-        NoteMenu{store, bench::settings().prefs, [](const Alert&) { return qsizetype(1); }});
-    column.resize(NotesListColumn::width, 800);
-    column.show();
-    QApplication::processEvents(); // lays the rows out
-    QScrollBar* bar = column.list()->verticalScrollBar();
-    int step = 0;
-    for (auto _ : state) {
-        bar->triggerAction(step++ % 40 < 20 ? QAbstractSlider::SliderPageStepAdd
-                                            : QAbstractSlider::SliderPageStepSub);
-        column.list()->viewport()->repaint();
-    }
-    state.counters["pages"] = double(bar->maximum()) / bar->pageStep();
-}
-
-// The baseline: the same scrolling in a plain list of the titles.
-void BM_ScrollPage_PlainTitleList(benchmark::State& state) {
-    QStringList titles;
-    for (const Note& note : library().notes)
-        titles.append(note.title);
-    QStringListModel model(titles);
-    QListView view;
-    view.setModel(&model);
-    view.resize(NotesListColumn::width, 800);
-    view.show();
-    QApplication::processEvents();
+// One page down or up (twenty of each in turn) and the repaint.
+void scrollPages(benchmark::State& state, QAbstractItemView& view) {
     QScrollBar* bar = view.verticalScrollBar();
     int step = 0;
     for (auto _ : state) {
@@ -196,6 +185,20 @@ void BM_ScrollPage_PlainTitleList(benchmark::State& state) {
         view.viewport()->repaint();
     }
     state.counters["pages"] = double(bar->maximum()) / bar->pageStep();
+}
+
+// Scrolling the notes list of the whole library by one page until repainted.
+void BM_ScrollPage_NotesList(benchmark::State& state) {
+    ListedLibrary listed;
+    scrollPages(state, *listed.column.list());
+}
+
+// The baseline: the same scrolling in a plain list of the titles.
+void BM_ScrollPage_PlainTitleList(benchmark::State& state) {
+    PlainTitleList list;
+    list.model.setStringList(list.titles);
+    QApplication::processEvents();
+    scrollPages(state, list.view);
 }
 
 } // namespace

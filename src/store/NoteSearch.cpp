@@ -108,13 +108,18 @@ void NoteSearch::refresh(const QList<Note>& notes) {
     }
     m_entries = std::move(entries);
     m_notes = notes;
+    m_lastFound.clear();
 }
 
 std::vector<bool> NoteSearch::matching(const QList<Note>& notes, const QString& query) {
     refresh(notes);
     const QByteArray needle = fold(query, m_locale);
+    // Typing on narrows a search: a note without the previous query cannot contain a query that
+    // includes it, so only the previous matches are read again.
+    const bool narrows = m_lastFound.size() == m_entries.size() && needle.contains(m_lastNeedle);
     std::vector<bool> found(m_entries.size());
     for (size_t i = 0; i < m_entries.size(); ++i) {
+        if (narrows && !m_lastFound[i]) continue;
         Entry& entry = m_entries[i];
         if (contains(entry.title, needle)) {
             found[i] = true;
@@ -123,6 +128,8 @@ std::vector<bool> NoteSearch::matching(const QList<Note>& notes, const QString& 
         if (!entry.text) entry.text = fold(entry.source.plainText(), m_locale);
         found[i] = contains(*entry.text, needle);
     }
+    m_lastNeedle = needle;
+    m_lastFound = found;
     return found;
 }
 

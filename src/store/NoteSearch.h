@@ -38,6 +38,9 @@ private:
     // any change to the caller's list detaches it and shows here as a different data pointer.
     QList<Note> m_notes;
     std::vector<Entry> m_entries;
+    // The last search over these entries, for the next keystroke.
+    QByteArray m_lastNeedle;
+    std::vector<bool> m_lastFound;
 };
 
 } // namespace nimbral

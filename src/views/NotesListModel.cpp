@@ -93,6 +93,8 @@ QVariant NotesListModel::data(const QModelIndex& index, int role) const {
             return title;
         case IsSectionRole:
             return true;
+        case LineCountRole:
+            return 0;
         default:
             return {};
         }
@@ -116,6 +118,8 @@ QVariant NotesListModel::data(const QModelIndex& index, int role) const {
         const auto name = m_folderNames.constFind(*shown->folderID);
         return name == m_folderNames.cend() ? QVariant() : QVariant(*name);
     }
+    case LineCountRole:
+        return shown->folderID && m_folderNames.contains(*shown->folderID) ? 3 : 2;
     case PinnedRole:
         return shown->pinned;
     case KindRole:

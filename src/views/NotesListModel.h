@@ -22,6 +22,7 @@ public:
         SnippetRole,
         DateRole,
         FolderNameRole,
+        LineCountRole, // 0 for a section title, else 2, or 3 with a folder line; asked of every row on layout
         PinnedRole,
         KindRole,
     };

@@ -80,6 +80,21 @@ TEST(NoteSearch, neverAnswersFromTextANoteNoLongerHas) {
     EXPECT_EQ(search.matches({sameID}, QStringLiteral("delta")).size(), 1);
 }
 
+// Typing on only rereads the previous matches; taking characters back or an edit reads every note.
+TEST(NoteSearch, narrowingWideningAndEditsBetweenKeystrokes) {
+    NoteSearch search;
+    QList<Note> notes = {textNote(QStringLiteral("One"), QStringLiteral("alpha beta")),
+                         textNote(QStringLiteral("Two"), QStringLiteral("alphabet")),
+                         textNote(QStringLiteral("Three"), QStringLiteral("gamma"))};
+    EXPECT_EQ(titles(search.matches(notes, QStringLiteral("alph"))), (QStringList{"One", "Two"}));
+    EXPECT_EQ(titles(search.matches(notes, QStringLiteral("alpha b"))), QStringList{"One"});
+    EXPECT_EQ(titles(search.matches(notes, QStringLiteral("alph"))), (QStringList{"One", "Two"}));
+    EXPECT_EQ(titles(search.matches(notes, QStringLiteral("a"))), (QStringList{"One", "Two", "Three"}));
+    EXPECT_EQ(titles(search.matches(notes, QStringLiteral("alpha b"))), QStringList{"One"});
+    notes[1] = textNote(QStringLiteral("Two"), QStringLiteral("alpha bravo"));
+    EXPECT_EQ(titles(search.matches(notes, QStringLiteral("alpha br"))), QStringList{"Two"});
+}
+
 class StoreSearch : public StoreFixture {
 protected:
     QStringList searched(const QString& query) {
