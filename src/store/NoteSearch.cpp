@@ -115,11 +115,18 @@ std::vector<bool> NoteSearch::matching(const QList<Note>& notes, const QString& 
     refresh(notes);
     const QByteArray needle = fold(query, m_locale);
     // Typing on narrows a search: a note without the previous query cannot contain a query that
-    // includes it, so only the previous matches are read again.
-    const bool narrows = m_lastFound.size() == m_entries.size() && needle.contains(m_lastNeedle);
+    // includes it. Taking characters back widens it: a note with the previous query still contains
+    // a part of it. Either way only the other notes are read again.
+    const bool previous = m_lastFound.size() == m_entries.size();
+    const bool narrows = previous && needle.contains(m_lastNeedle);
+    const bool widens = previous && m_lastNeedle.contains(needle);
     std::vector<bool> found(m_entries.size());
     for (size_t i = 0; i < m_entries.size(); ++i) {
         if (narrows && !m_lastFound[i]) continue;
+        if (widens && m_lastFound[i]) {
+            found[i] = true;
+            continue;
+        }
         Entry& entry = m_entries[i];
         if (contains(entry.title, needle)) {
             found[i] = true;

@@ -80,7 +80,8 @@ TEST(NoteSearch, neverAnswersFromTextANoteNoLongerHas) {
     EXPECT_EQ(search.matches({sameID}, QStringLiteral("delta")).size(), 1);
 }
 
-// Typing on only rereads the previous matches; taking characters back or an edit reads every note.
+// Typing on rereads only the previous matches, taking characters back only the others; an edit
+// reads every note again.
 TEST(NoteSearch, narrowingWideningAndEditsBetweenKeystrokes) {
     NoteSearch search;
     QList<Note> notes = {textNote(QStringLiteral("One"), QStringLiteral("alpha beta")),
