@@ -62,6 +62,7 @@ struct PlainTitleList {
         view.setModel(&model);
         view.resize(NotesListColumn::width, 800);
         view.show();
+        QApplication::processEvents(); // shows the window, as the notes list's is shown
     }
 };
 
@@ -197,7 +198,7 @@ void BM_ScrollPage_NotesList(benchmark::State& state) {
 void BM_ScrollPage_PlainTitleList(benchmark::State& state) {
     PlainTitleList list;
     list.model.setStringList(list.titles);
-    QApplication::processEvents();
+    QApplication::processEvents(); // lays the rows out
     scrollPages(state, list.view);
 }
 

@@ -503,7 +503,7 @@ NoteListing NoteStore::listing() const {
     if (!query.isEmpty()) {
         const std::vector<bool> found = m_search.matching(m_notes, query);
         return NoteListing::byDate(
-            m_notes, DisplayOrder::order(m_notes, [&](qsizetype i) { return found[size_t(i)]; }),
+            m_notes, m_displayOrder.order(m_notes, [&](qsizetype i) { return found[size_t(i)]; }),
             Dates::now());
     }
     const auto open = openFolder();
@@ -522,7 +522,7 @@ NoteListing NoteStore::listing() const {
     const std::optional<QUuid> filed = m_folderFilter.folderID();
     return NoteListing::byDate(
         m_notes,
-        DisplayOrder::order(m_notes, [&](qsizetype i) { return all || m_notes[i].folderID == filed; }),
+        m_displayOrder.order(m_notes, [&](qsizetype i) { return all || m_notes[i].folderID == filed; }),
         Dates::now());
 }
 

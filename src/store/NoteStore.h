@@ -7,6 +7,7 @@
 #include "platform/ModificationDate.h"
 #include "store/Alert.h"
 #include "store/AppleNotesDialogs.h"
+#include "store/DisplayOrderCache.h"
 #include "store/FolderCounts.h"
 #include "store/FolderFilter.h"
 #include "store/FolderItem.h"
@@ -211,6 +212,7 @@ private:
     QTimer m_saveRetry;
     std::optional<QString> m_saveFailure;
     mutable NoteSearch m_search; // a cache; searching does not change the store
+    mutable DisplayOrderCache m_displayOrder;
 
     // Sync with the files on disk.
     void checkDisk();
