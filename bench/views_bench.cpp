@@ -1,14 +1,23 @@
 #include "BenchSettings.h"
 #include "LibraryGenerator.h"
+#include "editor/EditorBridge.h"
+#include "editor/EditorContainer.h"
 #include "store/NoteStore.h"
+#include "text/RichTextEditor.h"
+#include "text/TextConventions.h"
+#include "text/TextDocumentConverter.h"
 #include "views/NoteMenu.h"
 #include "views/NoteRowDelegate.h"
 #include "views/NotesListColumn.h"
 #include "views/NotesListView.h"
 
+#include <QApplication>
 #include <QListView>
+#include <QScrollBar>
 #include <QStringListModel>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <benchmark/benchmark.h>
 
 using namespace nimbral;
@@ -25,18 +34,44 @@ const bench::Library& library() {
     return shared;
 }
 
-void BM_SearchKeystroke_NotesList(benchmark::State& state) {
+// The library in a store, shown by the notes list column.
+struct ListedLibrary {
     QTemporaryDir dir;
-    NoteStore store(bench::settings().defaults, bench::settings().prefs, dir.path());
-    store.setFolders(library().folders);
-    store.setNotes(library().notes);
-    NotesListColumn column(
-        NoteMenu{store, bench::settings().prefs, [](const Alert&) { return qsizetype(1); }});
-    column.resize(NotesListColumn::width, 800);
-    column.show();
+    NoteStore store{bench::settings().defaults, bench::settings().prefs, dir.path()};
+    NotesListColumn column{
+        NoteMenu{store, bench::settings().prefs, [](const Alert&) { return qsizetype(1); }}};
+
+    ListedLibrary() {
+        store.setFolders(library().folders);
+        store.setNotes(library().notes);
+        column.resize(NotesListColumn::width, 800);
+        column.show();
+        QApplication::processEvents(); // lays the rows out
+    }
+};
+
+// The baseline's list: the library's titles in a QListView as wide as the notes list.
+struct PlainTitleList {
+    QStringList titles;
+    QStringListModel model;
+    QListView view;
+
+    PlainTitleList() {
+        for (const Note& note : library().notes)
+            titles.append(note.title);
+        view.setModel(&model);
+        view.resize(NotesListColumn::width, 800);
+        view.show();
+        QApplication::processEvents(); // shows the window, as the notes list's is shown
+    }
+};
+
+void BM_SearchKeystroke_NotesList(benchmark::State& state) {
+    ListedLibrary listed;
+    NotesListColumn& column = listed.column;
     int step = 0;
     for (auto _ : state) {
-        store.setSearchQuery(queries[step++ % 2]);
+        listed.store.setSearchQuery(queries[step++ % 2]);
         column.list()->viewport()->repaint();
     }
     state.counters["listed"] = column.list()->model()->rowCount();
@@ -51,30 +86,120 @@ void BM_SearchKeystroke_SectionsOnly(benchmark::State& state) {
     int step = 0;
     for (auto _ : state) {
         store.setSearchQuery(queries[step++ % 2]);
-        benchmark::DoNotOptimize(store.listSections());
+        benchmark::DoNotOptimize(store.listing());
     }
 }
 
 // The baseline: a plain list of the titles, filtered by substring and repainted.
 void BM_SearchKeystroke_PlainTitleList(benchmark::State& state) {
-    QStringList titles;
-    for (const Note& note : library().notes)
-        titles.append(note.title);
-    QStringListModel model;
-    QListView view;
-    view.setModel(&model);
-    view.resize(NotesListColumn::width, 800);
-    view.show();
+    PlainTitleList list;
     int step = 0;
     for (auto _ : state) {
         const QString& query = queries[step++ % 2];
         QStringList shown;
-        for (const QString& title : titles)
+        for (const QString& title : list.titles)
             if (title.contains(query, Qt::CaseInsensitive)) shown.append(title);
-        model.setStringList(shown);
+        list.model.setStringList(shown);
+        list.view.viewport()->repaint();
+    }
+    state.counters["listed"] = list.model.rowCount();
+}
+
+// A typical note: about 3 KB of prose with bold words, a heading and a bulleted list.
+StyledText typicalText(int variant) {
+    using namespace TextConventions;
+    const Attributes body = bodyAttributes();
+    Attributes bold = body;
+    bold.font = body.font->withBold();
+    Attributes heading = body;
+    heading.font = FontDescription::system(20, FontDescription::bold);
+    Attributes bullet = body;
+    bullet.paragraphStyle = listParagraphStyle(0, QStringLiteral("• "), body);
+    StyledText text;
+    text.append(QStringLiteral("Planning notes %1\n").arg(variant), heading);
+    while (text.length() < 3000) {
+        text.append(QStringLiteral("We met the client about the project "), body);
+        text.append(QStringLiteral("on Tuesday"), bold);
+        text.append(QStringLiteral(" and agreed on the plan for the next weeks, with a review at the end.\n"),
+                    body);
+        text.append(QStringLiteral("• pack the charger, the passport and the tickets\n"), bullet);
+    }
+    return text;
+}
+
+Note typicalNote(int variant) {
+    Note note(NoteKind::text);
+    note.blocks[0].rtfd = RichTextEditor::data(typicalText(variant));
+    note.title = note.derivedTitle();
+    return note;
+}
+
+// Selecting a note in the 10,000-note library until the editor column is painted. Two typical notes
+// take turns, so every step opens a note.
+void BM_SelectNote_Editor(benchmark::State& state) {
+    QTemporaryDir dir;
+    NoteStore store(bench::settings().defaults, bench::settings().prefs, dir.path());
+    EditorBridge::shared().setPrefs(bench::settings().prefs);
+    QList<Note> notes = library().notes;
+    const QList<Note> typical = {typicalNote(1), typicalNote(2)};
+    notes += typical;
+    store.setFolders(library().folders);
+    store.setNotes(notes);
+    EditorContainer editor(store, bench::settings().prefs);
+    editor.resize(700, 800);
+    editor.show();
+    int step = 0;
+    for (auto _ : state) {
+        store.setSelectedID(typical[step++ % 2].id);
+        QApplication::processEvents();
+        editor.repaint();
+    }
+    state.counters["opened"] = editor.noteEditor() != nullptr;
+}
+
+// The baseline: a bare QTextEdit given the same text as HTML, and painted.
+void BM_SelectNote_PlainTextEdit(benchmark::State& state) {
+    QStringList html;
+    for (int variant : {1, 2}) {
+        QTextDocument document;
+        TextDocumentConverter::setText(document, typicalText(variant));
+        html.append(document.toHtml());
+    }
+    QTextEdit edit;
+    edit.resize(700, 800);
+    edit.show();
+    int step = 0;
+    for (auto _ : state) {
+        edit.setHtml(html[step++ % 2]);
+        edit.repaint();
+    }
+}
+
+// Scrolling the notes list of the whole library by one page until repainted, down and back up.
+// One page down or up (twenty of each in turn) and the repaint.
+void scrollPages(benchmark::State& state, QAbstractItemView& view) {
+    QScrollBar* bar = view.verticalScrollBar();
+    int step = 0;
+    for (auto _ : state) {
+        bar->triggerAction(step++ % 40 < 20 ? QAbstractSlider::SliderPageStepAdd
+                                            : QAbstractSlider::SliderPageStepSub);
         view.viewport()->repaint();
     }
-    state.counters["listed"] = model.rowCount();
+    state.counters["pages"] = double(bar->maximum()) / bar->pageStep();
+}
+
+// Scrolling the notes list of the whole library by one page until repainted.
+void BM_ScrollPage_NotesList(benchmark::State& state) {
+    ListedLibrary listed;
+    scrollPages(state, *listed.column.list());
+}
+
+// The baseline: the same scrolling in a plain list of the titles.
+void BM_ScrollPage_PlainTitleList(benchmark::State& state) {
+    PlainTitleList list;
+    list.model.setStringList(list.titles);
+    QApplication::processEvents(); // lays the rows out
+    scrollPages(state, list.view);
 }
 
 } // namespace
@@ -82,3 +207,7 @@ void BM_SearchKeystroke_PlainTitleList(benchmark::State& state) {
 BENCHMARK(BM_SearchKeystroke_PlainTitleList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchKeystroke_NotesList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchKeystroke_SectionsOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectNote_PlainTextEdit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectNote_Editor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollPage_PlainTitleList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollPage_NotesList)->Unit(benchmark::kMillisecond);

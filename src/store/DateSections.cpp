@@ -1,6 +1,9 @@
 #include "store/DateSections.h"
 
 #include "store/DateSectionTitles.h"
+#include "store/NoteListing.h"
+
+#include <numeric>
 
 namespace nimbral {
 
@@ -9,14 +12,9 @@ QList<NoteSection> dateSections(const QList<Note>& notes) {
 }
 
 QList<NoteSection> dateSections(const QList<Note>& notes, Date now) {
-    DateSectionTitles titles(now);
-    QList<NoteSection> sections;
-    for (const Note& note : notes) {
-        QString title = note.pinned ? QStringLiteral("Pinned") : titles.title(note.updated);
-        if (sections.isEmpty() || sections.last().title != title) sections.append({title, title, {}});
-        sections.last().notes.append(note);
-    }
-    return sections;
+    std::vector<qsizetype> order(size_t(notes.size()));
+    std::iota(order.begin(), order.end(), 0);
+    return NoteListing::byDate(notes, order, now).noteSections();
 }
 
 QString dateSectionTitle(Date date, Date now) {

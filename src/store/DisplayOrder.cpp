@@ -14,11 +14,8 @@ template <class T> bool comesBefore(const T& a, const T& b) {
 
 } // namespace
 
-QList<Note> DisplayOrder::sorted(const QList<Note>& notes) {
-    return sorted(notes, [](const Note&) { return true; });
-}
-
-QList<Note> DisplayOrder::sorted(const QList<Note>& notes, const std::function<bool(const Note&)>& keep) {
+std::vector<qsizetype> DisplayOrder::order(const QList<Note>& notes,
+                                           const std::function<bool(qsizetype)>& keep) {
     struct Key {
         bool pinned;
         Date updated;
@@ -27,12 +24,25 @@ QList<Note> DisplayOrder::sorted(const QList<Note>& notes, const std::function<b
     std::vector<Key> keys;
     keys.reserve(size_t(notes.size()));
     for (qsizetype i = 0; i < notes.size(); ++i)
-        if (keep(notes[i])) keys.push_back({notes[i].pinned, notes[i].updated, i});
+        if (keep(i)) keys.push_back({notes[i].pinned, notes[i].updated, i});
     std::stable_sort(keys.begin(), keys.end(), comesBefore<Key>);
-    QList<Note> out;
-    out.reserve(qsizetype(keys.size()));
+    std::vector<qsizetype> positions;
+    positions.reserve(keys.size());
     for (const Key& key : keys)
-        out.append(notes[key.index]);
+        positions.push_back(key.index);
+    return positions;
+}
+
+QList<Note> DisplayOrder::sorted(const QList<Note>& notes) {
+    return sorted(notes, [](const Note&) { return true; });
+}
+
+QList<Note> DisplayOrder::sorted(const QList<Note>& notes, const std::function<bool(const Note&)>& keep) {
+    const std::vector<qsizetype> positions = order(notes, [&](qsizetype i) { return keep(notes[i]); });
+    QList<Note> out;
+    out.reserve(qsizetype(positions.size()));
+    for (const qsizetype i : positions)
+        out.append(notes[i]);
     return out;
 }
 

@@ -108,21 +108,44 @@ void NoteSearch::refresh(const QList<Note>& notes) {
     }
     m_entries = std::move(entries);
     m_notes = notes;
+    m_lastFound.clear();
+}
+
+std::vector<bool> NoteSearch::matching(const QList<Note>& notes, const QString& query) {
+    refresh(notes);
+    const QByteArray needle = fold(query, m_locale);
+    // Typing on narrows a search: a note without the previous query cannot contain a query that
+    // includes it. Taking characters back widens it: a note with the previous query still contains
+    // a part of it. Either way only the other notes are read again.
+    const bool previous = m_lastFound.size() == m_entries.size();
+    const bool narrows = previous && needle.contains(m_lastNeedle);
+    const bool widens = previous && m_lastNeedle.contains(needle);
+    std::vector<bool> found(m_entries.size());
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        if (narrows && !m_lastFound[i]) continue;
+        if (widens && m_lastFound[i]) {
+            found[i] = true;
+            continue;
+        }
+        Entry& entry = m_entries[i];
+        if (contains(entry.title, needle)) {
+            found[i] = true;
+            continue;
+        }
+        if (!entry.text) entry.text = fold(entry.source.plainText(), m_locale);
+        found[i] = contains(*entry.text, needle);
+    }
+    m_lastNeedle = needle;
+    m_lastFound = found;
+    return found;
 }
 
 QList<Note> NoteSearch::matches(const QList<Note>& notes, const QString& query) {
-    refresh(notes);
-    const QByteArray needle = fold(query, m_locale);
-    QList<Note> found;
-    for (size_t i = 0; i < m_entries.size(); ++i) {
-        Entry& entry = m_entries[i];
-        if (!contains(entry.title, needle)) {
-            if (!entry.text) entry.text = fold(entry.source.plainText(), m_locale);
-            if (!contains(*entry.text, needle)) continue;
-        }
-        found.append(notes[qsizetype(i)]);
-    }
-    return found;
+    const std::vector<bool> found = matching(notes, query);
+    QList<Note> listed;
+    for (qsizetype i = 0; i < notes.size(); ++i)
+        if (found[size_t(i)]) listed.append(notes[i]);
+    return listed;
 }
 
 } // namespace nimbral

@@ -17,6 +17,9 @@ public:
 
     // The notes that contain `query`, in the order given.
     QList<Note> matches(const QList<Note>& notes, const QString& query);
+    // Whether each note contains `query`: one flag per note, so a caller can pick from its own list
+    // without copying notes it then sorts or drops.
+    std::vector<bool> matching(const QList<Note>& notes, const QString& query);
 
     // The text with case differences removed by the rules of the locale's language, in UTF-8.
     static QByteArray fold(const QString& text, const QLocale& locale);
@@ -35,6 +38,9 @@ private:
     // any change to the caller's list detaches it and shows here as a different data pointer.
     QList<Note> m_notes;
     std::vector<Entry> m_entries;
+    // The last search over these entries, for the next keystroke.
+    QByteArray m_lastNeedle;
+    std::vector<bool> m_lastFound;
 };
 
 } // namespace nimbral

@@ -2,7 +2,6 @@
 
 #include "prefs/Prefs.h"
 #include "store/AppleNotesImport.h"
-#include "store/DateSections.h"
 #include "store/DeleteFolderAlert.h"
 #include "store/DisplayOrder.h"
 #include "store/FolderDrop.h"
@@ -500,9 +499,18 @@ void NoteStore::editFolder(const QUuid& id, const std::function<void(Folder&)>& 
 }
 
 QList<NoteSection> NoteStore::listSections() const {
+    return listing().noteSections();
+}
+
+NoteListing NoteStore::listing() const {
     // Each case picks its notes before sorting them, so only what is listed gets sorted.
     const QString query = trimmedSpacesAndTabs(m_searchQuery);
-    if (!query.isEmpty()) return dateSections(DisplayOrder::sorted(m_search.matches(m_notes, query)));
+    if (!query.isEmpty()) {
+        const std::vector<bool> found = m_search.matching(m_notes, query);
+        return NoteListing::byDate(
+            m_notes, m_displayOrder.order(m_notes, [&](qsizetype i) { return found[size_t(i)]; }),
+            Dates::now());
+    }
     const auto open = openFolder();
     // The tree is only built (and its names collated) for a folder that has subfolders.
     const bool hasSubfolders =
@@ -513,9 +521,14 @@ QList<NoteSection> NoteStore::listSections() const {
         const QSet<QUuid> shown = tree.folderDescendants(*open);
         const QList<Note> inSubtree = DisplayOrder::sorted(
             m_notes, [&](const Note& note) { return note.folderID && shown.contains(*note.folderID); });
-        return folderSections(inSubtree, tree, *open);
+        return NoteListing::of(folderSections(inSubtree, tree, *open));
     }
-    return dateSections(notes(m_folderFilter));
+    const bool all = m_folderFilter.kind() == FolderFilter::Kind::all;
+    const std::optional<QUuid> filed = m_folderFilter.folderID();
+    return NoteListing::byDate(
+        m_notes,
+        m_displayOrder.order(m_notes, [&](qsizetype i) { return all || m_notes[i].folderID == filed; }),
+        Dates::now());
 }
 
 void NoteStore::startSyncWatch() {

@@ -7,6 +7,7 @@
 #include "platform/ModificationDate.h"
 #include "store/Alert.h"
 #include "store/AppleNotesDialogs.h"
+#include "store/DisplayOrderCache.h"
 #include "store/FolderCounts.h"
 #include "store/FolderFilter.h"
 #include "store/FolderItem.h"
@@ -15,6 +16,7 @@
 #include "store/Merge.h"
 #include "store/NoteBinding.h"
 #include "store/NoteFiles.h"
+#include "store/NoteListing.h"
 #include "store/NoteSearch.h"
 #include "store/NoteSection.h"
 #include "store/OrganizeScope.h"
@@ -85,7 +87,7 @@ public:
     // missing or of another kind gets a new text note instead, so an older note is never changed.
     // Pending editor text is written back first. Gives the new block's id.
     QUuid insertBlock(BlockKind kind, const std::optional<StyledText>& tail,
-                     const std::optional<QUuid>& after);
+                      const std::optional<QUuid>& after);
     void deleteNote(const QUuid& id);
     void duplicate(const QUuid& id);
     void togglePin(const QUuid& id);
@@ -127,6 +129,9 @@ public:
     void setFolderColor(const QUuid& id, qint64 colorIndex);
     void setFolderExpanded(const QUuid& id, bool expanded);
     QList<NoteSection> listSections() const;
+    // The same sections as positions in a list of notes, which is the store's own list whenever
+    // the sections are by date: what the notes list reads on every change.
+    NoteListing listing() const;
 
     // Import from Apple Notes. Asks through `dialogs`, reads in the background and returns at once.
     void startAppleNotesImport(const AppleNotesDialogs& dialogs);
@@ -207,6 +212,7 @@ private:
     QTimer m_saveRetry;
     std::optional<QString> m_saveFailure;
     mutable NoteSearch m_search; // a cache; searching does not change the store
+    mutable DisplayOrderCache m_displayOrder;
 
     // Sync with the files on disk.
     void checkDisk();

@@ -7,6 +7,7 @@
 #include "views/IconButton.h"
 #include "views/LeadingSpace.h"
 #include "views/SearchField.h"
+#include "views/ShareMenu.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -112,9 +113,18 @@ EditorToolbar::EditorToolbar(NoteMenu menu, QWidget* parent)
     auto* noteRow = new QHBoxLayout(m_noteGroup);
     noteRow->setContentsMargins(0, 0, 0, 0);
     noteRow->setSpacing(2);
-    connect(addButton(noteRow, QStringLiteral("square.and.arrow.up"),
-                      QStringLiteral("Share (AirDrop, Mail, Messages…)")),
-            &QToolButton::clicked, this, &EditorToolbar::shareRequested);
+    IconButton* share = addButton(noteRow, QStringLiteral("square.and.arrow.up"),
+                                  QStringLiteral("Share (Mail, copy, open with…)"));
+    share->setPopupMode(QToolButton::InstantPopup);
+    auto* shareMenu = new QMenu(this);
+    share->setMenu(shareMenu);
+    connect(shareMenu, &QMenu::aboutToShow, this, [this, shareMenu] {
+        shareMenu->clear();
+        // The share file is written from the store, so the editor's pending text goes there first.
+        EditorBridge::shared().flush();
+        if (const auto note = m_menu.store.selectedNote())
+            ShareMenu::fill(*shareMenu, *note, m_menu.prefs.fontSize());
+    });
     IconButton* actions = addButton(noteRow, QStringLiteral("ellipsis"), QStringLiteral("Note actions"));
     actions->setPopupMode(QToolButton::InstantPopup);
     auto* actionsMenu = new QMenu(this);

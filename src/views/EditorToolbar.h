@@ -40,7 +40,6 @@ Q_SIGNALS:
     void readAloudRequested();
     void dictateRequested();
     void settingsRequested();
-    void shareRequested();
     void sidebarToggled();
 
 protected:

@@ -1,13 +1,19 @@
 #include "views/NoteActions.h"
 
 #include "base/SystemLog.h"
+#include "blocks/Sketch.h"
+#include "model/NoteMarkdown.h"
+#include "platform/PrivateFolder.h"
 #include "text/RichTextEditor.h"
 #include "text/Rtf.h"
 #include "views/NoteRow.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace nimbral::NoteActions {
@@ -45,14 +51,26 @@ namespace {
 bool writeAtomically(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
-    SystemLog::write(
-        QStringLiteral("Nimbral: could not export a note to %1: %2").arg(path, file.errorString()));
+    SystemLog::write(QStringLiteral("could not export a note to %1: %2").arg(path, file.errorString()));
     return false;
 }
 
 // The file the user picks, or nothing when the panel is cancelled.
 QString askForFile(QWidget* parent, const Note& note, const QString& suffix, const QString& filter) {
     return QFileDialog::getSaveFileName(parent, QString(), fileBaseName(note.title) + suffix, filter);
+}
+
+// A drawing's strokes on a canvas that reaches the farthest of them.
+QByteArray png(const QList<Stroke>& strokes) {
+    QSizeF canvas(1, 1);
+    for (const Stroke& stroke : strokes)
+        for (const Point& point : stroke.points)
+            canvas = canvas.expandedTo({point.x + stroke.width, point.y + stroke.width});
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    Sketch::render(strokes, canvas).save(&buffer, "PNG");
+    return bytes;
 }
 
 } // namespace
@@ -65,6 +83,14 @@ bool writeRtf(const Note& note, double fontSize, const QString& path) {
     return writeAtomically(path, Rtf::write(attributed(note, fontSize)));
 }
 
+bool writeMarkdown(const Note& note, const QString& path) {
+    const QFileInfo file(path);
+    const NoteMarkdown markdown = NoteMarkdown::of(note, file.completeBaseName());
+    for (const NoteMarkdown::Picture& picture : markdown.pictures)
+        if (!writeAtomically(file.dir().filePath(picture.fileName), png(picture.strokes))) return false;
+    return writeAtomically(path, markdown.text.toUtf8());
+}
+
 void exportText(const Note& note, QWidget* parent) {
     const QString path =
         askForFile(parent, note, QStringLiteral(".txt"), QStringLiteral("Plain text (*.txt)"));
@@ -75,6 +101,22 @@ void exportRtf(const Note& note, double fontSize, QWidget* parent) {
     const QString path =
         askForFile(parent, note, QStringLiteral(".rtf"), QStringLiteral("Rich text (*.rtf)"));
     if (!path.isEmpty()) writeRtf(note, fontSize, path);
+}
+
+std::optional<QString> shareFile(const Note& note, double fontSize) {
+    const std::optional<QString> folder = PrivateFolder::make(QStringLiteral("NimbralShare"));
+    if (!folder) return std::nullopt;
+    const bool rich = note.kind == NoteKind::text;
+    const QString path = QDir(*folder).filePath(fileBaseName(note.title) +
+                                                (rich ? QStringLiteral(".rtf") : QStringLiteral(".txt")));
+    const bool written =
+        rich ? writeRtf(note, fontSize, path) : writeAtomically(path, shareText(note).toUtf8());
+    return written ? std::optional(path) : std::nullopt;
+}
+
+void exportMarkdown(const Note& note, QWidget* parent) {
+    const QString path = askForFile(parent, note, QStringLiteral(".md"), QStringLiteral("Markdown (*.md)"));
+    if (!path.isEmpty()) writeMarkdown(note, path);
 }
 
 void copyAsText(const Note& note) {

@@ -19,10 +19,16 @@ StyledText attributed(Note note, double fontSize);
 // Write the note to `path` atomically; false when the file could not be written.
 bool writeText(const Note& note, const QString& path);
 bool writeRtf(const Note& note, double fontSize, const QString& path);
+// The Markdown file, and its drawings as PNG files beside it named after it.
+bool writeMarkdown(const Note& note, const QString& path);
 
 // Ask for a file and write the note there; a failed write shows nothing.
 void exportText(const Note& note, QWidget* parent);
 void exportRtf(const Note& note, double fontSize, QWidget* parent);
+void exportMarkdown(const Note& note, QWidget* parent);
+// Writes the note for sharing into the user's private "NimbralShare" folder: the RTF rendering for a
+// text note, else the share text. The file's path, or nothing when it could not be written.
+std::optional<QString> shareFile(const Note& note, double fontSize);
 // Put the share text on the clipboard.
 void copyAsText(const Note& note);
 

@@ -33,6 +33,8 @@ void NoteMenu::fill(QMenu& menu, const Note& note) const {
         const double fontSize = prefs.fontSize();
         menu.addAction(QStringLiteral("Export as RTF…"),
                        [note, fontSize, owner] { NoteActions::exportRtf(note, fontSize, owner); });
+        menu.addAction(QStringLiteral("Export as Markdown…"),
+                       [note, owner] { NoteActions::exportMarkdown(note, owner); });
     }
     menu.addSeparator();
     const NoteMenu self = *this;

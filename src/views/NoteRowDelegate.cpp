@@ -4,8 +4,8 @@
 #include "prefs/Prefs.h"
 #include "store/NoteStore.h"
 #include "views/NotesListModel.h"
-#include "viewstyle/Symbols.h"
 #include "views/ViewStyle.h"
+#include "viewstyle/Symbols.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -44,10 +44,10 @@ NoteRowDelegate::NoteRowDelegate(NoteStore& store, Prefs& prefs, QObject* parent
     , m_prefs(prefs) {}
 
 QSize NoteRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    if (index.data(NotesListModel::IsSectionRole).toBool())
-        return {option.rect.width(), index.row() == 0 ? firstSectionHeight : sectionHeight};
-    const bool folderLine = !index.data(NotesListModel::FolderNameRole).isNull();
-    return {option.rect.width(), 2 * rowPadding + lineHeight * (folderLine ? 3 : 2)};
+    // One question per row: layout asks this of every row the list holds.
+    const int lines = index.data(NotesListModel::LineCountRole).toInt();
+    if (lines == 0) return {option.rect.width(), index.row() == 0 ? firstSectionHeight : sectionHeight};
+    return {option.rect.width(), 2 * rowPadding + lineHeight * lines};
 }
 
 void NoteRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -18,30 +18,35 @@ NotesListModel::NotesListModel(NoteStore& store, QObject* parent)
 }
 
 void NotesListModel::refresh() {
-    QList<NoteSection> sections = m_store.listSections();
+    NoteListing listing = m_store.listing();
     QList<Row> rows;
-    QHash<QUuid, int> rowOfNote;
-    for (int s = 0; s < sections.size(); ++s) {
+    rows.reserve(listing.notes.size() + listing.sections.size());
+    for (int s = 0; s < listing.sections.size(); ++s) {
         rows.append({s, -1});
-        for (int n = 0; n < sections[s].notes.size(); ++n) {
-            rowOfNote.insert(sections[s].notes[n].id, int(rows.size()));
+        for (int n = 0; n < listing.sections[s].notes.size(); ++n)
             rows.append({s, n});
-        }
     }
     // Rows keep their places when every section and note sits where it sat: then only the painted
     // contents change.
     const auto sameShape = [&] {
-        if (sections.size() != m_sections.size() || rowOfNote != m_rowOfNote) return false;
-        for (int s = 0; s < sections.size(); ++s)
-            if (sections[s].id != m_sections[s].id || sections[s].title != m_sections[s].title) return false;
+        if (rows.size() != m_rows.size() || listing.sections.size() != m_listing.sections.size())
+            return false;
+        for (int s = 0; s < listing.sections.size(); ++s) {
+            const NoteListing::Section& now = listing.sections[s];
+            const NoteListing::Section& before = m_listing.sections[s];
+            if (now.id != before.id || now.title != before.title || now.notes.size() != before.notes.size())
+                return false;
+            for (int n = 0; n < now.notes.size(); ++n)
+                if (listing.note(s, n).id != m_listing.note(s, n).id) return false;
+        }
         return true;
     };
     const bool keepRows = sameShape();
     if (!keepRows) beginResetModel();
-    m_sections = std::move(sections);
+    m_listing = std::move(listing);
     m_rows = std::move(rows);
-    m_rowOfNote = std::move(rowOfNote);
-    m_noteCount = int(m_rows.size() - m_sections.size());
+    if (!keepRows) m_rowOfNote.clear();
+    m_noteCount = int(m_rows.size() - m_listing.sections.size());
     m_folderNames.clear();
     const bool showsFolders = !m_store.searchQuery().trimmed().isEmpty() ||
                               m_store.folderFilter().kind() == FolderFilter::Kind::all;
@@ -65,24 +70,31 @@ bool NotesListModel::isSection(int row) const {
 
 const Note* NotesListModel::note(int row) const {
     if (row < 0 || row >= m_rows.size() || m_rows[row].note < 0) return nullptr;
-    return &m_sections[m_rows[row].section].notes[m_rows[row].note];
+    return &m_listing.note(m_rows[row].section, m_rows[row].note);
 }
 
 int NotesListModel::rowOf(const std::optional<QUuid>& id) const {
-    return id ? m_rowOfNote.value(*id, -1) : -1;
+    if (!id) return -1;
+    // Made when first asked after the rows change, not on every keystroke of a search.
+    if (m_rowOfNote.isEmpty())
+        for (int row = 0; row < m_rows.size(); ++row)
+            if (const Note* listed = note(row)) m_rowOfNote.insert(listed->id, row);
+    return m_rowOfNote.value(*id, -1);
 }
 
 QVariant NotesListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_rows.size()) return {};
     const Note* shown = note(index.row());
     if (!shown) {
-        const QString& title = m_sections[m_rows[index.row()].section].title;
+        const QString& title = m_listing.sections[m_rows[index.row()].section].title;
         switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
             return title;
         case IsSectionRole:
             return true;
+        case LineCountRole:
+            return 0;
         default:
             return {};
         }
@@ -106,6 +118,8 @@ QVariant NotesListModel::data(const QModelIndex& index, int role) const {
         const auto name = m_folderNames.constFind(*shown->folderID);
         return name == m_folderNames.cend() ? QVariant() : QVariant(*name);
     }
+    case LineCountRole:
+        return shown->folderID && m_folderNames.contains(*shown->folderID) ? 3 : 2;
     case PinnedRole:
         return shown->pinned;
     case KindRole:

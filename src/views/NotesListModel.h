@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/NoteSection.h"
+#include "store/NoteListing.h"
 
 #include <QAbstractListModel>
 #include <QHash>
@@ -22,6 +22,7 @@ public:
         SnippetRole,
         DateRole,
         FolderNameRole,
+        LineCountRole, // 0 for a section title, else 2, or 3 with a folder line; asked of every row on layout
         PinnedRole,
         KindRole,
     };
@@ -51,10 +52,10 @@ private:
     };
 
     NoteStore& m_store;
-    QList<NoteSection> m_sections;
+    NoteListing m_listing;
     QList<Row> m_rows;
-    QHash<QUuid, int> m_rowOfNote;
-    QHash<QUuid, QString> m_folderNames; // filled only where rows show their folder
+    mutable QHash<QUuid, int> m_rowOfNote; // made on the first look-up after the rows change
+    QHash<QUuid, QString> m_folderNames;   // filled only where rows show their folder
     int m_noteCount = 0;
 };
 

@@ -80,6 +80,22 @@ TEST(NoteSearch, neverAnswersFromTextANoteNoLongerHas) {
     EXPECT_EQ(search.matches({sameID}, QStringLiteral("delta")).size(), 1);
 }
 
+// Typing on rereads only the previous matches, taking characters back only the others; an edit
+// reads every note again.
+TEST(NoteSearch, narrowingWideningAndEditsBetweenKeystrokes) {
+    NoteSearch search;
+    QList<Note> notes = {textNote(QStringLiteral("One"), QStringLiteral("alpha beta")),
+                         textNote(QStringLiteral("Two"), QStringLiteral("alphabet")),
+                         textNote(QStringLiteral("Three"), QStringLiteral("gamma"))};
+    EXPECT_EQ(titles(search.matches(notes, QStringLiteral("alph"))), (QStringList{"One", "Two"}));
+    EXPECT_EQ(titles(search.matches(notes, QStringLiteral("alpha b"))), QStringList{"One"});
+    EXPECT_EQ(titles(search.matches(notes, QStringLiteral("alph"))), (QStringList{"One", "Two"}));
+    EXPECT_EQ(titles(search.matches(notes, QStringLiteral("a"))), (QStringList{"One", "Two", "Three"}));
+    EXPECT_EQ(titles(search.matches(notes, QStringLiteral("alpha b"))), QStringList{"One"});
+    notes[1] = textNote(QStringLiteral("Two"), QStringLiteral("alpha bravo"));
+    EXPECT_EQ(titles(search.matches(notes, QStringLiteral("alpha br"))), QStringList{"Two"});
+}
+
 class StoreSearch : public StoreFixture {
 protected:
     QStringList searched(const QString& query) {
@@ -131,6 +147,33 @@ TEST_F(StoreSearch, ignoresTheFolderFilterAndBlankQueries) {
     const QList<NoteSection> sections = store->listSections();
     ASSERT_EQ(sections.size(), 1);
     EXPECT_EQ(sections.first().title, QStringLiteral("Today"));
+}
+
+// The notes list reads the listing on every keystroke; it points into the store's own notes
+// rather than copying thousands of them, and names the same notes as the sections.
+TEST_F(StoreSearch, listingSharesTheStoresNotes) {
+    const QUuid a = addFolder(QStringLiteral("A"));
+    const Date now = Dates::now();
+    addNote(QStringLiteral("report in a"), a, now - 10);
+    addNote(QStringLiteral("report loose"), std::nullopt, now);
+    addNote(QStringLiteral("other"), a, now - 5);
+    for (const QString& query : {QStringLiteral("report"), QString()}) {
+        for (const FolderFilter& filter : {FolderFilter::all(), FolderFilter::folder(a)}) {
+            store->setFolderFilter(filter);
+            store->setSearchQuery(query);
+            const NoteListing listing = store->listing();
+            EXPECT_EQ(listing.notes.constData(), store->notes().constData());
+            QStringList listed;
+            for (const NoteListing::Section& section : listing.sections)
+                for (const qsizetype i : section.notes)
+                    listed.append(listing.notes[i].title);
+            QStringList fromSections;
+            for (const NoteSection& section : store->listSections())
+                fromSections += titles(section.notes);
+            EXPECT_EQ(listed, fromSections);
+            EXPECT_FALSE(listed.isEmpty());
+        }
+    }
 }
 
 } // namespace

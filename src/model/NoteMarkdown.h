@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model/Note.h"
+
+namespace nimbral {
+
+// A note as Markdown: headings, bold, italic, strikethrough, links, lists, check boxes as task
+// items and monospaced paragraphs as fenced code; checklists as task lists, boards as a heading
+// per column with its cards, mind maps as nested lists. Drawings are images whose pixels the
+// caller writes beside the Markdown file under the names given.
+struct NoteMarkdown {
+    struct Picture {
+        QString fileName;
+        QList<Stroke> strokes;
+    };
+
+    QString text;
+    QList<Picture> pictures;
+
+    // `baseName` names the pictures: "<baseName>-1.png", "<baseName>-2.png", ...
+    static NoteMarkdown of(Note note, const QString& baseName);
+};
+
+} // namespace nimbral
