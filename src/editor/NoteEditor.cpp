@@ -8,8 +8,9 @@
 #include "speech/SpeechCenter.h"
 #include "speech/SpeechNotifications.h"
 #include "store/NoteStore.h"
+#include "viewstyle/TextColors.h"
+#include "viewstyle/ViewText.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -19,13 +20,6 @@
 namespace nimbral {
 
 namespace {
-
-QFont pixelFont(int pixels, QFont::Weight weight = QFont::Normal) {
-    QFont font = QApplication::font();
-    font.setPixelSize(pixels);
-    font.setWeight(weight);
-    return font;
-}
 
 // The long date without its weekday, and the short time: "December 14, 2026 at 11:37 AM".
 QString dateLineText(Date updated) {
@@ -48,21 +42,17 @@ NoteEditor::NoteEditor(NoteStore& store, const QUuid& noteID, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    m_date->setFont(pixelFont(12));
+    m_date->setFont(TextColors::font(12));
     m_date->setAlignment(Qt::AlignCenter);
     m_date->setContentsMargins(0, 0, 0, 6);
-    QPalette secondary = m_date->palette();
-    QColor text = secondary.color(QPalette::WindowText);
-    text.setAlphaF(0.55);
-    secondary.setColor(QPalette::WindowText, text);
-    m_date->setPalette(secondary);
+    ViewText::setColor(m_date, TextColors::secondary(m_date->palette()));
     layout->addWidget(m_date);
 
     const Note note = m_note.get();
     if (note.kind != NoteKind::text) {
         m_title = new QLineEdit(note.title, this);
         m_title->setPlaceholderText(QStringLiteral("Title"));
-        m_title->setFont(pixelFont(20, QFont::Bold));
+        m_title->setFont(TextColors::font(20, QFont::Bold));
         m_title->setFrame(false);
         m_title->setAttribute(Qt::WA_TranslucentBackground);
         m_title->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));

@@ -5,6 +5,8 @@
 #include "editor/SlashMenu.h"
 #include "prefs/Prefs.h"
 #include "viewstyle/Symbols.h"
+#include "viewstyle/TextColors.h"
+#include "viewstyle/ViewText.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -19,12 +21,6 @@
 namespace nimbral {
 
 namespace {
-
-QFont pixelFont(QFont font, int pixels, QFont::Weight weight = QFont::Normal) {
-    font.setPixelSize(pixels);
-    font.setWeight(weight);
-    return font;
-}
 
 // One command: its symbol on a faint square, its title and its typing shortcut.
 class SlashMenuRow : public QWidget {
@@ -52,28 +48,24 @@ protected:
             painter.drawRoundedRect(QRectF(rect()), 6, 6);
         }
         const QRectF box(6, (height() - 24) / 2.0, 24, 24);
-        QColor boxFill = label;
-        boxFill.setAlphaF(0.08);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(boxFill);
+        painter.setBrush(TextColors::primary(palette(), 0.08));
         painter.drawRoundedRect(box, 5, 5);
         const QIcon icon = Symbols::icon(m_command.symbol);
         if (!icon.isNull()) {
             icon.paint(&painter, box.adjusted(4, 4, -4, -4).toRect());
         } else {
             painter.setPen(label);
-            painter.setFont(pixelFont(font(), 13, QFont::Medium));
+            painter.setFont(ViewText::sized(font(), 13, QFont::Medium));
             painter.drawText(box, Qt::AlignCenter, m_command.title.left(1));
         }
         painter.setPen(label);
-        painter.setFont(pixelFont(font(), 13));
+        painter.setFont(ViewText::sized(font(), 13));
         const QRectF title(box.right() + 10, 0, width() - box.right() - 10 - 6, height());
         painter.drawText(title, Qt::AlignLeft | Qt::AlignVCenter, m_command.title);
         if (!m_command.hint.isEmpty()) {
-            QColor secondary = label;
-            secondary.setAlphaF(0.55);
-            painter.setPen(secondary);
-            painter.setFont(pixelFont(QFontDatabase::systemFont(QFontDatabase::FixedFont), 11));
+            painter.setPen(TextColors::secondary(palette()));
+            painter.setFont(ViewText::sized(QFontDatabase::systemFont(QFontDatabase::FixedFont), 11));
             painter.drawText(title, Qt::AlignRight | Qt::AlignVCenter, m_command.hint);
         }
     }
