@@ -4,6 +4,7 @@
 #include "editor/NimbralTextView.h"
 #include "editor/SlashMenu.h"
 #include "prefs/Prefs.h"
+#include "viewstyle/ScrollBarStyle.h"
 #include "viewstyle/Symbols.h"
 #include "viewstyle/TextColors.h"
 #include "viewstyle/ViewText.h"
@@ -103,6 +104,7 @@ SlashMenuPanel::SlashMenuPanel(SlashMenu& menu)
     m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->setAutoFillBackground(false);
+    ScrollBarStyle::makeThin(*m_scroll);
     m_rows->setAutoFillBackground(false);
     m_layout->setContentsMargins(6, 6, 6, 6);
     m_layout->setSpacing(2);
