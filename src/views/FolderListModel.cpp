@@ -34,11 +34,21 @@ FolderListModel::FolderListModel(NoteStore& store, Prefs& prefs, QObject* parent
     : QAbstractListModel(parent)
     , m_store(store)
     , m_prefs(prefs) {
-    for (auto changed :
-         {&NoteStore::notesChanged, &NoteStore::foldersChanged, &NoteStore::folderFilterChanged})
+    for (auto changed : {&NoteStore::notesChanged, &NoteStore::foldersChanged})
         connect(&m_store, changed, this, &FolderListModel::refresh);
+    connect(&m_store, &NoteStore::folderFilterChanged, this, &FolderListModel::followFilter);
     connect(&m_prefs, &Prefs::focusFoldersChanged, this, &FolderListModel::refresh);
     refresh();
+}
+
+void FolderListModel::followFilter() {
+    // With focused folders the open folder decides which rows there are. Otherwise only the
+    // selection mark moves, and keeping the rows lets a press on a folder go on into a drag.
+    if (m_prefs.focusFolders()) {
+        refresh();
+        return;
+    }
+    if (!m_rows.isEmpty()) emit dataChanged(index(0), index(rowCount() - 1), {SelectedRole});
 }
 
 void FolderListModel::refresh() {

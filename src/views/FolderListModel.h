@@ -55,6 +55,8 @@ public Q_SLOTS:
     void refresh();
 
 private:
+    void followFilter();
+
     struct Row {
         RowKind kind;
         int item = -1; // index into m_tree for folder rows

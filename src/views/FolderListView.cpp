@@ -6,6 +6,7 @@
 #include "views/FolderRowDelegate.h"
 #include "viewstyle/Symbols.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDrag>
 #include <QMenu>
@@ -57,6 +58,8 @@ void FolderListView::mousePressEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(event->position().toPoint());
     QListView::mousePressEvent(event);
     if (!index.isValid() || event->button() != Qt::LeftButton) return;
+    m_pressPoint = event->position().toPoint();
+    m_pressedFolder = m_model->folder(index.row()) ? QPersistentModelIndex(index) : QPersistentModelIndex();
     if (const Folder* folder = m_model->folder(index.row())) {
         const int depth = index.data(FolderListModel::DepthRole).toInt();
         if (index.data(FolderListModel::HasChildrenRole).toBool() &&
@@ -142,12 +145,25 @@ void FolderListView::dropEvent(QDropEvent* event) {
         event->ignore();
 }
 
-void FolderListView::startDrag(Qt::DropActions supportedActions) {
-    const QModelIndex index = currentIndex();
+void FolderListView::mouseMoveEvent(QMouseEvent* event) {
+    const bool dragging =
+        (event->buttons() & Qt::LeftButton) && m_pressedFolder.isValid() &&
+        state() != QAbstractItemView::EditingState &&
+        (event->position().toPoint() - m_pressPoint).manhattanLength() >= QApplication::startDragDistance();
+    if (!dragging) {
+        QListView::mouseMoveEvent(event);
+        return;
+    }
+    const QModelIndex index = m_pressedFolder;
+    m_pressedFolder = QPersistentModelIndex();
+    dragFolder(index);
+}
+
+void FolderListView::dragFolder(const QModelIndex& index) {
     if (!m_model->folder(index.row())) return;
     auto* drag = new QDrag(this);
     drag->setMimeData(m_model->mimeData({index}));
-    drag->exec(supportedActions, Qt::MoveAction);
+    drag->exec(Qt::MoveAction, Qt::MoveAction);
 }
 
 } // namespace nimbral

@@ -34,16 +34,21 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    void startDrag(Qt::DropActions supportedActions) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void editNamedFolder();
     void setTarget(int row);
+    void dragFolder(const QModelIndex& index);
 
     NoteStore& m_store;
     Prefs& m_prefs;
     FolderListModel* m_model;
     FolderRowDelegate* m_delegate;
+    // Where the left button went down on a folder row: the list selects nothing, so the item
+    // view's own drag start (which drags selected rows) never fires and the drag starts here.
+    QPoint m_pressPoint;
+    QPersistentModelIndex m_pressedFolder;
 };
 
 } // namespace nimbral
