@@ -81,10 +81,6 @@ public:
 
     static const QString frameKey;
 
-signals:
-    // A menu command that the window's views carry out: formatting, find and speech.
-    void viewCommand(nimbral::MenuCommand command);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

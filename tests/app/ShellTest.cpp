@@ -169,18 +169,16 @@ TEST_F(Shell, foldersFromAHiddenSidebarShowsBothAndValidationFollowsTheSelection
     EXPECT_FALSE(delegate->action(C::stopSpeaking)->isEnabled());
 }
 
-// Read Aloud and Dictate are requests to whichever note editor is shown, not commands of the views.
+// Read Aloud and Dictate are requests to whichever note editor is shown.
 TEST_F(Shell, theSpeechItemsPostTheirRequests) {
     QSignalSpy speak(&SpeechNotifications::shared(), &SpeechNotifications::nimbralSpeak);
     QSignalSpy dictate(&SpeechNotifications::shared(), &SpeechNotifications::nimbralDictate);
-    QSignalSpy toViews(delegate.get(), &AppDelegate::viewCommand);
     delegate->action(C::speak)->trigger();
     EXPECT_EQ(speak.count(), 1);
     EXPECT_EQ(dictate.count(), 0);
     delegate->action(C::dictate)->trigger();
     EXPECT_EQ(speak.count(), 1);
     EXPECT_EQ(dictate.count(), 1);
-    EXPECT_EQ(toViews.count(), 0);
 }
 
 TEST_F(Shell, closingHidesTheWindowAndSavesWhatWasPending) {
