@@ -4,6 +4,7 @@
 #include "store/NoteStore.h"
 #include "views/FolderListModel.h"
 #include "views/FolderRowDelegate.h"
+#include "viewstyle/ScrollBarStyle.h"
 #include "viewstyle/Symbols.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ FolderListView::FolderListView(NoteStore& store, Prefs& prefs, QWidget* parent)
     setAcceptDrops(true);
     setDropIndicatorShown(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBarStyle::makeThin(*this);
     viewport()->setAutoFillBackground(false);
     setAccessibleName(QStringLiteral("Folders"));
     connect(&m_store, &NoteStore::editingFolderChanged, this, &FolderListView::editNamedFolder);
