@@ -11,6 +11,7 @@
 #include "viewstyle/TextColors.h"
 #include "viewstyle/ViewText.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -45,7 +46,7 @@ NoteEditor::NoteEditor(NoteStore& store, const QUuid& noteID, QWidget* parent)
     m_date->setFont(TextColors::font(12));
     m_date->setAlignment(Qt::AlignCenter);
     m_date->setContentsMargins(0, 0, 0, 6);
-    ViewText::setColor(m_date, TextColors::secondary(m_date->palette()));
+    ViewText::setColor(m_date, TextColors::secondary(palette()));
     layout->addWidget(m_date);
 
     const Note note = m_note.get();
@@ -85,6 +86,11 @@ void NoteEditor::takeFocus() {
     if (m_title) return m_title->setFocus(Qt::OtherFocusReason);
     if (const auto title = DocumentBlocks::firstTextID(m_note.get().blocks))
         EditorBridge::shared().focus(*title, false);
+}
+
+void NoteEditor::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) ViewText::setColor(m_date, TextColors::secondary(palette()));
 }
 
 void NoteEditor::refresh() {

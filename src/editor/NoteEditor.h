@@ -29,6 +29,10 @@ public:
     // The title line of a text note with the caret at its end, or an older note's title field.
     void takeFocus();
 
+protected:
+    // The date line follows the window's look, which the view above hands down as a palette.
+    void changeEvent(QEvent* event) override;
+
 private:
     void refresh();
 

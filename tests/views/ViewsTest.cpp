@@ -1,4 +1,5 @@
 #include "app/AlertDialog.h"
+#include "editor/EditorContainer.h"
 #include "prefs/Prefs.h"
 #include "store/StoreFixture.h"
 #include "support/ModalAnswerer.h"
@@ -14,8 +15,6 @@
 #include "views/StatusBar.h"
 
 #include <QAbstractButton>
-#include "editor/EditorContainer.h"
-
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -144,7 +143,8 @@ TEST_F(RootViewTest, keyboardOnlyFlow) {
 
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(store->focusedPane(), Pane::editor);
-    EXPECT_TRUE(nimbral::test::waitUntil([&] { return root->editor()->isAncestorOf(QApplication::focusWidget()); }));
+    EXPECT_TRUE(
+        nimbral::test::waitUntil([&] { return root->editor()->isAncestorOf(QApplication::focusWidget()); }));
 
     list->setFocus();
     EXPECT_EQ(store->focusedPane(), Pane::list);
@@ -297,6 +297,23 @@ TEST_F(RootViewTest, activityCapsuleShowsWhileThereIsActivity) {
     EXPECT_EQ(capsule->geometry().bottom() + 1, root->height() - 34);
     store->setActivity(std::nullopt);
     EXPECT_FALSE(capsule->isVisible());
+}
+
+// The open note's date line is secondary text of the window's look: light on the dark look and dark on
+// the light one, also after a switch with the note open.
+TEST_F(RootViewTest, theDateLineFollowsTheAppearance) {
+    settings.prefs.setAppearance(AppearanceMode::dark);
+    store->setSelectedID(addNote(QStringLiteral("Dated")));
+    showAt(1000);
+    const QString year = QString::number(QDate::currentDate().year());
+    QLabel* date = nullptr;
+    for (QLabel* label : root->editor()->findChildren<QLabel*>())
+        if (label->text().contains(year)) date = label;
+    ASSERT_NE(date, nullptr);
+    const auto lightness = [&] { return date->palette().color(QPalette::WindowText).lightness(); };
+    EXPECT_GT(lightness(), 160);
+    settings.prefs.setAppearance(AppearanceMode::light);
+    EXPECT_LT(lightness(), 100);
 }
 
 TEST_F(RootViewTest, searchFieldDrivesTheStore) {
