@@ -23,6 +23,7 @@
 #include "views/EditorToolbar.h"
 #include "views/FoldersColumn.h"
 #include "views/RootView.h"
+#include "viewstyle/TextColors.h"
 
 #include <QAction>
 #include <QApplication>
@@ -323,17 +324,19 @@ void AppDelegate::saveFrame() {
 // Preferences.
 
 void AppDelegate::bindPreferences() {
-    // Without a compositor a translucent fill shows black, so the window is painted solid there.
-    const auto background = [this] {
-        m_window->setBackground(m_prefs.tint(),
-                                WindowHints::compositing() ? m_prefs.backgroundOpacity() : 1.0);
+    // Without a compositor the glass lies over a plain desktop colour of the window's look.
+    const auto backdrop = [this] {
+        if (WindowHints::compositing()) return m_window->setBackdrop(Qt::transparent);
+        const AppearanceMode look = m_prefs.effectiveAppearance();
+        const bool dark = look == AppearanceMode::dark ||
+                          (look == AppearanceMode::system && TextColors::isDark(QApplication::palette()));
+        m_window->setBackdrop(dark ? QColor(30, 32, 36) : QColor(214, 220, 228));
     };
     const auto opacity = [this] { m_window->setWindowOpacity(m_prefs.windowOpacity()); };
-    background();
+    backdrop();
     opacity();
     connect(&m_prefs, &Prefs::windowOpacityChanged, this, opacity);
-    connect(&m_prefs, &Prefs::tintIndexChanged, this, background);
-    connect(&m_prefs, &Prefs::backgroundOpacityChanged, this, background);
+    connect(&m_prefs, &Prefs::effectiveAppearanceChanged, this, backdrop);
     connect(&m_prefs, &Prefs::pinnedChanged, this, &AppDelegate::applyPinned);
     connect(&m_prefs, &Prefs::clickThroughChanged, this, &AppDelegate::applyClickThrough);
     for (auto changed : {&Prefs::pinnedChanged, &Prefs::clickThroughChanged, &Prefs::sidebarVisibleChanged,

@@ -29,8 +29,7 @@ MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_layout(new QVBoxLayout(this))
     , m_buttons(new WindowButtons(this))
-    , m_warning(new QLabel(this))
-    , m_tint(palette().color(QPalette::Window)) {
+    , m_warning(new QLabel(this)) {
     setWindowTitle(QStringLiteral("Nimbral"));
     setAttribute(Qt::WA_TranslucentBackground);
     setMinimumSize(minimumSize);
@@ -66,25 +65,16 @@ QString MainWindow::warning() const {
     return m_warning->isVisible() ? m_warning->text() : QString();
 }
 
-void MainWindow::setBackground(const QColor& tint, double opacity) {
-    m_tint = tint;
-    m_opacity = opacity;
-    // Text over the fill takes the colour that stands out from it.
-    QPalette colours = palette();
-    const QColor ink = tint.lightnessF() < 0.5 ? QColor(255, 255, 255, 220) : QColor(0, 0, 0, 220);
-    colours.setColor(QPalette::WindowText, ink);
-    colours.setColor(QPalette::Text, ink);
-    setPalette(colours);
+void MainWindow::setBackdrop(const QColor& color) {
+    m_backdrop = color;
     update();
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QColor fill = m_tint;
-    fill.setAlphaF(float(std::clamp(m_opacity, 0.0, 1.0)));
     painter.setPen(QPen(QColor(128, 128, 128, 90), 1));
-    painter.setBrush(fill);
+    painter.setBrush(m_backdrop);
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
 }
 

@@ -31,8 +31,9 @@ public:
     void setWarning(const QString& text);
     QString warning() const;
 
-    // Background fill: the tint and how opaque it is.
-    void setBackground(const QColor& tint, double opacity);
+    // What shows under the content's see-through glass: nothing where a compositor shows the
+    // desktop, otherwise a plain colour, because a see-through window there shows black.
+    void setBackdrop(const QColor& color);
 
 signals:
     void hidden();
@@ -52,8 +53,7 @@ private:
     QPointer<QWidget> m_content;
     WindowButtons* m_buttons;
     QLabel* m_warning;
-    QColor m_tint;
-    double m_opacity = 0.85;
+    QColor m_backdrop = Qt::transparent;
 };
 
 } // namespace nimbral

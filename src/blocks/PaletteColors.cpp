@@ -1,6 +1,7 @@
 #include "blocks/PaletteColors.h"
 
 #include "prefs/Prefs.h"
+#include "viewstyle/TextColors.h"
 
 namespace nimbral::PaletteColors {
 
@@ -13,10 +14,10 @@ QColor resolve(const PaletteColor& entry, Appearance appearance) {
 }
 
 Appearance appearanceOf(const Prefs* prefs, const QPalette& desktop) {
-    const AppearanceMode mode = prefs ? prefs->appearance() : AppearanceMode::system;
+    const AppearanceMode mode = prefs ? prefs->effectiveAppearance() : AppearanceMode::system;
     if (mode != AppearanceMode::system)
         return mode == AppearanceMode::dark ? Appearance::dark : Appearance::light;
-    return desktop.color(QPalette::Window).lightness() < 128 ? Appearance::dark : Appearance::light;
+    return TextColors::isDark(desktop) ? Appearance::dark : Appearance::light;
 }
 
 QColor primary(Appearance appearance, double opacity) {

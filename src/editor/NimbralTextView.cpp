@@ -10,6 +10,7 @@
 #include "prefs/Prefs.h"
 #include "text/PasteConversion.h"
 #include "text/RichTextEditor.h"
+#include "viewstyle/TextColors.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -136,8 +137,7 @@ void NimbralTextView::setInsertionPointColor(const QColor& color) {
 }
 
 TextDocumentConverter::Display NimbralTextView::display() const {
-    const Appearance appearance =
-        palette().color(QPalette::Window).lightness() < 128 ? Appearance::dark : Appearance::light;
+    const Appearance appearance = TextColors::isDark(palette()) ? Appearance::dark : Appearance::light;
     return {appearance, 72.0 / std::max(1, logicalDpiY())};
 }
 

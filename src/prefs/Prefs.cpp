@@ -84,7 +84,26 @@ Prefs::Prefs(UserDefaults& defaults, QObject* parent)
     , m_fontSize(read(defaults, Key::fontSize, 17.0))
     , m_foldersVisible(read(defaults, Key::foldersVisible, true))
     , m_focusFolders(read(defaults, Key::focusFolders, true))
-    , m_accentIndex(read(defaults, Key::accentIndex, notesYellowIndex())) {}
+    , m_accentIndex(read(defaults, Key::accentIndex, notesYellowIndex()))
+    , m_effectiveAppearance(resolveAppearance()) {
+    connect(this, &Prefs::appearanceChanged, this, &Prefs::updateEffectiveAppearance);
+    connect(this, &Prefs::tintIndexChanged, this, &Prefs::updateEffectiveAppearance);
+    connect(this, &Prefs::backgroundOpacityChanged, this, &Prefs::updateEffectiveAppearance);
+}
+
+AppearanceMode Prefs::resolveAppearance() const {
+    if (m_appearance != AppearanceMode::system) return m_appearance;
+    const std::optional<bool> light = tintEntry().light;
+    if (m_backgroundOpacity < 0.6 || !light) return AppearanceMode::system;
+    return *light ? AppearanceMode::light : AppearanceMode::dark;
+}
+
+void Prefs::updateEffectiveAppearance() {
+    const AppearanceMode resolved = resolveAppearance();
+    if (resolved == m_effectiveAppearance) return;
+    m_effectiveAppearance = resolved;
+    emit effectiveAppearanceChanged(resolved);
+}
 
 template <class T> void Prefs::update(T& field, T value, const QString& key, void (Prefs::*changed)(T)) {
     // Written even when equal, so a stored value of the wrong type is replaced by a readable one.

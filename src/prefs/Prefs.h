@@ -72,6 +72,9 @@ public:
     // The accent's colour, with the primary text colour for the accent that has none.
     QColor accent() const;
     bool hasColorAccent() const { return accentEntry().color.has_value(); }
+    // The look the application takes: light or dark when chosen; with "system", the tint's own look
+    // once the background is opaque enough (0.6) for the tint to carry the window, else the desktop's.
+    AppearanceMode effectiveAppearance() const { return m_effectiveAppearance; }
 
     // Switches between solid and see-through, keeping the see-through look in the user defaults.
     void toggleSolid();
@@ -92,9 +95,12 @@ signals:
     void foldersVisibleChanged(bool value);
     void focusFoldersChanged(bool value);
     void accentIndexChanged(qint64 value);
+    void effectiveAppearanceChanged(nimbral::AppearanceMode value);
 
 private:
     template <class T> void update(T& field, T value, const QString& key, void (Prefs::*changed)(T));
+    AppearanceMode resolveAppearance() const;
+    void updateEffectiveAppearance();
 
     UserDefaults& m_defaults;
     double m_windowOpacity;
@@ -110,6 +116,7 @@ private:
     bool m_foldersVisible;
     bool m_focusFolders;
     qint64 m_accentIndex;
+    AppearanceMode m_effectiveAppearance;
 };
 
 } // namespace nimbral

@@ -1,5 +1,7 @@
 #include "views/ColorSwatch.h"
 
+#include "views/ViewStyle.h"
+
 #include <QPainter>
 
 namespace nimbral {
@@ -18,8 +20,7 @@ void ColorSwatch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor text = palette().color(QPalette::WindowText);
-    const Appearance appearance =
-        palette().color(QPalette::Window).lightness() < 128 ? Appearance::dark : Appearance::light;
+    const Appearance appearance = ViewStyle::isDark(palette()) ? Appearance::dark : Appearance::light;
     QColor outline = text;
     outline.setAlphaF(0.25);
     painter.setPen(QPen(outline, 1));

@@ -32,13 +32,19 @@ QWidget* divider(QWidget* parent) {
     return line;
 }
 
+// The desktop's palette in the look asked for. Every colour role is set, so nothing of the window's
+// own palette shows through.
 QPalette appearancePalette(AppearanceMode mode) {
     QPalette palette = QApplication::palette();
-    const bool dark =
-        mode == AppearanceMode::dark || (mode == AppearanceMode::system && ViewStyle::isDark(palette));
-    if (dark == ViewStyle::isDark(palette)) return palette;
-    const QColor window = dark ? QColor(40, 40, 42) : QColor(246, 246, 246);
-    const QColor text = dark ? QColor(236, 236, 236) : QColor(28, 28, 30);
+    const bool desktopDark = ViewStyle::isDark(palette);
+    const bool dark = mode == AppearanceMode::dark || (mode == AppearanceMode::system && desktopDark);
+    const bool desktopLook = dark == desktopDark;
+    const QColor window = desktopLook ? palette.color(QPalette::Window)
+                          : dark      ? QColor(40, 40, 42)
+                                      : QColor(246, 246, 246);
+    const QColor text = desktopLook ? palette.color(QPalette::WindowText)
+                        : dark      ? QColor(236, 236, 236)
+                                    : QColor(28, 28, 30);
     for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
         palette.setColor(role, window);
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
@@ -113,7 +119,7 @@ RootView::RootView(NoteStore& store, Prefs& prefs, AlertPresenter present, QWidg
         connect(&prefs, changed, this, &RootView::updateColumns);
     for (auto changed : {&Prefs::tintIndexChanged, &Prefs::accentIndexChanged})
         connect(&prefs, changed, this, &RootView::updateLook);
-    connect(&prefs, &Prefs::appearanceChanged, this, &RootView::updateLook);
+    connect(&prefs, &Prefs::effectiveAppearanceChanged, this, &RootView::updateLook);
     connect(&prefs, &Prefs::backgroundOpacityChanged, this, qOverload<>(&QWidget::update));
     connect(&prefs, &Prefs::windowOpacityChanged, this, qOverload<>(&QWidget::update));
     connect(&prefs, &Prefs::blurChanged, this, qOverload<>(&QWidget::update));
@@ -173,14 +179,14 @@ void RootView::updateColumns() {
 }
 
 void RootView::updateLook() {
-    QPalette look = appearancePalette(m_prefs.appearance());
+    QPalette look = appearancePalette(m_prefs.effectiveAppearance());
     look.setColor(QPalette::Highlight, m_prefs.accent());
     look.setColor(QPalette::Window, Qt::transparent);
     look.setColor(QPalette::Base, Qt::transparent);
     const QColor line = ViewStyle::primary(look, 0.1);
     setPalette(look);
     ViewStyle::applySecondary(this);
-    Symbols::useDarkIcons(ViewStyle::isDark(appearancePalette(m_prefs.appearance())));
+    Symbols::useDarkIcons(ViewStyle::isDark(appearancePalette(m_prefs.effectiveAppearance())));
     for (QWidget* line_ : {m_foldersDivider, m_notesDivider}) {
         line_->setAutoFillBackground(true);
         QPalette fill = line_->palette();
@@ -204,7 +210,7 @@ void RootView::paintEvent(QPaintEvent*) {
     painter.setClipPath(shape);
     if (m_prefs.blur()) {
         // The material behind the window: its colour at the window's opacity.
-        QColor material = appearancePalette(m_prefs.appearance()).color(QPalette::Window);
+        QColor material = appearancePalette(m_prefs.effectiveAppearance()).color(QPalette::Window);
         material.setAlphaF(float(m_prefs.windowOpacity()));
         painter.fillRect(rect(), material);
     }
@@ -215,7 +221,7 @@ void RootView::paintEvent(QPaintEvent*) {
     if (m_capsule->isVisible()) {
         QPainterPath capsule;
         capsule.addRoundedRect(m_capsule->geometry(), m_capsule->height() / 2.0, m_capsule->height() / 2.0);
-        QColor thin = appearancePalette(m_prefs.appearance()).color(QPalette::Window);
+        QColor thin = appearancePalette(m_prefs.effectiveAppearance()).color(QPalette::Window);
         thin.setAlphaF(0.75f);
         painter.fillPath(capsule, thin);
     }

@@ -22,7 +22,7 @@ QColor secondary(const QPalette& palette) {
 }
 
 bool isDark(const QPalette& palette) {
-    return palette.color(QPalette::Window).lightness() < 128;
+    return palette.color(QPalette::WindowText).lightness() >= 128;
 }
 
 } // namespace nimbral::TextColors

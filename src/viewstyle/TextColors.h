@@ -12,6 +12,8 @@ QFont font(int pointSize, QFont::Weight weight = QFont::Normal);
 // The primary text colour at an opacity; the secondary text colour.
 QColor primary(const QPalette& palette, double opacity = 1.0);
 QColor secondary(const QPalette& palette);
+// Whether the palette is of the dark look: told by its text, which is light there, because the
+// window role of a see-through view is transparent.
 bool isDark(const QPalette& palette);
 
 } // namespace nimbral::TextColors

@@ -514,7 +514,7 @@ TEST_F(Appearances, switchingToDarkRepaintsLabelLinkAndCodeColoursButKeepsTheTex
     ASSERT_NE(numberColour, labelColor());
 
     QPalette dark = view->palette();
-    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    dark.setColor(QPalette::WindowText, QColor(236, 236, 236));
     view->setPalette(dark);
     EXPECT_EQ(view->styledText(), before);
     EXPECT_EQ(drawn(1), labelColor().toQColor(Appearance::dark));

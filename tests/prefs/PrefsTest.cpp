@@ -311,3 +311,47 @@ TEST(PrefsWriting, everyChangeIsStoredAtOnceWithItsType) {
 }
 
 } // namespace
+
+// The application's look from the appearance, the tint's light flag and the background opacity.
+// Tints: 0 Graphite (dark), 1 Paper (light), 7 System (no flag).
+TEST(PrefsAppearance, followsTheTintOnceTheBackgroundCarriesIt) {
+    struct Case {
+        AppearanceMode chosen;
+        qint64 tint;
+        double background;
+        AppearanceMode effective;
+    };
+    const std::vector<Case> cases = {
+        {AppearanceMode::system, 0, 0.8, AppearanceMode::dark},
+        {AppearanceMode::system, 0, 0.5, AppearanceMode::system},
+        {AppearanceMode::system, 1, 0.6, AppearanceMode::light},
+        {AppearanceMode::system, 1, 0.59, AppearanceMode::system},
+        {AppearanceMode::system, 7, 1.0, AppearanceMode::system},
+        {AppearanceMode::light, 0, 1.0, AppearanceMode::light},
+        {AppearanceMode::dark, 1, 1.0, AppearanceMode::dark},
+    };
+    for (const Case& c : cases) {
+        PrefsFixture fixture({{"appearance", appearanceModeText(c.chosen)},
+                              {"tintIndex", c.tint},
+                              {"backgroundOpacity", c.background}});
+        Prefs prefs(fixture.defaults());
+        EXPECT_EQ(prefs.effectiveAppearance(), c.effective) << c.tint << " at " << c.background;
+    }
+}
+
+TEST(PrefsAppearance, announcesOnlyARealChange) {
+    PrefsFixture fixture;
+    Prefs prefs(fixture.defaults()); // Graphite at 0.35: the desktop's look
+    QSignalSpy changed(&prefs, &Prefs::effectiveAppearanceChanged);
+    prefs.setBackgroundOpacity(0.5);
+    EXPECT_EQ(changed.count(), 0);
+    prefs.setBackgroundOpacity(0.8);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).value<AppearanceMode>(), AppearanceMode::dark);
+    prefs.setTintIndex(1);
+    EXPECT_EQ(prefs.effectiveAppearance(), AppearanceMode::light);
+    prefs.setAppearance(AppearanceMode::dark);
+    prefs.setBackgroundOpacity(0.2);
+    EXPECT_EQ(changed.count(), 3);
+    EXPECT_EQ(prefs.effectiveAppearance(), AppearanceMode::dark);
+}

@@ -1,5 +1,6 @@
 #include "app/AlertDialog.h"
 #include "editor/EditorContainer.h"
+#include "editor/NimbralTextView.h"
 #include "prefs/Prefs.h"
 #include "store/StoreFixture.h"
 #include "support/ModalAnswerer.h"
@@ -13,6 +14,7 @@
 #include "views/NotesListView.h"
 #include "views/RootView.h"
 #include "views/StatusBar.h"
+#include "views/ViewStyle.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -314,6 +316,37 @@ TEST_F(RootViewTest, theDateLineFollowsTheAppearance) {
     EXPECT_GT(lightness(), 160);
     settings.prefs.setAppearance(AppearanceMode::light);
     EXPECT_LT(lightness(), 100);
+}
+
+// The look of the lists and of the note's text comes from the appearance rule alone, whatever the
+// window around the view has in its palette (here the light text a dark tint would suggest).
+TEST_F(RootViewTest, theLookFollowsTheEffectiveAppearance) {
+    struct Case {
+        AppearanceMode chosen;
+        double background; // of the default Graphite tint
+        bool dark;
+    };
+    const std::vector<Case> cases = {{AppearanceMode::system, 0.35, false},
+                                     {AppearanceMode::system, 0.8, true},
+                                     {AppearanceMode::light, 0.8, false},
+                                     {AppearanceMode::dark, 0.35, true}};
+    store->setSelectedID(addNote(QStringLiteral("Look")));
+    QWidget window;
+    QPalette lightText = window.palette();
+    lightText.setColor(QPalette::WindowText, Qt::white);
+    window.setPalette(lightText);
+    root->setParent(&window);
+    window.resize(1000, 600);
+    window.show();
+    for (const Case& c : cases) {
+        settings.prefs.setAppearance(c.chosen);
+        settings.prefs.setBackgroundOpacity(c.background);
+        EXPECT_EQ(ViewStyle::isDark(root->notesColumn()->palette()), c.dark) << c.background;
+        auto* text = root->editor()->findChild<NimbralTextView*>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->display().appearance, c.dark ? Appearance::dark : Appearance::light) << c.background;
+    }
+    root->setParent(nullptr);
 }
 
 TEST_F(RootViewTest, searchFieldDrivesTheStore) {
