@@ -1,5 +1,8 @@
 #include "app/AlertDialog.h"
+#include "editor/EditorContainer.h"
 #include "prefs/Prefs.h"
+#include "speech/FakeSpeech.h"
+#include "speech/SpeechCenter.h"
 #include "store/StoreFixture.h"
 #include "support/ModalAnswerer.h"
 #include "support/Wait.h"
@@ -14,8 +17,6 @@
 #include "views/StatusBar.h"
 
 #include <QAbstractButton>
-#include "editor/EditorContainer.h"
-
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,7 +39,7 @@ protected:
         StoreFixture::SetUp();
         settings.prefs.setSidebarVisible(true);
         settings.prefs.setFoldersVisible(true);
-        root = std::make_unique<RootView>(*store, settings.prefs,
+        root = std::make_unique<RootView>(*store, settings.prefs, speech,
                                           [](const Alert& alert) { return AlertDialog::present(alert); });
     }
 
@@ -54,6 +55,7 @@ protected:
         return nullptr;
     }
 
+    SpeechCenter speech{std::make_unique<test::FakeSynthesizer>(), std::make_unique<test::FakeRecognizer>()};
     std::unique_ptr<RootView> root;
 };
 
@@ -144,7 +146,8 @@ TEST_F(RootViewTest, keyboardOnlyFlow) {
 
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(store->focusedPane(), Pane::editor);
-    EXPECT_TRUE(nimbral::test::waitUntil([&] { return root->editor()->isAncestorOf(QApplication::focusWidget()); }));
+    EXPECT_TRUE(
+        nimbral::test::waitUntil([&] { return root->editor()->isAncestorOf(QApplication::focusWidget()); }));
 
     list->setFocus();
     EXPECT_EQ(store->focusedPane(), Pane::list);
