@@ -73,11 +73,6 @@ DictationOverlay::DictationOverlay(SpeechCenter& speech, QWidget* parent)
     showTranscript(speech.liveTranscript());
 }
 
-void DictationOverlay::setMaterial(const QColor& material) {
-    m_material = material;
-    update();
-}
-
 QString DictationOverlay::shownText() const {
     return m_text->text();
 }
@@ -104,7 +99,7 @@ void DictationOverlay::paintEvent(QPaintEvent*) {
     QPainterPath capsule;
     const QRectF edge = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     capsule.addRoundedRect(edge, edge.height() / 2, edge.height() / 2);
-    painter.fillPath(capsule, m_material);
+    painter.fillPath(capsule, ViewStyle::material(palette()));
     // A hairline keeps the capsule's edge where the material and what lies behind are alike.
     painter.setPen(QPen(ViewStyle::primary(palette(), 0.1), 1));
     painter.drawPath(capsule);

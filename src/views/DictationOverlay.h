@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QWidget>
 #include <limits>
 
@@ -25,8 +24,6 @@ public:
 
     // Keeps the capsule within `width`, narrowing the text below its usual width when it must.
     void fitWithin(int width);
-    // The translucent fill of the capsule, the window's material.
-    void setMaterial(const QColor& material);
 
     QString shownText() const;
     PulsingDot* dot() const { return m_dot; }
@@ -41,7 +38,6 @@ private:
     PulsingDot* m_dot;
     QLabel* m_text;
     ProminentButton* m_done;
-    QColor m_material;
     QString m_transcript;
     int m_widest = std::numeric_limits<int>::max();
 };

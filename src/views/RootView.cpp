@@ -215,14 +215,6 @@ void RootView::placeWindowButtons() {
     m_windowButtons->raise();
 }
 
-QColor RootView::material() const {
-    // The thin material the floating capsules stand on. Nothing blurs what lies behind it inside the
-    // window, so it is nearly opaque to keep the text under it from showing through.
-    QColor thin = appearancePalette(m_prefs.appearance()).color(QPalette::Window);
-    thin.setAlphaF(0.92f);
-    return thin;
-}
-
 void RootView::updateLook() {
     QPalette look = appearancePalette(m_prefs.appearance());
     look.setColor(QPalette::Highlight, m_prefs.accent());
@@ -232,7 +224,6 @@ void RootView::updateLook() {
     const QColor line = ViewStyle::primary(look, 0.1);
     setPalette(look);
     ViewStyle::applySecondary(this);
-    m_dictation->setMaterial(material());
     Symbols::useDarkIcons(ViewStyle::isDark(appearancePalette(m_prefs.appearance())));
     for (QWidget* line_ : {m_foldersDivider, m_notesDivider}) {
         line_->setAutoFillBackground(true);
@@ -271,7 +262,7 @@ void RootView::paintEvent(QPaintEvent*) {
     if (m_capsule->isVisible()) {
         QPainterPath capsule;
         capsule.addRoundedRect(m_capsule->geometry(), m_capsule->height() / 2.0, m_capsule->height() / 2.0);
-        painter.fillPath(capsule, material());
+        painter.fillPath(capsule, ViewStyle::material(m_capsule->palette()));
     }
 }
 

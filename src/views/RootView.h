@@ -2,7 +2,6 @@
 
 #include "store/Alert.h"
 
-#include <QColor>
 #include <QWidget>
 
 class QLabel;
@@ -64,7 +63,6 @@ private:
     void updateEditor();
     void updateActivity();
     void updateDictation();
-    QColor material() const;
     void updateLook();
     void toggleSidebar();
 

@@ -121,6 +121,19 @@ TEST_F(SpeechWindow, aLongTranscriptStandsInTwoLinesOfAtMost380Points) {
     EXPECT_LT(overlay()->width(), wide);
 }
 
+// The window's text turns light over a dark tint; the capsule must then be dark for it to read.
+TEST_F(SpeechWindow, theCapsuleStandsApartFromItsText) {
+    listen();
+    for (const QColor ink : {QColor(255, 255, 255, 220), QColor(0, 0, 0, 220)}) {
+        QPalette colours = root->palette();
+        colours.setColor(QPalette::WindowText, ink);
+        root->setPalette(colours);
+        const QImage picture = overlay()->grab().toImage();
+        const QColor fill = picture.pixelColor(picture.width() - 7, picture.height() / 2);
+        EXPECT_GT(std::abs(fill.lightnessF() - ink.lightnessF()), 0.5) << ink.name().toStdString();
+    }
+}
+
 TEST_F(SpeechWindow, hidingTheWindowStopsThePulse) {
     listen();
     ASSERT_TRUE(overlay()->dot()->isPulsing());
