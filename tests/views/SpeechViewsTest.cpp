@@ -7,6 +7,7 @@
 #include "speech/SpeechTexts.h"
 #include "store/StoreFixture.h"
 #include "support/Wait.h"
+#include "views/ColumnTransition.h"
 #include "views/DictationOverlay.h"
 #include "views/EditorToolbar.h"
 #include "views/FoldersColumn.h"
@@ -20,10 +21,12 @@
 
 #include <QAbstractButton>
 #include <QGraphicsOpacityEffect>
+#include <QLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVariantAnimation>
 #include <functional>
 
 using namespace nimbral;
@@ -289,6 +292,14 @@ struct Sighting {
     bool faded;
 };
 
+// Takes the moving columns to the middle of their way, whatever the machine's speed.
+void halfway(RootView& root) {
+    auto* motion = root.findChild<ColumnTransition*>()->findChild<QVariantAnimation*>();
+    ASSERT_EQ(motion->state(), QAbstractAnimation::Running);
+    motion->setCurrentTime(ColumnTransition::durationMs / 2);
+    root.layout()->activate();
+}
+
 Sighting sight(RootView& root, QWidget* column) {
     QWidget* slot = column->parentWidget();
     const auto* fade = qobject_cast<QGraphicsOpacityEffect*>(slot->graphicsEffect());
@@ -306,18 +317,14 @@ TEST_F(SpeechWindow, toggleSlidesTheFoldersOutAndBackFadingOnTheWay) {
     QTest::mouseClick(toggle, Qt::LeftButton);
     EXPECT_TRUE(root->columnsMoving());
     EXPECT_TRUE(root->foldersColumn()->isVisible()) << "it leaves moving, not at once";
-    int leftmost = 0;
-    bool faded = false;
-    ASSERT_TRUE(waitUntil([&] { return !root->columnsMoving(); }, 5000,
-                          [&] {
-                              const Sighting seen = sight(*root, root->foldersColumn());
-                              leftmost = std::min(leftmost, seen.left);
-                              faded = faded || seen.faded;
-                              // The window's buttons keep to the corner while the columns move under them.
-                              EXPECT_EQ(windowButtons->mapTo(root.get(), QPoint()).x(), 0);
-                          }));
-    EXPECT_LT(leftmost, 0) << "the folders moved out past the leading edge";
-    EXPECT_TRUE(faded);
+    halfway(*root);
+    const Sighting seen = sight(*root, root->foldersColumn());
+    EXPECT_LT(seen.left, 0) << "the folders move out past the leading edge";
+    EXPECT_GT(seen.left, -FoldersColumn::width);
+    EXPECT_TRUE(seen.faded);
+    // The window's buttons keep to the corner while the columns move under them.
+    EXPECT_EQ(windowButtons->mapTo(root.get(), QPoint()).x(), 0);
+    ASSERT_TRUE(waitUntil([&] { return !root->columnsMoving(); }));
     EXPECT_FALSE(root->foldersColumn()->isVisible());
     EXPECT_TRUE(root->notesColumn()->isVisible());
     EXPECT_EQ(root->notesColumn()->mapTo(root.get(), QPoint()).x(), 0);
@@ -334,7 +341,8 @@ TEST_F(SpeechWindow, toggleSlidesTheFoldersOutAndBackFadingOnTheWay) {
 
 TEST_F(SpeechWindow, aSecondToggleWhileMovingTurnsTheColumnsBack) {
     settings.prefs.setFoldersVisible(false);
-    ASSERT_TRUE(waitUntil([&] { return sight(*root, root->foldersColumn()).left < -20; }));
+    halfway(*root);
+    ASSERT_LT(sight(*root, root->foldersColumn()).left, 0);
     settings.prefs.setFoldersVisible(true);
     EXPECT_TRUE(root->columnsMoving());
     EXPECT_TRUE(root->foldersColumn()->isVisible());
