@@ -11,6 +11,7 @@
 #include "editor/EditorBridge.h"
 #include "import/AppleNotesExporter.h"
 #include "platform/TerminationSignals.h"
+#include "speech/SpeechCenter.h"
 #include "store/NoteStore.h"
 #include "views/RootView.h"
 
@@ -42,9 +43,9 @@ int startApplication(int argc, char** argv, const QStringList& arguments, const 
     EditorBridge::shared().setPrefs(AppSettings::prefs());
     AppDelegate delegate(AppSettings::userDefaults(), AppSettings::prefs());
     EditorBridge::shared().attach(delegate.store());
-    auto* root = new RootView(delegate.store(), AppSettings::prefs(), [&delegate](const Alert& alert) {
-        return AlertDialog::present(alert, &delegate.window());
-    });
+    auto* root = new RootView(
+        delegate.store(), AppSettings::prefs(), SpeechCenter::shared(),
+        [&delegate](const Alert& alert) { return AlertDialog::present(alert, &delegate.window()); });
     delegate.setRootView(root);
     QObject::connect(&instance, &SingleInstance::argumentsReceived, &delegate,
                      [&](const QStringList& later) { delegate.handle(LaunchOptions::parse(later)); });

@@ -2,6 +2,8 @@
 
 #include "editor/EditorBridge.h"
 #include "prefs/Prefs.h"
+#include "speech/SpeechCenter.h"
+#include "speech/SpeechNotifications.h"
 #include "store/NoteStore.h"
 #include "views/FormatPanel.h"
 #include "views/IconButton.h"
@@ -27,12 +29,18 @@ struct Insertion {
 };
 
 constexpr Insertion insertions[] = {
-    {"Checklist", "checklist", "Insert a checklist in this note (⇧⌘K)", BlockKind::checklist},
-    {"Board", "rectangle.split.3x1", "Insert a board in this note (⇧⌘B)", BlockKind::board},
-    {"Mind Map", "point.3.connected.trianglepath.dotted", "Insert a mind map in this note (⇧⌘M)",
+    {"Checklist", "checklist", "Insert a checklist in this note (Ctrl+Shift+K)", BlockKind::checklist},
+    {"Board", "rectangle.split.3x1", "Insert a board in this note (Ctrl+Shift+B)", BlockKind::board},
+    {"Mind Map", "point.3.connected.trianglepath.dotted", "Insert a mind map in this note (Ctrl+Shift+M)",
      BlockKind::mindmap},
-    {"Drawing", "scribble.variable", "Insert a drawing in this note (⇧⌘P)", BlockKind::drawing},
+    {"Drawing", "scribble.variable", "Insert a drawing in this note (Ctrl+Shift+P)", BlockKind::drawing},
 };
+
+const QString readAloudTip =
+    QStringLiteral("Read aloud (Ctrl+Shift+R). Reads the selection if there is one.");
+const QString stopReadingTip = QStringLiteral("Stop reading");
+const QString dictateTip = QStringLiteral("Dictate (Ctrl+Shift+D)");
+const QString pinTip = QStringLiteral("Keep on top of other windows (Ctrl+Alt+P)");
 
 QHBoxLayout* newGroup(QHBoxLayout* bar) {
     auto* group = new QHBoxLayout;
@@ -48,9 +56,10 @@ EditorToolbar::Layout EditorToolbar::layoutFor(int width, bool leading) {
     return {w >= 532, w >= 676, w < 451};
 }
 
-EditorToolbar::EditorToolbar(NoteMenu menu, QWidget* parent)
+EditorToolbar::EditorToolbar(NoteMenu menu, SpeechCenter& speech, QWidget* parent)
     : QWidget(parent)
-    , m_menu(std::move(menu)) {
+    , m_menu(std::move(menu))
+    , m_speech(speech) {
     setFixedHeight(52);
     m_scroll = new QScrollArea(this);
     m_scroll->setFrameShape(QFrame::NoFrame);
@@ -69,10 +78,11 @@ EditorToolbar::EditorToolbar(NoteMenu menu, QWidget* parent)
     NoteStore& store = m_menu.store;
     Prefs& prefs = m_menu.prefs;
     auto* start = newGroup(bar);
-    connect(addButton(start, QStringLiteral("sidebar.left"), QStringLiteral("Show or hide folders (⇧⌘F)")),
+    connect(addButton(start, QStringLiteral("sidebar.left"),
+                      QStringLiteral("Show or hide folders (Ctrl+Shift+F)")),
             &QToolButton::clicked, this, &EditorToolbar::sidebarToggled);
     connect(addButton(start, QStringLiteral("square.and.pencil"),
-                      QStringLiteral("New note (⌘N, or ⌥⌘K from any app)")),
+                      QStringLiteral("New note (Ctrl+N, or Ctrl+Alt+K from any app)")),
             &QToolButton::clicked, this, [&store] { store.setSelectedID(store.add(NoteKind::text)); });
 
     auto* insert = newGroup(bar);
@@ -93,17 +103,30 @@ EditorToolbar::EditorToolbar(NoteMenu menu, QWidget* parent)
     connect(m_format, &QToolButton::clicked, this,
             [this] { FormatPanel::popUp(EditorBridge::shared(), m_format); });
 
-    auto* speech = newGroup(bar);
-    connect(addButton(speech, QStringLiteral("speaker.wave.2"),
-                      QStringLiteral("Read aloud (⇧⌘R). Reads the selection if there is one.")),
-            &QToolButton::clicked, this, &EditorToolbar::readAloudRequested);
-    connect(addButton(speech, QStringLiteral("mic"), QStringLiteral("Dictate (⇧⌘D)")), &QToolButton::clicked,
-            this, &EditorToolbar::dictateRequested);
+    // Stopping and finishing act on the service itself, so they work whichever note is open.
+    auto* speechGroup = newGroup(bar);
+    m_readAloud = addButton(speechGroup, QStringLiteral("speaker.wave.2"), readAloudTip);
+    connect(m_readAloud, &QToolButton::clicked, this, [this] {
+        if (m_speech.isSpeaking())
+            m_speech.stopSpeaking();
+        else
+            SpeechNotifications::shared().post(SpeechNotifications::speakName);
+    });
+    m_dictate = addButton(speechGroup, QStringLiteral("mic"), dictateTip);
+    m_dictate->setCheckable(true);
+    connect(m_dictate, &QToolButton::clicked, this, [this] {
+        if (m_speech.isListening())
+            m_speech.finish();
+        else
+            SpeechNotifications::shared().post(SpeechNotifications::dictateName);
+        // The click toggled the button; the service says whether it listens.
+        showSpeech();
+    });
 
     auto* window = newGroup(bar);
-    m_pin = addButton(window, QStringLiteral("pin"), QStringLiteral("Keep on top of other windows (⌥⌘P)"));
+    m_pin = addButton(window, QStringLiteral("pin"), pinTip);
     connect(m_pin, &QToolButton::clicked, this, [&prefs] { prefs.setPinned(!prefs.pinned()); });
-    m_look = addButton(window, QStringLiteral("square.dashed"), QStringLiteral("Make solid (⌥⌘G)"));
+    m_look = addButton(window, QStringLiteral("square.dashed"), QStringLiteral("Make solid (Ctrl+Alt+G)"));
     connect(m_look, &QToolButton::clicked, this, [&prefs] { prefs.toggleSolid(); });
     connect(
         addButton(window, QStringLiteral("circle.lefthalf.filled"), QStringLiteral("Transparency and look")),
@@ -162,7 +185,10 @@ EditorToolbar::EditorToolbar(NoteMenu menu, QWidget* parent)
     connect(&prefs, &Prefs::pinnedChanged, this, &EditorToolbar::showState);
     connect(&prefs, &Prefs::backgroundOpacityChanged, this, &EditorToolbar::showState);
     connect(&prefs, &Prefs::windowOpacityChanged, this, &EditorToolbar::showState);
+    connect(&speech, &SpeechCenter::isSpeakingChanged, this, &EditorToolbar::showSpeech);
+    connect(&speech, &SpeechCenter::isListeningChanged, this, &EditorToolbar::showSpeech);
     showState();
+    showSpeech();
     applyLayout();
 }
 
@@ -198,15 +224,25 @@ void EditorToolbar::applyLayout() {
 
 void EditorToolbar::showState() {
     const Prefs& prefs = m_menu.prefs;
-    m_pin->setSymbol(prefs.pinned() ? QStringLiteral("pin.fill") : QStringLiteral("pin"),
-                     QStringLiteral("Keep on top of other windows (⌥⌘P)"));
+    m_pin->setSymbol(prefs.pinned() ? QStringLiteral("pin.fill") : QStringLiteral("pin"), pinTip);
     m_pin->setCheckable(true);
     m_pin->setChecked(prefs.pinned());
     if (prefs.isSolid())
-        m_look->setSymbol(QStringLiteral("square.fill"), QStringLiteral("Back to see-through glass (⌥⌘G)"));
+        m_look->setSymbol(QStringLiteral("square.fill"),
+                          QStringLiteral("Back to see-through glass (Ctrl+Alt+G)"));
     else
-        m_look->setSymbol(QStringLiteral("square.dashed"), QStringLiteral("Make solid (⌥⌘G)"));
+        m_look->setSymbol(QStringLiteral("square.dashed"), QStringLiteral("Make solid (Ctrl+Alt+G)"));
     applyLayout();
+}
+
+void EditorToolbar::showSpeech() {
+    if (m_speech.isSpeaking())
+        m_readAloud->setSymbol(QStringLiteral("stop.circle.fill"), stopReadingTip);
+    else
+        m_readAloud->setSymbol(QStringLiteral("speaker.wave.2"), readAloudTip);
+    m_dictate->setSymbol(m_speech.isListening() ? QStringLiteral("mic.fill") : QStringLiteral("mic"),
+                         dictateTip);
+    m_dictate->setChecked(m_speech.isListening());
 }
 
 } // namespace nimbral

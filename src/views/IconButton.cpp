@@ -14,6 +14,7 @@ IconButton::IconButton(const QString& symbol, const QString& tooltip, QWidget* p
 }
 
 void IconButton::setSymbol(const QString& symbol, const QString& tooltip) {
+    m_symbol = symbol;
     setIcon(Symbols::icon(symbol));
     setToolTip(tooltip);
     // The name is the tooltip up to its shortcut or explanation.

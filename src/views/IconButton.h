@@ -12,6 +12,10 @@ public:
     IconButton(const QString& symbol, const QString& tooltip, QWidget* parent = nullptr);
 
     void setSymbol(const QString& symbol, const QString& tooltip);
+    QString symbol() const { return m_symbol; }
+
+private:
+    QString m_symbol;
 };
 
 } // namespace nimbral

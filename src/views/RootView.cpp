@@ -2,7 +2,10 @@
 
 #include "editor/EditorContainer.h"
 #include "prefs/Prefs.h"
+#include "speech/SpeechCenter.h"
 #include "store/NoteStore.h"
+#include "views/ColumnTransition.h"
+#include "views/DictationOverlay.h"
 #include "views/EditorToolbar.h"
 #include "views/EmptyStateView.h"
 #include "views/FoldersColumn.h"
@@ -10,6 +13,8 @@
 #include "views/NoteRow.h"
 #include "views/NotesListColumn.h"
 #include "views/NotesListView.h"
+#include "views/SlidingColumn.h"
+#include "views/SpeechAlert.h"
 #include "views/StatusBar.h"
 #include "views/ViewStyle.h"
 #include "viewstyle/Symbols.h"
@@ -55,10 +60,12 @@ QPalette appearancePalette(AppearanceMode mode) {
 
 } // namespace
 
-RootView::RootView(NoteStore& store, Prefs& prefs, AlertPresenter present, QWidget* parent)
+RootView::RootView(NoteStore& store, Prefs& prefs, SpeechCenter& speech, AlertPresenter present,
+                   QWidget* parent)
     : QWidget(parent)
     , m_store(store)
-    , m_prefs(prefs) {
+    , m_prefs(prefs)
+    , m_speech(speech) {
     setMinimumSize(380, 280);
     setAttribute(Qt::WA_TranslucentBackground);
     const NoteMenu menu{store, prefs, present, this};
@@ -66,9 +73,13 @@ RootView::RootView(NoteStore& store, Prefs& prefs, AlertPresenter present, QWidg
     m_foldersDivider = divider(this);
     m_notes = new NotesListColumn(menu, this);
     m_notesDivider = divider(this);
+    m_foldersSlot = new SlidingColumn(m_folders, m_foldersDivider, this);
+    m_notesSlot = new SlidingColumn(m_notes, m_notesDivider, this);
+    m_transition = new ColumnTransition({m_foldersSlot, m_notesSlot}, this);
+    connect(m_transition, &ColumnTransition::settled, this, &RootView::placeWindowButtons);
 
     auto* editorColumn = new QWidget(this);
-    m_toolbar = new EditorToolbar(menu, editorColumn);
+    m_toolbar = new EditorToolbar(menu, speech, editorColumn);
     connect(m_toolbar, &EditorToolbar::sidebarToggled, this, &RootView::toggleSidebar);
     auto* container = new QWidget(editorColumn);
     m_editorStack = new QStackedLayout(container);
@@ -87,10 +98,8 @@ RootView::RootView(NoteStore& store, Prefs& prefs, AlertPresenter present, QWidg
     auto* columns = new QHBoxLayout(this);
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(0);
-    columns->addWidget(m_folders);
-    columns->addWidget(m_foldersDivider);
-    columns->addWidget(m_notes);
-    columns->addWidget(m_notesDivider);
+    columns->addWidget(m_foldersSlot);
+    columns->addWidget(m_notesSlot);
     columns->addWidget(editorColumn, 1);
 
     m_capsule = new QWidget(this);
@@ -108,6 +117,9 @@ RootView::RootView(NoteStore& store, Prefs& prefs, AlertPresenter present, QWidg
     capsuleRow->addWidget(m_activity);
     m_capsule->setAutoFillBackground(false);
 
+    m_dictation = new DictationOverlay(speech, this);
+    m_speechAlert = new SpeechAlert(speech, this);
+
     connect(m_notes, &NotesListColumn::openEditor, this, [this] {
         m_store.focus(Pane::editor);
         m_editor->takeFocus();
@@ -115,8 +127,11 @@ RootView::RootView(NoteStore& store, Prefs& prefs, AlertPresenter present, QWidg
     connect(&store, &NoteStore::selectedIDChanged, this, &RootView::updateEditor);
     connect(&store, &NoteStore::notesChanged, this, &RootView::updateEditor);
     connect(&store, &NoteStore::activityChanged, this, &RootView::updateActivity);
+    connect(&speech, &SpeechCenter::isListeningChanged, this, &RootView::updateDictation);
+    connect(&speech, &SpeechCenter::liveTranscriptChanged, this, &RootView::updateDictation);
+    // A hidden window has nothing to show moving.
     for (auto changed : {&Prefs::sidebarVisibleChanged, &Prefs::foldersVisibleChanged})
-        connect(&prefs, changed, this, &RootView::updateColumns);
+        connect(&prefs, changed, this, [this] { updateColumns(isVisible()); });
     for (auto changed : {&Prefs::tintIndexChanged, &Prefs::accentIndexChanged})
         connect(&prefs, changed, this, &RootView::updateLook);
     connect(&prefs, &Prefs::effectiveAppearanceChanged, this, &RootView::updateLook);
@@ -126,12 +141,17 @@ RootView::RootView(NoteStore& store, Prefs& prefs, AlertPresenter present, QWidg
     updateLook();
     updateEditor();
     updateActivity();
-    updateColumns();
+    updateDictation();
+    updateColumns(false);
 }
 
 void RootView::setWindowButtons(QWidget* buttons) {
     m_windowButtons = buttons;
-    updateColumns();
+    updateColumns(false);
+}
+
+bool RootView::columnsMoving() const {
+    return m_transition->isMoving();
 }
 
 void RootView::updateEditor() {
@@ -150,6 +170,15 @@ void RootView::updateActivity() {
     m_capsule->raise();
 }
 
+void RootView::updateDictation() {
+    m_dictation->setVisible(m_speech.isListening());
+    if (!m_speech.isListening()) return;
+    m_dictation->fitWithin(width() - 2 * 16);
+    m_dictation->adjustSize();
+    m_dictation->move((width() - m_dictation->width()) / 2, height() - 34 - m_dictation->height());
+    m_dictation->raise();
+}
+
 void RootView::toggleSidebar() {
     if (m_prefs.sidebarVisible()) {
         m_prefs.setFoldersVisible(!m_prefs.foldersVisible());
@@ -159,28 +188,43 @@ void RootView::toggleSidebar() {
     m_prefs.setFoldersVisible(true);
 }
 
-void RootView::updateColumns() {
-    const bool sidebar = m_prefs.sidebarVisible() && width() >= sidebarMinimumWidth;
-    const bool folders = sidebar && m_prefs.foldersVisible() && width() >= foldersMinimumWidth;
-    m_folders->setVisible(folders);
-    m_foldersDivider->setVisible(folders);
-    m_notes->setVisible(sidebar);
-    m_notesDivider->setVisible(sidebar);
+void RootView::updateColumns(bool animated) {
+    m_showsSidebar = m_prefs.sidebarVisible() && width() >= sidebarMinimumWidth;
+    m_showsFolders = m_showsSidebar && m_prefs.foldersVisible() && width() >= foldersMinimumWidth;
     // Only one column leads; the others give their space back first, so the buttons move last.
     m_folders->leadingSpace()->setLeading(false, nullptr);
     m_notes->leadingSpace()->setLeading(false, nullptr);
     m_toolbar->setLeading(false, nullptr);
-    if (folders)
-        m_folders->leadingSpace()->setLeading(true, m_windowButtons);
-    else if (sidebar)
-        m_notes->leadingSpace()->setLeading(true, m_windowButtons);
+    lead(nullptr);
+    m_transition->moveTo({m_showsFolders, m_showsSidebar}, animated);
+    placeWindowButtons();
+}
+
+void RootView::lead(QWidget* buttons) {
+    if (m_showsFolders)
+        m_folders->leadingSpace()->setLeading(true, buttons);
+    else if (m_showsSidebar)
+        m_notes->leadingSpace()->setLeading(true, buttons);
     else
-        m_toolbar->setLeading(true, m_windowButtons);
+        m_toolbar->setLeading(true, buttons);
+}
+
+void RootView::placeWindowButtons() {
+    if (!m_windowButtons) return;
+    if (!m_transition->isMoving()) return lead(m_windowButtons);
+    // While the columns move, the buttons stay at the window's corner, over them.
+    if (m_windowButtons->parentWidget() == this) return;
+    const QPoint corner = isAncestorOf(m_windowButtons) ? m_windowButtons->mapTo(this, QPoint()) : QPoint();
+    m_windowButtons->setParent(this);
+    m_windowButtons->move(corner);
+    m_windowButtons->show();
+    m_windowButtons->raise();
 }
 
 void RootView::updateLook() {
     QPalette look = appearancePalette(m_prefs.effectiveAppearance());
     look.setColor(QPalette::Highlight, m_prefs.accent());
+    m_speechAlert->setPalette(look);
     look.setColor(QPalette::Window, Qt::transparent);
     look.setColor(QPalette::Base, Qt::transparent);
     const QColor line = ViewStyle::primary(look, 0.1);
@@ -198,8 +242,11 @@ void RootView::updateLook() {
 
 void RootView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    updateColumns();
+    // Columns crossing a width follow the window's edge at once: moving them while the edge is
+    // being dragged would lag behind the pointer.
+    updateColumns(false);
     updateActivity();
+    updateDictation();
 }
 
 void RootView::paintEvent(QPaintEvent*) {
@@ -221,9 +268,7 @@ void RootView::paintEvent(QPaintEvent*) {
     if (m_capsule->isVisible()) {
         QPainterPath capsule;
         capsule.addRoundedRect(m_capsule->geometry(), m_capsule->height() / 2.0, m_capsule->height() / 2.0);
-        QColor thin = appearancePalette(m_prefs.effectiveAppearance()).color(QPalette::Window);
-        thin.setAlphaF(0.75f);
-        painter.fillPath(capsule, thin);
+        painter.fillPath(capsule, ViewStyle::material(m_capsule->palette()));
     }
 }
 

@@ -9,6 +9,8 @@ class QStackedLayout;
 
 namespace nimbral {
 
+class ColumnTransition;
+class DictationOverlay;
 class EditorContainer;
 class EditorToolbar;
 class EmptyStateView;
@@ -16,10 +18,14 @@ class FoldersColumn;
 class NoteStore;
 class NotesListColumn;
 class Prefs;
+class SlidingColumn;
+class SpeechAlert;
+class SpeechCenter;
 class StatusBar;
 
 // Fills the main window: the folders, notes list and editor columns over the tinted background,
-// shown by the window's width, and the activity capsule at the bottom.
+// shown by the window's width, and floating at the bottom the activity capsule and, while dictation
+// listens, its overlay. It shows the speech service's problems in an alert.
 class RootView : public QWidget {
     Q_OBJECT
 
@@ -27,7 +33,8 @@ public:
     static constexpr int sidebarMinimumWidth = 600;
     static constexpr int foldersMinimumWidth = 820;
 
-    RootView(NoteStore& store, Prefs& prefs, AlertPresenter present, QWidget* parent = nullptr);
+    RootView(NoteStore& store, Prefs& prefs, SpeechCenter& speech, AlertPresenter present,
+             QWidget* parent = nullptr);
 
     // The window's own buttons, kept in the leading column's first 92 points.
     void setWindowButtons(QWidget* buttons);
@@ -39,24 +46,38 @@ public:
     EmptyStateView* emptyState() const { return m_empty; }
     EditorContainer* editor() const { return m_editor; }
     QWidget* activityCapsule() const { return m_capsule; }
+    DictationOverlay* dictationOverlay() const { return m_dictation; }
+    SpeechAlert* speechAlert() const { return m_speechAlert; }
+    // Whether the columns are still moving to where the last change sent them.
+    bool columnsMoving() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void updateColumns();
+    void updateColumns(bool animated);
+    // Gives the leading column's space, and `buttons` when not null.
+    void lead(QWidget* buttons);
+    void placeWindowButtons();
     void updateEditor();
     void updateActivity();
+    void updateDictation();
     void updateLook();
     void toggleSidebar();
 
     NoteStore& m_store;
     Prefs& m_prefs;
+    SpeechCenter& m_speech;
     FoldersColumn* m_folders;
     QWidget* m_foldersDivider;
     NotesListColumn* m_notes;
     QWidget* m_notesDivider;
+    SlidingColumn* m_foldersSlot;
+    SlidingColumn* m_notesSlot;
+    ColumnTransition* m_transition;
+    bool m_showsSidebar = false;
+    bool m_showsFolders = false;
     EditorToolbar* m_toolbar;
     QStackedLayout* m_editorStack;
     EditorContainer* m_editor;
@@ -64,6 +85,8 @@ private:
     StatusBar* m_status;
     QWidget* m_capsule;
     QLabel* m_activity;
+    DictationOverlay* m_dictation;
+    SpeechAlert* m_speechAlert;
     QWidget* m_windowButtons = nullptr;
 };
 

@@ -13,6 +13,13 @@ void markSecondary(QWidget* widget) {
     widget->setProperty(secondaryProperty, true);
 }
 
+QColor material(const QPalette& palette) {
+    const bool darkText = palette.color(QPalette::WindowText).lightnessF() < 0.5;
+    QColor thin = darkText ? QColor(246, 246, 246) : QColor(40, 40, 42);
+    thin.setAlphaF(0.92f);
+    return thin;
+}
+
 void applySecondary(QWidget* root) {
     const QColor color = secondary(root->palette());
     for (QWidget* widget : root->findChildren<QWidget*>()) {

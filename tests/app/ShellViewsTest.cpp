@@ -3,6 +3,7 @@
 #include "app/OrganizeSheetHost.h"
 #include "app/SettingsWindow.h"
 #include "app/WindowButtons.h"
+#include "speech/SpeechCenter.h"
 #include "support/TempHome.h"
 #include "support/TestSettings.h"
 #include "support/Wait.h"
@@ -47,7 +48,7 @@ public:
                                         ++databaseQuestions;
                                         return database;
                                     }});
-        root = new RootView(delegate->store(), settings.prefs, present);
+        root = new RootView(delegate->store(), settings.prefs, SpeechCenter::shared(), present);
         delegate->setRootView(root);
         delegate->window().resize(920, 620);
         delegate->launch({}, false);

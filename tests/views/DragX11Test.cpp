@@ -2,6 +2,8 @@
 // (QDrag with its nested event loop and the XDND machinery) carries the payload, as for a person.
 #include "app/AlertDialog.h"
 #include "prefs/Prefs.h"
+#include "speech/FakeSpeech.h"
+#include "speech/SpeechCenter.h"
 #include "store/StoreFixture.h"
 #include "support/Wait.h"
 #include "views/FolderListModel.h"
@@ -31,7 +33,7 @@ protected:
     }
 
     void show() {
-        root = std::make_unique<RootView>(*store, settings.prefs,
+        root = std::make_unique<RootView>(*store, settings.prefs, speech,
                                           [](const Alert& alert) { return AlertDialog::present(alert); });
         root->setWindowFlag(Qt::FramelessWindowHint);
         root->setGeometry(40, 40, 1000, 600);
@@ -78,6 +80,7 @@ protected:
         root.reset();
     }
 
+    SpeechCenter speech{std::make_unique<test::FakeSynthesizer>(), std::make_unique<test::FakeRecognizer>()};
     std::unique_ptr<RootView> root;
     QProcess pointer;
 };

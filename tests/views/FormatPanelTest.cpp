@@ -2,6 +2,8 @@
 
 #include "editor/EditorBridge.h"
 #include "editor/NimbralTextView.h"
+#include "speech/FakeSpeech.h"
+#include "speech/SpeechCenter.h"
 #include "store/StoreFixture.h"
 #include "support/FormattingText.h"
 #include "support/Wait.h"
@@ -396,7 +398,8 @@ class ToolbarFormatButton : public test::StoreFixture {};
 // The toolbar's button opens the panel over the open note, and its controls act on the note's text.
 TEST_F(ToolbarFormatButton, opensThePanelOnTheOpenNote) {
     store->setSelectedID(addNote(QString()));
-    RootView root(*store, settings.prefs, [](const Alert&) { return qsizetype(0); });
+    SpeechCenter speech(std::make_unique<test::FakeSynthesizer>(), std::make_unique<test::FakeRecognizer>());
+    RootView root(*store, settings.prefs, speech, [](const Alert&) { return qsizetype(0); });
     root.resize(1000, 600);
     root.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&root));

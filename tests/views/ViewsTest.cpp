@@ -2,6 +2,8 @@
 #include "editor/EditorContainer.h"
 #include "editor/NimbralTextView.h"
 #include "prefs/Prefs.h"
+#include "speech/FakeSpeech.h"
+#include "speech/SpeechCenter.h"
 #include "store/StoreFixture.h"
 #include "support/ModalAnswerer.h"
 #include "support/Wait.h"
@@ -39,7 +41,7 @@ protected:
         StoreFixture::SetUp();
         settings.prefs.setSidebarVisible(true);
         settings.prefs.setFoldersVisible(true);
-        root = std::make_unique<RootView>(*store, settings.prefs,
+        root = std::make_unique<RootView>(*store, settings.prefs, speech,
                                           [](const Alert& alert) { return AlertDialog::present(alert); });
     }
 
@@ -55,6 +57,7 @@ protected:
         return nullptr;
     }
 
+    SpeechCenter speech{std::make_unique<test::FakeSynthesizer>(), std::make_unique<test::FakeRecognizer>()};
     std::unique_ptr<RootView> root;
 };
 

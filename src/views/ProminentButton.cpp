@@ -1,0 +1,49 @@
+#include "views/ProminentButton.h"
+
+#include "views/ViewStyle.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace nimbral {
+
+namespace {
+constexpr int buttonHeight = 22;
+constexpr int padding = 10;
+} // namespace
+
+ProminentButton::ProminentButton(const QString& text, QWidget* parent)
+    : QPushButton(text, parent) {
+    setFont(ViewStyle::font(12, QFont::Medium));
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(text);
+}
+
+QSize ProminentButton::sizeHint() const {
+    return {fontMetrics().horizontalAdvance(text()) + 2 * padding, buttonHeight};
+}
+
+void ProminentButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor fill = palette().color(QPalette::Highlight);
+    if (isDown())
+        fill = fill.darker(120);
+    else if (underMouse())
+        fill = fill.lighter(110);
+    QPainterPath shape;
+    const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
+    shape.addRoundedRect(box, box.height() / 2, box.height() / 2);
+    painter.fillPath(shape, fill);
+    if (hasFocus()) {
+        // The keyboard's place, outside the fill so it shows on any accent.
+        painter.setPen(QPen(ViewStyle::primary(palette(), 0.5), 1.5));
+        painter.drawPath(shape);
+    }
+    // White reads on most accents; a light one such as yellow takes dark text.
+    const double luma = 0.299 * fill.redF() + 0.587 * fill.greenF() + 0.114 * fill.blueF();
+    painter.setPen(luma > 0.65 ? QColor(0, 0, 0, 217) : QColor(Qt::white));
+    painter.drawText(rect(), Qt::AlignCenter, text());
+}
+
+} // namespace nimbral
