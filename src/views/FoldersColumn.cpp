@@ -44,7 +44,7 @@ FoldersColumn::FoldersColumn(NoteStore& store, Prefs& prefs, AlertPresenter pres
     auto* import = new IconButton(QStringLiteral("square.and.arrow.down"),
                                   QStringLiteral("Import from Apple Notes"), bottom);
     auto* add = new IconButton(QStringLiteral("folder.badge.plus"),
-                               QStringLiteral("New folder in the open folder (⇧⌘N)"), bottom);
+                               QStringLiteral("New folder in the open folder (Ctrl+Shift+N)"), bottom);
     connect(import, &QToolButton::clicked, this, &FoldersColumn::importRequested);
     connect(add, &QToolButton::clicked, this, [this] { m_store.newFolder(m_store.openFolder()); });
     bottomRow->addWidget(import);
