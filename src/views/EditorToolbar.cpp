@@ -10,6 +10,7 @@
 #include "views/LeadingSpace.h"
 #include "views/SearchField.h"
 #include "views/ShareMenu.h"
+#include "views/ViewStyle.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -174,7 +175,10 @@ EditorToolbar::EditorToolbar(NoteMenu menu, SpeechCenter& speech, QWidget* paren
     popover->addAction(popoverField);
     m_searchButton->setMenu(popover);
     m_searchButton->setPopupMode(QToolButton::InstantPopup);
-    connect(popover, &QMenu::aboutToShow, wideField, [wideField] { wideField->field()->setFocus(); });
+    connect(popover, &QMenu::aboutToShow, wideField, [this, popover, wideField] {
+        popover->setPalette(ViewStyle::solid(palette()));
+        wideField->field()->setFocus();
+    });
 
     m_scroll->setWidget(content);
     auto* outer = new QHBoxLayout(this);

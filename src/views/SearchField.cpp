@@ -2,9 +2,10 @@
 
 #include "store/NoteStore.h"
 #include "views/IconButton.h"
-#include "viewstyle/Symbols.h"
 #include "views/ViewStyle.h"
+#include "viewstyle/Symbols.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,12 +14,11 @@ namespace nimbral {
 
 SearchField::SearchField(NoteStore& store, QWidget* parent)
     : QWidget(parent)
-    , m_store(store) {
+    , m_store(store)
+    , m_glass(new QLabel(this)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(8, 0, 2, 0);
     row->setSpacing(4);
-    auto* glass = new QLabel(this);
-    glass->setPixmap(Symbols::icon(QStringLiteral("magnifyingglass")).pixmap(14, 14));
     m_field = new QLineEdit(this);
     m_field->setFrame(false);
     m_field->setPlaceholderText(QStringLiteral("Search"));
@@ -28,7 +28,7 @@ SearchField::SearchField(NoteStore& store, QWidget* parent)
     m_field->setStyleSheet(QStringLiteral("background: transparent"));
     m_clear = new IconButton(QStringLiteral("xmark.circle.fill"), QStringLiteral("Clear search"), this);
     m_clear->setFixedSize(20, 20);
-    row->addWidget(glass);
+    row->addWidget(m_glass);
     row->addWidget(m_field, 1);
     row->addWidget(m_clear);
     setFixedHeight(28);
@@ -36,6 +36,20 @@ SearchField::SearchField(NoteStore& store, QWidget* parent)
     connect(m_clear, &QToolButton::clicked, this, [this] { m_store.setSearchQuery({}); });
     connect(&m_store, &NoteStore::searchQueryChanged, this, &SearchField::showQuery);
     showQuery();
+}
+
+void SearchField::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) showGlass();
+}
+
+void SearchField::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    showGlass();
+}
+
+void SearchField::showGlass() {
+    m_glass->setPixmap(Symbols::icon(QStringLiteral("magnifyingglass")).pixmap(14, 14));
 }
 
 void SearchField::showQuery() {

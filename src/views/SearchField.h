@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 
 namespace nimbral {
@@ -19,10 +20,17 @@ public:
 
     QLineEdit* field() const { return m_field; }
 
+protected:
+    // The glass is drawn from the icon theme of the current look, which can change after creation.
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     void showQuery();
+    void showGlass();
 
     NoteStore& m_store;
+    QLabel* m_glass;
     QLineEdit* m_field;
     IconButton* m_clear;
 };

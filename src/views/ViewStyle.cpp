@@ -20,6 +20,15 @@ QColor material(const QPalette& palette) {
     return thin;
 }
 
+QPalette solid(const QPalette& palette) {
+    QPalette opaque = palette;
+    QColor fill = material(palette);
+    fill.setAlphaF(1.0f);
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        opaque.setColor(role, fill);
+    return opaque;
+}
+
 void applySecondary(QWidget* root) {
     const QColor color = secondary(root->palette());
     for (QWidget* widget : root->findChildren<QWidget*>()) {

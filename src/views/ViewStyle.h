@@ -23,5 +23,8 @@ void markSecondary(QWidget* widget);
 // showing through the capsule's text.
 QColor material(const QPalette& palette);
 void applySecondary(QWidget* root);
+// A see-through view's palette made solid for a window of its own (a popover), which has nothing
+// behind it to show through.
+QPalette solid(const QPalette& palette);
 
 } // namespace nimbral::ViewStyle
