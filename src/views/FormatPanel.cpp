@@ -3,8 +3,10 @@
 #include "editor/EditorBridge.h"
 #include "editor/NimbralTextView.h"
 #include "views/IconButton.h"
+#include "views/ProminentButton.h"
 #include "views/TextColorSection.h"
 #include "views/ToolGroup.h"
+#include "views/ViewStyle.h"
 #include "viewstyle/Symbols.h"
 #include "viewstyle/ViewText.h"
 
@@ -95,17 +97,14 @@ FormatPanel::FormatPanel(EditorBridge& bridge, QWidget* parent)
     const QString autoTip = QStringLiteral(
         "Styles headings, lists, checkboxes and code by what the text looks like (Ctrl+Shift+A). "
         "Formats the selected lines, or the whole note.");
-    auto* autoFormat =
-        new QPushButton(Symbols::icon(QStringLiteral("sparkles")), QStringLiteral("Auto Format"), this);
+    auto* autoFormat = new ProminentButton(QStringLiteral("Auto Format"), this);
+    autoFormat->setIcon(Symbols::icon(QStringLiteral("sparkles")));
     autoFormat->setToolTip(autoTip);
     autoFormat->setAccessibleName(QStringLiteral("Auto Format"));
     autoFormat->setAccessibleDescription(autoTip);
     autoFormat->setFocusPolicy(Qt::TabFocus);
     autoFormat->setMinimumHeight(32);
-    autoFormat->setStyleSheet(QStringLiteral(
-        "QPushButton { background: palette(highlight); color: palette(highlighted-text); border: none; "
-        "border-radius: 6px; padding: 4px 12px; font-weight: 600; }"
-        "QPushButton:focus { border: 2px solid palette(highlighted-text); }"));
+    autoFormat->setFont(ViewStyle::font(13, QFont::DemiBold));
     connect(autoFormat, &QPushButton::clicked, this, [this] {
         m_bridge.autoFormat();
         returnFocus();
@@ -173,6 +172,8 @@ void FormatPanel::returnFocus() {
 FormatPanel* FormatPanel::popUp(EditorBridge& bridge, QWidget* anchor) {
     auto* panel = new FormatPanel(bridge, anchor);
     panel->setWindowFlags(Qt::Popup);
+    // A window of its own inherits no palette, so it takes the look and accent of the window it opens from.
+    panel->setPalette(ViewStyle::solid(anchor->palette()));
     panel->setAttribute(Qt::WA_DeleteOnClose);
     panel->adjustSize();
     panel->move(anchor->mapToGlobal(QPoint(0, anchor->height())));

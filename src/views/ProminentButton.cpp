@@ -10,6 +10,7 @@ namespace nimbral {
 namespace {
 constexpr int buttonHeight = 22;
 constexpr int padding = 10;
+constexpr int iconGap = 6;
 } // namespace
 
 ProminentButton::ProminentButton(const QString& text, QWidget* parent)
@@ -43,7 +44,17 @@ void ProminentButton::paintEvent(QPaintEvent*) {
     // White reads on most accents; a light one such as yellow takes dark text.
     const double luma = 0.299 * fill.redF() + 0.587 * fill.greenF() + 0.114 * fill.blueF();
     painter.setPen(luma > 0.65 ? QColor(0, 0, 0, 217) : QColor(Qt::white));
-    painter.drawText(rect(), Qt::AlignCenter, text());
+    if (icon().isNull()) {
+        painter.drawText(rect(), Qt::AlignCenter, text());
+        return;
+    }
+    // The symbol leads the label, the pair centred together.
+    const int side = iconSize().height();
+    const int width = side + iconGap + fontMetrics().horizontalAdvance(text());
+    const QRect symbol(rect().center().x() - width / 2, rect().center().y() - side / 2 + 1, side, side);
+    icon().paint(&painter, symbol);
+    painter.drawText(rect().adjusted(symbol.right() + iconGap - rect().left(), 0, 0, 0),
+                     Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 
 } // namespace nimbral

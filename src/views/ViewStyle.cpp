@@ -21,7 +21,14 @@ QColor material(const QPalette& palette) {
 }
 
 QPalette solid(const QPalette& palette) {
-    QPalette opaque = palette;
+    // Every role is set again, so none falls back to the application's palette in the new window.
+    QPalette opaque;
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            opaque.setColor(g, r, palette.color(g, r));
+        }
     QColor fill = material(palette);
     fill.setAlphaF(1.0f);
     for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
