@@ -90,6 +90,9 @@ FormatPanel::FormatPanel(EditorBridge& bridge, QWidget* parent)
     : QWidget(parent)
     , m_bridge(bridge) {
     setAccessibleName(QStringLiteral("Text styles and formatting"));
+    // Shown as a window of its own, which inherits no palette, the panel keeps the look and accent of
+    // the view it opens from. Set before the rows exist: styled rows take their colours when made.
+    if (parent) setPalette(ViewStyle::solid(parent->palette()));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(10);
@@ -122,16 +125,22 @@ FormatPanel::FormatPanel(EditorBridge& bridge, QWidget* parent)
 void FormatPanel::addStyleRows(QVBoxLayout* column) {
     auto* rows = new QVBoxLayout;
     rows->setSpacing(0);
+    // A style sheet fixes a button's colours when it is applied, so the text colour is named in it.
+    const QColor text = palette().color(QPalette::WindowText);
+    const QString sheet =
+        QStringLiteral("QPushButton { color: rgb(%1, %2, %3); text-align: left; padding: 4px 8px; "
+                       "border: 1px solid transparent; border-radius: 4px; }"
+                       "QPushButton:hover { background: rgba(127, 127, 127, 0.12); }"
+                       "QPushButton:focus { border-color: palette(highlight); }")
+            .arg(text.red())
+            .arg(text.green())
+            .arg(text.blue());
     for (const StyleRow& style : styleRows) {
         auto* row = new QPushButton(QLatin1String(style.name), this);
         row->setFlat(true);
         row->setFocusPolicy(Qt::TabFocus);
         row->setFont(ViewText::sized(font(), style.labelSize, style.labelWeight));
-        row->setStyleSheet(
-            QStringLiteral("QPushButton { text-align: left; padding: 4px 8px; border: 1px solid transparent; "
-                           "border-radius: 4px; }"
-                           "QPushButton:hover { background: rgba(127, 127, 127, 0.12); }"
-                           "QPushButton:focus { border-color: palette(highlight); }"));
+        row->setStyleSheet(sheet);
         row->setAccessibleName(QLatin1String(style.name));
         connect(row, &QPushButton::clicked, this, [this, style] {
             const double size = style.size > 0 ? style.size : NimbralTextView::fontSize();
@@ -172,8 +181,6 @@ void FormatPanel::returnFocus() {
 FormatPanel* FormatPanel::popUp(EditorBridge& bridge, QWidget* anchor) {
     auto* panel = new FormatPanel(bridge, anchor);
     panel->setWindowFlags(Qt::Popup);
-    // A window of its own inherits no palette, so it takes the look and accent of the window it opens from.
-    panel->setPalette(ViewStyle::solid(anchor->palette()));
     panel->setAttribute(Qt::WA_DeleteOnClose);
     panel->adjustSize();
     panel->move(anchor->mapToGlobal(QPoint(0, anchor->height())));

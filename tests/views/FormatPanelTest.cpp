@@ -393,6 +393,27 @@ TEST_F(FormatPanelTest, everyControlIsNamedAndItsTooltipShowsLinuxKeys) {
               1 + 4 + 19 + TextColorSection::colors().size() + TextColorSection::highlights().size() + 1);
 }
 
+// The popover is a window of its own; it keeps the dark look and the accent of the view it opens from.
+TEST_F(FormatPanelTest, thePanelWearsTheLookAndAccentOfItsAnchor) {
+    QPalette dark = anchor->palette();
+    dark.setColor(QPalette::WindowText, QColor(236, 236, 236));
+    dark.setColor(QPalette::Highlight, QColor(250, 194, 10));
+    anchor->setPalette(dark);
+    open(body(hello), {0, 0});
+    const auto lightestPixel = [](QWidget* widget) {
+        const QImage image = widget->grab().toImage();
+        int lightest = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                lightest = std::max(lightest, image.pixelColor(x, y).lightness());
+        return lightest;
+    };
+    EXPECT_LT(panel->palette().color(QPalette::Window).lightness(), 80) << "a dark panel";
+    EXPECT_GT(lightestPixel(control(QStringLiteral("Title"))), 200) << "light text on it";
+    QAbstractButton* autoFormat = control(QStringLiteral("Auto Format"));
+    EXPECT_EQ(autoFormat->grab().toImage().pixelColor(6, autoFormat->height() / 2), QColor(250, 194, 10));
+}
+
 class ToolbarFormatButton : public test::StoreFixture {};
 
 // The toolbar's button opens the panel over the open note, and its controls act on the note's text.
