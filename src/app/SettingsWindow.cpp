@@ -1,5 +1,6 @@
 #include "app/SettingsWindow.h"
 
+#include "app/MainWindow.h"
 #include "settings/SettingsPanel.h"
 
 #include <QShortcut>
@@ -30,7 +31,7 @@ SettingsWindow::~SettingsWindow() {
 
 void SettingsWindow::open() {
     if (!m_panel) {
-        m_panel = new SettingsPanel(m_prefs, m_store, m_defaults, m_autostart, m_over);
+        m_panel = new SettingsPanel(m_prefs, m_store, m_defaults, m_autostart, lookSource());
         m_panel->setWindowFlags(Qt::Tool);
         m_panel->setWindowTitle(QStringLiteral("Settings"));
         m_panel->setAttribute(Qt::WA_DeleteOnClose);
@@ -46,6 +47,12 @@ void SettingsWindow::open() {
     m_panel->show();
     m_panel->raise();
     m_panel->activateWindow();
+}
+
+// The window's content wears the window's look; the window itself has the desktop's palette.
+QWidget* SettingsWindow::lookSource() const {
+    auto* window = qobject_cast<MainWindow*>(m_over.data());
+    return window && window->content() ? window->content() : m_over.data();
 }
 
 void SettingsWindow::refreshShortcuts() {

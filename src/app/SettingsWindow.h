@@ -34,6 +34,8 @@ public:
     void refreshShortcuts();
 
 private:
+    QWidget* lookSource() const;
+
     Prefs& m_prefs;
     NoteStore& m_store;
     UserDefaults& m_defaults;

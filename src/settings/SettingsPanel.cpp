@@ -7,6 +7,8 @@
 #include "store/DataFolders.h"
 #include "store/NoteStore.h"
 #include "store/SyncTexts.h"
+#include "viewstyle/ScrollBarStyle.h"
+#include "viewstyle/TextColors.h"
 #include "viewstyle/ViewText.h"
 
 #include <QButtonGroup>
@@ -81,13 +83,18 @@ SettingsPanel::SettingsPanel(Prefs& prefs, NoteStore& store, UserDefaults& defau
     , m_autostart(std::move(autostart))
     , m_iCloudSync(defaults.get<bool>(DataFolders::syncKey).value_or(false))
     , m_openAtLogin(m_autostart.isEnabled()) {
+    // Shown as a window of its own, which inherits no palette, the panel keeps the look and accent of
+    // the view it opens over. Set first: its rows take their colours when they are made.
+    if (parent) setPalette(TextColors::solid(parent->palette()));
     setFixedWidth(panelWidth);
+
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBarStyle::makeThin(*scroll);
     outer->addWidget(scroll);
 
     auto* content = new QWidget(scroll);

@@ -117,7 +117,10 @@ TEST_F(ShellViews, settingsOpenAsOneWindowThatIsRaisedWhenOpenedAgain) {
         ASSERT_TRUE(panel);
         EXPECT_TRUE(panel->isWindow());
         EXPECT_TRUE(panel->isVisible());
-        EXPECT_EQ(panel->parentWidget(), &delegate->window());
+        // Made over the window's content, whose look and accent it wears.
+        EXPECT_EQ(panel->parentWidget(), delegate->window().content());
+        EXPECT_EQ(panel->palette().color(QPalette::Highlight), root->palette().color(QPalette::Highlight));
+        EXPECT_EQ(panel->palette().color(QPalette::WindowText), root->palette().color(QPalette::WindowText));
 
         // Opened again while open: the same window, in front, and still only one.
         delegate->action(C::showSettings)->trigger();
