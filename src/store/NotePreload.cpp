@@ -1,6 +1,6 @@
 #include "store/NotePreload.h"
 
-#include "platform/AtomicFile.h"
+#include "store/HugePageRead.h"
 
 #include <QMutex>
 #include <QSemaphore>
@@ -34,7 +34,7 @@ void start(const QString& notesPath) {
         s.path = notesPath;
     }
     std::thread([notesPath] {
-        const std::optional<QByteArray> bytes = AtomicFile::read(notesPath);
+        const std::optional<QByteArray> bytes = HugePageRead::read(notesPath);
         Result result;
         if (bytes) result.decoded = NoteJson::decodeNotes(*bytes);
         State& s = state();
