@@ -396,13 +396,14 @@ std::optional<QString> splitItems(parser& fileParser, const char* data, size_t s
 constexpr size_t itemsPerThread = 1000;
 
 template <class T, class Decode>
-Decoded<QList<T>> decodeFile(const QByteArray& bytes, const char* what, Decode decode) {
-    const size_t size = size_t(bytes.size());
-    const bool padded = bytes.capacity() - bytes.size() >= qsizetype(simdjson::SIMDJSON_PADDING);
+Decoded<QList<T>> decodeFile(const char* bytes, qsizetype byteCount, qsizetype readable, const char* what,
+                             Decode decode) {
+    const size_t size = size_t(byteCount);
+    const bool padded = readable - byteCount >= qsizetype(simdjson::SIMDJSON_PADDING);
     simdjson::padded_string copy;
-    if (!padded) copy = simdjson::padded_string(bytes.constData(), size);
-    const char* data = padded ? bytes.constData() : copy.data();
-    const size_t capacity = padded ? size_t(bytes.capacity()) : size + simdjson::SIMDJSON_PADDING;
+    if (!padded) copy = simdjson::padded_string(bytes, size);
+    const char* data = padded ? bytes : copy.data();
+    const size_t capacity = padded ? size_t(readable) : size + simdjson::SIMDJSON_PADDING;
 
     std::vector<ItemText> all;
     {
@@ -494,8 +495,12 @@ template <class T> void writeValue(JsonWriter& json, const T& value) {
 } // namespace
 
 Decoded<QList<Note>> decodeNotes(const QByteArray& bytes) {
+    return decodeNotes(bytes.constData(), bytes.size(), bytes.capacity());
+}
+
+Decoded<QList<Note>> decodeNotes(const char* data, qsizetype size, qsizetype capacity) {
     const Date now = Dates::now();
-    return decodeFile<Note>(bytes, "note", [now](object item) {
+    return decodeFile<Note>(data, size, capacity, "note", [now](object item) {
         // A note without dates was made now, as far as anyone can tell.
         Note note;
         note.created = note.updated = now;
@@ -505,7 +510,7 @@ Decoded<QList<Note>> decodeNotes(const QByteArray& bytes) {
 }
 
 Decoded<QList<Folder>> decodeFolders(const QByteArray& bytes) {
-    return decodeFile<Folder>(bytes, "folder", [](object item) {
+    return decodeFile<Folder>(bytes.constData(), bytes.size(), bytes.capacity(), "folder", [](object item) {
         Folder folder;
         readRecord(item, "folder", folder);
         return folder;
