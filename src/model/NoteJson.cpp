@@ -41,22 +41,22 @@ void check(simdjson::error_code error, std::string_view key) {
 
 // Decoders of one value each; `key` only names the value in an error.
 
+template <class T> T valueAs(simdjson::simdjson_result<T> result, std::string_view key, const char* problem) {
+    T out;
+    if (std::move(result).get(out)) fail(key, problem);
+    return out;
+}
+
 object objectValue(value value, std::string_view key) {
-    object result;
-    if (value.get_object().get(result)) fail(key, "not an object");
-    return result;
+    return valueAs(value.get_object(), key, "not an object");
 }
 
 array arrayValue(value value, std::string_view key) {
-    array result;
-    if (value.get_array().get(result)) fail(key, "not an array");
-    return result;
+    return valueAs(value.get_array(), key, "not an array");
 }
 
 std::string_view utf8Value(value value, std::string_view key) {
-    std::string_view text;
-    if (value.get_string().get(text)) fail(key, "not a string");
-    return text;
+    return valueAs(value.get_string(), key, "not a string");
 }
 
 QString stringValue(value value, std::string_view key) {
@@ -65,20 +65,15 @@ QString stringValue(value value, std::string_view key) {
 }
 
 bool boolValue(value value, std::string_view key) {
-    bool result;
-    if (value.get_bool().get(result)) fail(key, "not a boolean");
-    return result;
+    return valueAs(value.get_bool(), key, "not a boolean");
 }
 
 double doubleValue(value value, std::string_view key) {
-    double result;
-    if (value.get_double().get(result)) fail(key, "not a number");
-    return result;
+    return valueAs(value.get_double(), key, "not a number");
 }
 
 qint64 integerValue(value value, std::string_view key) {
-    number result;
-    if (value.get_number().get(result)) fail(key, "not an integer");
+    number result = valueAs(value.get_number(), key, "not an integer");
     switch (result.get_number_type()) {
     case number_type::signed_integer:
         return result.get_int64();
@@ -301,8 +296,43 @@ template <class T> void readValue(value value, std::string_view key, T& out) {
         readRecord(objectValue(value, key), key, out);
 }
 
+// A value no member takes (an unknown key, a repeated one) is still walked to its last scalar, so
+// broken JSON anywhere in a note fails the file as it would in a full parse.
+void checkWellFormed(value value, std::string_view key) {
+    json_type type;
+    check(value.type().get(type), key);
+    switch (type) {
+    case json_type::array:
+        for (auto item : arrayValue(value, key)) {
+            check(item.error(), key);
+            checkWellFormed(item.value_unsafe(), key);
+        }
+        break;
+    case json_type::object:
+        for (auto field : objectValue(value, key)) {
+            check(field.error(), key);
+            std::string_view name;
+            check(field.value_unsafe().unescaped_key().get(name), key);
+            checkWellFormed(field.value_unsafe().value(), key);
+        }
+        break;
+    case json_type::number:
+        valueAs(value.get_number(), key, "not a number");
+        break;
+    case json_type::string:
+        utf8Value(value, key);
+        break;
+    case json_type::boolean:
+        boolValue(value, key);
+        break;
+    case json_type::null:
+        if (!valueAs(value.is_null(), key, "not null")) fail(key, "not null");
+        break;
+    }
+}
+
 // The fields are read in the order the file has them, each value once as it passes; a key the
-// record does not know is skipped, and of a repeated key the first value counts.
+// record does not know is only checked, and of a repeated key the first value counts.
 template <class T> void readRecord(object record, std::string_view key, T& out) {
     quint32 seen = 0; // one bit per member, in declaration order
     for (auto field : record) {
@@ -310,15 +340,18 @@ template <class T> void readRecord(object record, std::string_view key, T& out) 
         std::string_view name;
         check(field.value_unsafe().unescaped_key().get(name), key);
         int index = 0;
+        bool taken = false;
         visitRecord(out, [&](std::string_view memberName, auto& member, Presence) {
             const quint32 bit = 1u << index++;
             if (memberName != name || (seen & bit)) return;
             seen |= bit;
+            taken = true;
             if constexpr (IsOptional<std::decay_t<decltype(member)>>::value)
                 readValue(field.value_unsafe().value(), memberName, member.emplace());
             else
                 readValue(field.value_unsafe().value(), memberName, member);
         });
+        if (!taken) checkWellFormed(field.value_unsafe().value(), name);
     }
     int index = 0;
     visitRecord(out, [&](std::string_view memberName, auto& member, Presence presence) {

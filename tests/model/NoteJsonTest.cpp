@@ -110,6 +110,10 @@ TEST(NoteJson, oneBadValueFailsTheWholeFile) {
         {"malformed Base64", R"([{"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","kind":"text","rtfd":"abc"}])"},
         {"bad nested record",
          R"([{"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","kind":"checklist","checklist":[{"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","text":"a"}]}])"},
+        {"broken unknown value",
+         R"([{"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","kind":"text","unknown":{"a":[1,tru]}}])"},
+        {"broken repeated key",
+         R"([{"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","kind":"text","title":"a","title":nul}])"},
         {"fractional integer",
          R"([{"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","kind":"board","columns":[{"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","title":"t","cards":[{"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","text":"c","colorIndex":1.5}]}]}])"},
     };
