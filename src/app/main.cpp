@@ -39,6 +39,10 @@ int startApplication(int argc, char** argv, const QStringList& arguments, const 
     QApplication::setApplicationName(QStringLiteral("Nimbral"));
     QApplication::setQuitOnLastWindowClosed(false);
     TerminationSignals::quitApplicationOnSignals();
+    // The menus ask the speech centre for its state, so it starts anyway; started now, while the
+    // notes are still loading, its engine's start (which may spawn a service) overlaps the load
+    // and forks a small process rather than one holding every note.
+    SpeechCenter::shared();
 
     EditorBridge::shared().setPrefs(AppSettings::prefs());
     AppDelegate delegate(AppSettings::userDefaults(), AppSettings::prefs());

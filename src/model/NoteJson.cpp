@@ -15,10 +15,14 @@
 namespace nimbral::NoteJson {
 namespace {
 
-using simdjson::dom::array;
-using simdjson::dom::element;
-using simdjson::dom::element_type;
-using simdjson::dom::object;
+using simdjson::ondemand::array;
+using simdjson::ondemand::document;
+using simdjson::ondemand::json_type;
+using simdjson::ondemand::number;
+using simdjson::ondemand::number_type;
+using simdjson::ondemand::object;
+using simdjson::ondemand::parser;
+using simdjson::ondemand::value;
 
 struct DecodeError {
     QString description;
@@ -30,58 +34,53 @@ struct DecodeError {
             .arg(QString::fromUtf8(key.data(), qsizetype(key.size())), QString::fromLatin1(problem))};
 }
 
+// A fault in the JSON itself, met while walking the value `key` names.
+void check(simdjson::error_code error, std::string_view key) {
+    if (error) fail(key, simdjson::error_message(error));
+}
+
 // Decoders of one value each; `key` only names the value in an error.
 
-object objectValue(element value, std::string_view key) {
-    object result;
-    if (value.get(result)) fail(key, "not an object");
-    return result;
+template <class T> T valueAs(simdjson::simdjson_result<T> result, std::string_view key, const char* problem) {
+    T out;
+    if (std::move(result).get(out)) fail(key, problem);
+    return out;
 }
 
-array arrayValue(element value, std::string_view key) {
-    array result;
-    if (value.get(result)) fail(key, "not an array");
-    return result;
+object objectValue(value value, std::string_view key) {
+    return valueAs(value.get_object(), key, "not an object");
 }
 
-std::string_view utf8Value(element value, std::string_view key) {
-    std::string_view text;
-    if (value.get(text)) fail(key, "not a string");
-    return text;
+array arrayValue(value value, std::string_view key) {
+    return valueAs(value.get_array(), key, "not an array");
 }
 
-QString stringValue(element value, std::string_view key) {
+std::string_view utf8Value(value value, std::string_view key) {
+    return valueAs(value.get_string(), key, "not a string");
+}
+
+QString stringValue(value value, std::string_view key) {
     const std::string_view text = utf8Value(value, key);
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-bool boolValue(element value, std::string_view key) {
-    bool result;
-    if (value.get(result)) fail(key, "not a boolean");
-    return result;
+bool boolValue(value value, std::string_view key) {
+    return valueAs(value.get_bool(), key, "not a boolean");
 }
 
-double doubleValue(element value, std::string_view key) {
-    switch (value.type()) {
-    case element_type::DOUBLE:
-        return double(value.get_double());
-    case element_type::INT64:
-        return double(int64_t(value.get_int64()));
-    case element_type::UINT64:
-        return double(uint64_t(value.get_uint64()));
-    default:
-        fail(key, "not a number");
-    }
+double doubleValue(value value, std::string_view key) {
+    return valueAs(value.get_double(), key, "not a number");
 }
 
-qint64 integerValue(element value, std::string_view key) {
-    switch (value.type()) {
-    case element_type::INT64:
-        return int64_t(value.get_int64());
-    case element_type::DOUBLE: {
+qint64 integerValue(value value, std::string_view key) {
+    number result = valueAs(value.get_number(), key, "not an integer");
+    switch (result.get_number_type()) {
+    case number_type::signed_integer:
+        return result.get_int64();
+    case number_type::floating_point_number: {
         // A whole number written with a fraction is still an integer; anything else is not.
-        const double number = value.get_double();
-        if (number == std::trunc(number) && std::abs(number) < 9.2e18) return qint64(number);
+        const double whole = result.get_double();
+        if (whole == std::trunc(whole) && std::abs(whole) < 9.2e18) return qint64(whole);
         fail(key, "not an integer");
     }
     default:
@@ -89,14 +88,47 @@ qint64 integerValue(element value, std::string_view key) {
     }
 }
 
-QUuid uuidValue(element value, std::string_view key) {
+QUuid uuidValue(value value, std::string_view key) {
     const auto id = parseUuid(utf8Value(value, key));
     if (!id) fail(key, "not a UUID");
     return *id;
 }
 
-QByteArray bytesValue(element value, std::string_view key) {
-    auto bytes = Base64::decode(utf8Value(value, key));
+// The characters of a JSON string as they stand in the file, or nothing when the token is not a
+// string. The token runs from the opening quote to the next structural character, so trailing
+// blanks are cut before the closing quote.
+std::optional<std::string_view> rawStringContent(value value) {
+    std::string_view token = value.raw_json_token();
+    if (token.empty() || token.front() != '"') return std::nullopt;
+    while (token.size() > 1 && token.back() != '"')
+        token.remove_suffix(1);
+    if (token.size() < 2) return std::nullopt;
+    return token.substr(1, token.size() - 2);
+}
+
+// Base64 text as written: its only escape is the one of "/". Dropping those backslashes needs no
+// general unescaping, so the text goes from the file's bytes to the decoder with one copy at most.
+// Gives nothing when another escape appears, which the general path then reads.
+std::optional<std::string_view> withoutSlashEscapes(std::string_view raw, std::string& scratch) {
+    size_t backslash = raw.find('\\');
+    if (backslash == std::string_view::npos) return raw;
+    scratch.clear();
+    size_t from = 0;
+    while (backslash != std::string_view::npos) {
+        if (backslash + 1 >= raw.size() || raw[backslash + 1] != '/') return std::nullopt;
+        scratch.append(raw.substr(from, backslash - from));
+        from = backslash + 1;
+        backslash = raw.find('\\', backslash + 2);
+    }
+    scratch.append(raw.substr(from));
+    return std::string_view(scratch);
+}
+
+QByteArray bytesValue(value value, std::string_view key) {
+    thread_local std::string scratch;
+    std::optional<std::string_view> text;
+    if (const auto raw = rawStringContent(value)) text = withoutSlashEscapes(*raw, scratch);
+    auto bytes = Base64::decode(text ? *text : utf8Value(value, key));
     if (!bytes) fail(key, "not Base64");
     return std::move(*bytes);
 }
@@ -216,22 +248,28 @@ template <class T> struct IsList<QList<T>> : std::true_type {};
 template <class T> struct IsOptional : std::false_type {};
 template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
 
-NoteKind kindValue(element value, std::string_view key) {
+NoteKind kindValue(value value, std::string_view key) {
     const auto kind = kindFromName(utf8Value(value, key));
     if (!kind) fail(key, "not a kind of note");
     return *kind;
 }
 
-Point pointValue(element value, std::string_view key) {
-    const array pair = arrayValue(value, key);
-    if (pair.size() != 2) fail(key, "not a point");
-    return {doubleValue(pair.at(0).value_unsafe(), key), doubleValue(pair.at(1).value_unsafe(), key)};
+Point pointValue(value value, std::string_view key) {
+    double coordinates[2];
+    size_t count = 0;
+    for (auto item : arrayValue(value, key)) {
+        if (count == 2) fail(key, "not a point");
+        check(item.error(), key);
+        coordinates[count++] = doubleValue(item.value_unsafe(), key);
+    }
+    if (count != 2) fail(key, "not a point");
+    return {coordinates[0], coordinates[1]};
 }
 
-template <class T> void readRecord(element value, std::string_view key, T& record);
+template <class T> void readRecord(object record, std::string_view key, T& out);
 
 // Reads one value of the member's type.
-template <class T> void readValue(element value, std::string_view key, T& out) {
+template <class T> void readValue(value value, std::string_view key, T& out) {
     if constexpr (std::is_same_v<T, QUuid>)
         out = uuidValue(value, key);
     else if constexpr (std::is_same_v<T, QString>)
@@ -249,30 +287,78 @@ template <class T> void readValue(element value, std::string_view key, T& out) {
     else if constexpr (std::is_same_v<T, Point>)
         out = pointValue(value, key);
     else if constexpr (IsList<T>::value) {
-        const array items = arrayValue(value, key);
         out.clear();
-        out.reserve(qsizetype(items.size()));
-        for (element item : items)
-            readValue(item, key, out.emplace_back());
+        for (auto item : arrayValue(value, key)) {
+            check(item.error(), key);
+            readValue(item.value_unsafe(), key, out.emplace_back());
+        }
     } else
-        readRecord(value, key, out);
+        readRecord(objectValue(value, key), key, out);
 }
 
-template <class T> void readRecord(element value, std::string_view key, T& record) {
-    const object obj = objectValue(value, key);
-    visitRecord(record, [&](std::string_view name, auto& member, Presence presence) {
-        using Member = std::decay_t<decltype(member)>;
-        element field;
-        if (obj.at_key(name).get(field)) {
-            if (presence == Presence::required) fail(name, "missing");
-            if constexpr (std::is_same_v<Member, QUuid>)
-                if (presence == Presence::freshIfMissing) member = QUuid::createUuid();
-            return;
+// A value no member takes (an unknown key, a repeated one) is still walked to its last scalar, so
+// broken JSON anywhere in a note fails the file as it would in a full parse.
+void checkWellFormed(value value, std::string_view key) {
+    json_type type;
+    check(value.type().get(type), key);
+    switch (type) {
+    case json_type::array:
+        for (auto item : arrayValue(value, key)) {
+            check(item.error(), key);
+            checkWellFormed(item.value_unsafe(), key);
         }
-        if constexpr (IsOptional<Member>::value)
-            readValue(field, name, member.emplace());
-        else
-            readValue(field, name, member);
+        break;
+    case json_type::object:
+        for (auto field : objectValue(value, key)) {
+            check(field.error(), key);
+            std::string_view name;
+            check(field.value_unsafe().unescaped_key().get(name), key);
+            checkWellFormed(field.value_unsafe().value(), key);
+        }
+        break;
+    case json_type::number:
+        valueAs(value.get_number(), key, "not a number");
+        break;
+    case json_type::string:
+        utf8Value(value, key);
+        break;
+    case json_type::boolean:
+        boolValue(value, key);
+        break;
+    case json_type::null:
+        if (!valueAs(value.is_null(), key, "not null")) fail(key, "not null");
+        break;
+    }
+}
+
+// The fields are read in the order the file has them, each value once as it passes; a key the
+// record does not know is only checked, and of a repeated key the first value counts.
+template <class T> void readRecord(object record, std::string_view key, T& out) {
+    quint32 seen = 0; // one bit per member, in declaration order
+    for (auto field : record) {
+        check(field.error(), key);
+        std::string_view name;
+        check(field.value_unsafe().unescaped_key().get(name), key);
+        int index = 0;
+        bool taken = false;
+        visitRecord(out, [&](std::string_view memberName, auto& member, Presence) {
+            const quint32 bit = 1u << index++;
+            if (memberName != name || (seen & bit)) return;
+            seen |= bit;
+            taken = true;
+            if constexpr (IsOptional<std::decay_t<decltype(member)>>::value)
+                readValue(field.value_unsafe().value(), memberName, member.emplace());
+            else
+                readValue(field.value_unsafe().value(), memberName, member);
+        });
+        if (!taken) checkWellFormed(field.value_unsafe().value(), name);
+    }
+    int index = 0;
+    visitRecord(out, [&](std::string_view memberName, auto& member, Presence presence) {
+        if (seen & (1u << index++)) return;
+        if (presence == Presence::required) fail(memberName, "missing");
+        if constexpr (std::is_same_v<std::decay_t<decltype(member)>, QUuid>)
+            if (presence == Presence::freshIfMissing) member = QUuid::createUuid();
     });
 }
 
@@ -281,15 +367,26 @@ template <class T> struct DecodedRange {
     std::optional<QString> error; // the first bad item's, decoding stops there
 };
 
+// One item of the file: its JSON text, empty when the item is not an object.
+using ItemText = std::string_view;
+
+// Each item is parsed on its own, so every range needs no more than its own parser and the file's
+// bytes; `end` is where the padded buffer the items lie in ends.
 template <class T, class Decode>
-DecodedRange<T> decodeRange(std::span<const element> items, size_t firstIndex, const char* what,
-                            const Decode& decode) {
+DecodedRange<T> decodeRange(std::span<const ItemText> items, const char* end, size_t firstIndex,
+                            const char* what, const Decode& decode) {
     DecodedRange<T> out;
     out.list.reserve(qsizetype(items.size()));
+    parser itemParser;
     size_t index = firstIndex;
-    for (const element item : items) {
+    for (const ItemText item : items) {
         try {
-            out.list.append(decode(item));
+            if (item.empty()) fail(what, "not an object");
+            document doc;
+            check(itemParser.iterate(item.data(), item.size(), size_t(end - item.data())).get(doc), what);
+            object record;
+            check(doc.get_object().get(record), what);
+            out.list.append(decode(record));
         } catch (const DecodeError& error) {
             out.error =
                 QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(what)).arg(index).arg(error.description);
@@ -300,31 +397,61 @@ DecodedRange<T> decodeRange(std::span<const element> items, size_t firstIndex, c
     return out;
 }
 
+// Finds where each item of the file's array lies, walking the document's structure without reading
+// any value. Gives the error that stops the walk, if any.
+std::optional<QString> splitItems(parser& fileParser, const char* data, size_t size, size_t capacity,
+                                  const char* what, std::vector<ItemText>& items) {
+    document doc;
+    if (const auto error = fileParser.iterate(data, size, capacity).get(doc))
+        return QString::fromUtf8(simdjson::error_message(error));
+    array all;
+    if (doc.get_array().get(all))
+        return QStringLiteral("\"%1\": not an array").arg(QString::fromLatin1(what));
+    for (auto item : all) {
+        value one;
+        if (const auto error = item.get(one)) return QString::fromUtf8(simdjson::error_message(error));
+        object record;
+        ItemText text;
+        if (one.get_object().get(record) == simdjson::SUCCESS) {
+            if (const auto error = record.raw_json().get(text))
+                return QString::fromUtf8(simdjson::error_message(error));
+        }
+        items.push_back(text);
+    }
+    // Past the array's end, the document has a location only when something follows it.
+    if (doc.current_location().error() == simdjson::SUCCESS)
+        return QString::fromUtf8(simdjson::error_message(simdjson::TRAILING_CONTENT));
+    return std::nullopt;
+}
+
 // Items decode independently, so a long file is shared out in ranges among the cores; the ranges
 // are joined in order and the error of the first bad item is the one reported, as in one pass.
 constexpr size_t itemsPerThread = 1000;
 
 template <class T, class Decode>
-Decoded<QList<T>> decodeFile(const QByteArray& bytes, const char* what, Decode decode) {
-    simdjson::dom::parser parser;
-    const bool padded = bytes.capacity() - bytes.size() >= qsizetype(simdjson::SIMDJSON_PADDING);
-    element root;
-    if (const auto error = parser.parse(bytes.constData(), size_t(bytes.size()), !padded).get(root))
-        return {std::nullopt, QString::fromUtf8(simdjson::error_message(error))};
-    array items;
-    try {
-        items = arrayValue(root, what);
-    } catch (const DecodeError& error) {
-        return {std::nullopt, error.description};
+Decoded<QList<T>> decodeFile(const char* bytes, qsizetype byteCount, qsizetype readable, const char* what,
+                             Decode decode) {
+    const size_t size = size_t(byteCount);
+    const bool padded = readable - byteCount >= qsizetype(simdjson::SIMDJSON_PADDING);
+    simdjson::padded_string copy;
+    if (!padded) copy = simdjson::padded_string(bytes, size);
+    const char* data = padded ? bytes : copy.data();
+    const size_t capacity = padded ? size_t(readable) : size + simdjson::SIMDJSON_PADDING;
+
+    std::vector<ItemText> all;
+    {
+        parser fileParser;
+        if (auto error = splitItems(fileParser, data, size, capacity, what, all))
+            return {std::nullopt, *error};
     }
-    const std::vector<element> all(items.begin(), items.end());
+    const char* end = data + capacity;
     const size_t cores = std::max(1u, std::thread::hardware_concurrency());
     const size_t ranges = std::clamp<size_t>(all.size() / itemsPerThread, 1, cores);
     const size_t rangeSize = (all.size() + ranges - 1) / ranges;
     const auto decodePart = [&](size_t part) {
         const size_t first = std::min(part * rangeSize, all.size());
-        return decodeRange<T>(std::span(all).subspan(first, std::min(rangeSize, all.size() - first)), first,
-                              what, decode);
+        return decodeRange<T>(std::span(all).subspan(first, std::min(rangeSize, all.size() - first)), end,
+                              first, what, decode);
     };
     std::vector<std::future<DecodedRange<T>>> others;
     for (size_t part = 1; part < ranges; ++part)
@@ -401,8 +528,12 @@ template <class T> void writeValue(JsonWriter& json, const T& value) {
 } // namespace
 
 Decoded<QList<Note>> decodeNotes(const QByteArray& bytes) {
+    return decodeNotes(bytes.constData(), bytes.size(), bytes.capacity());
+}
+
+Decoded<QList<Note>> decodeNotes(const char* data, qsizetype size, qsizetype capacity) {
     const Date now = Dates::now();
-    return decodeFile<Note>(bytes, "note", [now](element item) {
+    return decodeFile<Note>(data, size, capacity, "note", [now](object item) {
         // A note without dates was made now, as far as anyone can tell.
         Note note;
         note.created = note.updated = now;
@@ -412,7 +543,7 @@ Decoded<QList<Note>> decodeNotes(const QByteArray& bytes) {
 }
 
 Decoded<QList<Folder>> decodeFolders(const QByteArray& bytes) {
-    return decodeFile<Folder>(bytes, "folder", [](element item) {
+    return decodeFile<Folder>(bytes.constData(), bytes.size(), bytes.capacity(), "folder", [](object item) {
         Folder folder;
         readRecord(item, "folder", folder);
         return folder;

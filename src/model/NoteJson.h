@@ -19,6 +19,9 @@ namespace NoteJson {
 // `bytes` is parsed in place when it has spare capacity behind its data (AtomicFile::read leaves
 // some); otherwise it is copied once.
 Decoded<QList<Note>> decodeNotes(const QByteArray& bytes);
+// Bytes parsed in place: `capacity` counts them and the readable bytes behind them, which must be
+// at least AtomicFile::readPadding for the parse to run without a copy.
+Decoded<QList<Note>> decodeNotes(const char* data, qsizetype size, qsizetype capacity);
 Decoded<QList<Folder>> decodeFolders(const QByteArray& bytes);
 
 // One note as a JSON object, the piece a notes file is made of.

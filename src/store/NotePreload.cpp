@@ -1,6 +1,7 @@
 #include "store/NotePreload.h"
 
 #include "platform/AtomicFile.h"
+#include "store/MappedFile.h"
 
 #include <QMutex>
 #include <QSemaphore>
@@ -34,9 +35,14 @@ void start(const QString& notesPath) {
         s.path = notesPath;
     }
     std::thread([notesPath] {
-        const std::optional<QByteArray> bytes = AtomicFile::read(notesPath);
+        // Mapped when it can be, which spares faulting in a copy of a large file; read otherwise.
+        const std::optional<MappedFile> mapped = MappedFile::open(notesPath, AtomicFile::readPadding);
+        const std::optional<QByteArray> bytes = mapped ? std::nullopt : AtomicFile::read(notesPath);
         Result result;
-        if (bytes) result.decoded = NoteJson::decodeNotes(*bytes);
+        if (mapped)
+            result.decoded = NoteJson::decodeNotes(mapped->data(), mapped->size(), mapped->capacity());
+        else if (bytes)
+            result.decoded = NoteJson::decodeNotes(*bytes);
         State& s = state();
         {
             QMutexLocker lock(&s.mutex);

@@ -586,7 +586,9 @@ NoteBinding::NoteBinding(NoteStore* store, const QUuid& id)
 
 Note NoteBinding::get() const {
     if (m_store) {
-        if (const qsizetype index = m_store->indexOf(m_id); index >= 0) return m_store->m_notes[index];
+        // Read through the const list: the store's list may be shared with a sync base, and a
+        // mutable access would copy every note to hand out one.
+        if (const qsizetype index = m_store->indexOf(m_id); index >= 0) return m_store->m_notes.at(index);
     }
     return Note(NoteKind::text);
 }

@@ -110,6 +110,10 @@ TEST(NoteJson, oneBadValueFailsTheWholeFile) {
         {"malformed Base64", R"([{"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","kind":"text","rtfd":"abc"}])"},
         {"bad nested record",
          R"([{"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","kind":"checklist","checklist":[{"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","text":"a"}]}])"},
+        {"broken unknown value",
+         R"([{"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","kind":"text","unknown":{"a":[1,tru]}}])"},
+        {"broken repeated key",
+         R"([{"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","kind":"text","title":"a","title":nul}])"},
         {"fractional integer",
          R"([{"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","kind":"board","columns":[{"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","title":"t","cards":[{"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","text":"c","colorIndex":1.5}]}]}])"},
     };
@@ -177,5 +181,77 @@ TEST(NoteJson, longFilesKeepTheirOrderAndReportTheFirstBadNote) {
         const auto failed = NoteJson::decodeNotes(json);
         EXPECT_FALSE(failed.value) << c.name;
         EXPECT_EQ(failed.error, QStringLiteral("note %1: \"title\": not a string").arg(c.reported)) << c.name;
+    }
+}
+
+// Stored bytes are read from the file's text without general unescaping when only "/" is escaped;
+// every other spelling of the same characters must still decode, and nothing else may pass.
+TEST(NoteJson, storedBytesDecodeFromEverySpellingOfTheirText) {
+    const struct {
+        const char* name;
+        const char* rtfd; // the JSON text after "rtfd":
+        std::optional<QByteArray> bytes;
+    } cases[] = {
+        {"escaped slash", R"("+\/8=")", QByteArray("\xfb\xff")},
+        {"plain slash", R"("+/8=")", QByteArray("\xfb\xff")},
+        {"unicode escape", R"("+\u002f8=")", QByteArray("\xfb\xff")},
+        {"blanks around", " \"+\\/8=\" \n", QByteArray("\xfb\xff")},
+        {"empty", R"("")", QByteArray()},
+        {"escaped slash last", R"("AAA\/")", QByteArray::fromBase64("AAA/")},
+        {"other escape", R"("+\n8=")", std::nullopt},
+        {"escaped backslash", R"("+\\8=")", std::nullopt},
+        {"not a string", "12", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const QByteArray json =
+            QByteArray(R"([{"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","kind":"text","rtfd":)") + c.rtfd +
+            "}]";
+        const auto decoded = NoteJson::decodeNotes(json);
+        if (!c.bytes) {
+            EXPECT_FALSE(decoded.value) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(decoded.value) << c.name << ": " << decoded.error.toStdString();
+        EXPECT_EQ(decoded.value->first().rtfd, *c.bytes) << c.name;
+    }
+}
+
+// Fields are taken in the order the file has them: any order reads the same, a repeated key keeps
+// its first value, and what the decoder does not know is passed over whatever it holds.
+TEST(NoteJson, fieldsReadInAnyOrderAndTheFirstOfARepeatedKeyCounts) {
+    const Note note = decodeOne(
+        R"([{"pinned":true,"x":{"y":[1,{"z":"}"}]},"title":"first","kind":"checklist","title":"second",)"
+        R"("checklist":[{"done":true,"text":"a","id":"0F8FAD5B-D9CB-469F-A165-70867728950E"}],)"
+        R"("id":"0F8FAD5B-D9CB-469F-A165-70867728950E"}])");
+    EXPECT_EQ(note.kind, NoteKind::checklist);
+    EXPECT_EQ(note.title, QStringLiteral("first"));
+    EXPECT_TRUE(note.pinned);
+    ASSERT_EQ(note.checklist.size(), 1);
+    EXPECT_TRUE(note.checklist.first().done);
+    EXPECT_EQ(note.checklist.first().text, QStringLiteral("a"));
+}
+
+// Faults outside the notes' own fields: the whole file fails, and a bad item is reported by its place.
+TEST(NoteJson, faultsAroundTheNotesFailTheFileWithTheFirstBadPlace) {
+    const QByteArray good = R"({"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","kind":"text"})";
+    EXPECT_TRUE(NoteJson::decodeNotes("[" + good + "] \n ").value);
+    const struct {
+        const char* name;
+        QByteArray json;
+        QString errorStart;
+    } cases[] = {
+        {"something after the array", "[" + good + "]]", QString()},
+        {"a second document", "[" + good + "] [" + good + "]", QString()},
+        {"a number among the notes", "[" + good + ",5," + good + "]",
+         QStringLiteral("note 1: \"note\": not an object")},
+        {"a broken literal", "[" + good + "," + good.chopped(1) + ",\"pinned\":tru}]",
+         QStringLiteral("note 1: \"pinned\": ")},
+        {"a note cut short", "[" + good + "," + good.chopped(1), QString()},
+    };
+    for (const auto& c : cases) {
+        const auto decoded = NoteJson::decodeNotes(c.json);
+        EXPECT_FALSE(decoded.value) << c.name;
+        EXPECT_FALSE(decoded.error.isEmpty()) << c.name;
+        EXPECT_TRUE(decoded.error.startsWith(c.errorStart)) << c.name << ": " << decoded.error.toStdString();
     }
 }

@@ -331,6 +331,17 @@ TEST_F(NoteStoreTest, bindingOutlivingItsStoreDoesNothing) {
     binding->set(Note(NoteKind::board));
 }
 
+// Views read their note through a binding while others hold the store's list: the read must not
+// make the store copy every note.
+TEST_F(NoteStoreTest, readingThroughABindingCopiesNoOtherNote) {
+    writeNotes({textNote(QStringLiteral("one"), 1), textNote(QStringLiteral("two"), 2)});
+    NoteStore store(defaults, prefs);
+    const QList<Note> held = store.notes();
+    const Note* before = store.notes().constData();
+    EXPECT_EQ(store.binding(held.last().id).get().title, QStringLiteral("two"));
+    EXPECT_EQ(store.notes().constData(), before);
+}
+
 // Ten changes within half a second are written once, after the last of them. Each save renames a
 // new file into place, so every write shows as a new inode; the file is looked at before every
 // change and at every turn of the event loop, and each write is noted with the changes before it.
