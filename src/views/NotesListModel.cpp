@@ -26,7 +26,7 @@ void NotesListModel::refresh() {
         beginResetModel();
         m_listing = std::move(listing);
         m_rows = std::move(rows);
-        m_rowOfNote.clear();
+        indexRows();
         m_noteCount = int(m_rows.size() - m_listing.sections.size());
         endResetModel();
         return;
@@ -34,6 +34,7 @@ void NotesListModel::refresh() {
     // The rows keep their places and heights: only the rows whose contents changed are repainted.
     const auto [first, last] = foldersChanged ? std::pair(0, int(m_rows.size()) - 1) : changedRows(listing);
     m_listing = std::move(listing);
+    indexRows();
     if (first >= 0) Q_EMIT dataChanged(index(first), index(last));
 }
 
@@ -74,6 +75,13 @@ QList<NotesListModel::Row> NotesListModel::rowsOf(const NoteListing& listing) co
             rows.append({s, n, m_noteLines[size_t(notes[n])]});
     }
     return rows;
+}
+
+void NotesListModel::indexRows() {
+    m_rowAt.assign(size_t(m_listing.notes.size()), -1);
+    for (int row = 0; row < m_rows.size(); ++row)
+        if (m_rows[row].note >= 0)
+            m_rowAt[size_t(m_listing.sections[m_rows[row].section].notes[m_rows[row].note])] = row;
 }
 
 bool NotesListModel::sameNotesListed(const NoteListing& listing) const {
@@ -134,11 +142,12 @@ const Note* NotesListModel::note(int row) const {
 
 int NotesListModel::rowOf(const std::optional<QUuid>& id) const {
     if (!id) return -1;
-    // Made when first asked after the rows change, not on every keystroke of a search.
-    if (m_rowOfNote.isEmpty())
-        for (int row = 0; row < m_rows.size(); ++row)
-            if (const Note* listed = note(row)) m_rowOfNote.insert(listed->id, row);
-    return m_rowOfNote.value(*id, -1);
+    // A keystroke looks up one row, the selected note's: one pass over the notes in their stored
+    // order finds it, which costs far less than hashing the id of every listed note first.
+    const QList<Note>& notes = m_listing.notes;
+    for (qsizetype i = 0; i < notes.size(); ++i)
+        if (notes[i].id == *id) return m_rowAt[size_t(i)];
+    return -1;
 }
 
 QVariant NotesListModel::data(const QModelIndex& index, int role) const {

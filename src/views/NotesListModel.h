@@ -65,6 +65,7 @@ private:
     bool updateFolderLines(const QList<Note>& notes);
     const QString& snippet(const Note& note) const;
     QList<Row> rowsOf(const NoteListing& listing) const;
+    void indexRows();
     bool sameNotesListed(const NoteListing& listing) const;
     // The first and last rows whose note differs from the one listed before, or {-1, -1}.
     std::pair<int, int> changedRows(const NoteListing& listing) const;
@@ -72,8 +73,8 @@ private:
     NoteStore& m_store;
     NoteListing m_listing;
     QList<Row> m_rows;
-    mutable QHash<QUuid, int> m_rowOfNote; // made on the first look-up after the rows change
-    QHash<QUuid, QString> m_folderNames;   // filled only where rows show their folder
+    std::vector<int> m_rowAt;            // the row of each note of the listing's list, by position, or -1
+    QHash<QUuid, QString> m_folderNames; // filled only where rows show their folder
     // The line count of each note of the listing's list, by position: redone when that list, the
     // folders or whether rows show folders change, not on every keystroke of a search.
     std::vector<quint8> m_noteLines;
