@@ -32,7 +32,8 @@ void NotesListModel::refresh() {
         return;
     }
     // The rows keep their places and heights: only the rows whose contents changed are repainted.
-    const auto [first, last] = foldersChanged ? std::pair(0, int(m_rows.size()) - 1) : changedRows(listing);
+    const auto [first, last] =
+        foldersChanged && !m_rows.isEmpty() ? std::pair(0, int(m_rows.size()) - 1) : changedRows(listing);
     m_listing = std::move(listing);
     indexRows();
     if (first >= 0) Q_EMIT dataChanged(index(first), index(last));
