@@ -25,9 +25,11 @@ using namespace nimbral;
 namespace {
 
 // A search keystroke in a 10,000-note library, from the typed query to the repainted list. Each
-// iteration types the next character or takes it back, so every step changes what is listed.
+// iteration types the next character or takes it back. With the first pair both queries find the
+// same notes, as typing on within a word mostly does; with the second, every step lists other notes.
 constexpr int noteCount = 10'000;
 const QStringList queries = {QStringLiteral("projec"), QStringLiteral("project")};
+const QStringList otherNotesQueries = {QStringLiteral("idea"), QStringLiteral("idea t")};
 
 const bench::Library& library() {
     static const bench::Library shared = bench::generateLibrary(noteCount, 300);
@@ -66,15 +68,23 @@ struct PlainTitleList {
     }
 };
 
-void BM_SearchKeystroke_NotesList(benchmark::State& state) {
+void notesListKeystrokes(benchmark::State& state, const QStringList& typed) {
     ListedLibrary listed;
     NotesListColumn& column = listed.column;
     int step = 0;
     for (auto _ : state) {
-        listed.store.setSearchQuery(queries[step++ % 2]);
+        listed.store.setSearchQuery(typed[step++ % 2]);
         column.list()->viewport()->repaint();
     }
     state.counters["listed"] = column.list()->model()->rowCount();
+}
+
+void BM_SearchKeystroke_NotesList(benchmark::State& state) {
+    notesListKeystrokes(state, queries);
+}
+
+void BM_SearchKeystroke_NotesList_OtherNotes(benchmark::State& state) {
+    notesListKeystrokes(state, otherNotesQueries);
 }
 
 // The store's share of a keystroke: the search and the sections alone, with no view.
@@ -91,11 +101,11 @@ void BM_SearchKeystroke_SectionsOnly(benchmark::State& state) {
 }
 
 // The baseline: a plain list of the titles, filtered by substring and repainted.
-void BM_SearchKeystroke_PlainTitleList(benchmark::State& state) {
+void plainTitleListKeystrokes(benchmark::State& state, const QStringList& typed) {
     PlainTitleList list;
     int step = 0;
     for (auto _ : state) {
-        const QString& query = queries[step++ % 2];
+        const QString& query = typed[step++ % 2];
         QStringList shown;
         for (const QString& title : list.titles)
             if (title.contains(query, Qt::CaseInsensitive)) shown.append(title);
@@ -103,6 +113,14 @@ void BM_SearchKeystroke_PlainTitleList(benchmark::State& state) {
         list.view.viewport()->repaint();
     }
     state.counters["listed"] = list.model.rowCount();
+}
+
+void BM_SearchKeystroke_PlainTitleList(benchmark::State& state) {
+    plainTitleListKeystrokes(state, queries);
+}
+
+void BM_SearchKeystroke_PlainTitleList_OtherNotes(benchmark::State& state) {
+    plainTitleListKeystrokes(state, otherNotesQueries);
 }
 
 // A typical note: about 3 KB of prose with bold words, a heading and a bulleted list.
@@ -207,6 +225,8 @@ void BM_ScrollPage_PlainTitleList(benchmark::State& state) {
 BENCHMARK(BM_SearchKeystroke_PlainTitleList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchKeystroke_NotesList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchKeystroke_SectionsOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchKeystroke_PlainTitleList_OtherNotes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchKeystroke_NotesList_OtherNotes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectNote_PlainTextEdit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectNote_Editor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScrollPage_PlainTitleList)->Unit(benchmark::kMillisecond);

@@ -3,8 +3,6 @@
 #include "store/DateSectionTitles.h"
 #include "store/NoteListing.h"
 
-#include <numeric>
-
 namespace nimbral {
 
 QList<NoteSection> dateSections(const QList<Note>& notes) {
@@ -12,8 +10,10 @@ QList<NoteSection> dateSections(const QList<Note>& notes) {
 }
 
 QList<NoteSection> dateSections(const QList<Note>& notes, Date now) {
-    std::vector<qsizetype> order(size_t(notes.size()));
-    std::iota(order.begin(), order.end(), 0);
+    std::vector<DisplayOrder::Key> order;
+    order.reserve(size_t(notes.size()));
+    for (qsizetype i = 0; i < notes.size(); ++i)
+        order.push_back({notes[i].pinned, notes[i].updated, i});
     return NoteListing::byDate(notes, order, now).noteSections();
 }
 

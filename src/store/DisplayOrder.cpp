@@ -14,18 +14,19 @@ template <class T> bool comesBefore(const T& a, const T& b) {
 
 } // namespace
 
-std::vector<qsizetype> DisplayOrder::order(const QList<Note>& notes,
-                                           const std::function<bool(qsizetype)>& keep) {
-    struct Key {
-        bool pinned;
-        Date updated;
-        qsizetype index;
-    };
+std::vector<DisplayOrder::Key> DisplayOrder::keys(const QList<Note>& notes,
+                                                  const std::function<bool(qsizetype)>& keep) {
     std::vector<Key> keys;
     keys.reserve(size_t(notes.size()));
     for (qsizetype i = 0; i < notes.size(); ++i)
         if (keep(i)) keys.push_back({notes[i].pinned, notes[i].updated, i});
     std::stable_sort(keys.begin(), keys.end(), comesBefore<Key>);
+    return keys;
+}
+
+std::vector<qsizetype> DisplayOrder::order(const QList<Note>& notes,
+                                           const std::function<bool(qsizetype)>& keep) {
+    const std::vector<Key> keys = DisplayOrder::keys(notes, keep);
     std::vector<qsizetype> positions;
     positions.reserve(keys.size());
     for (const Key& key : keys)

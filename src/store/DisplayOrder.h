@@ -10,6 +10,13 @@ namespace nimbral {
 // The order of the notes list: pinned notes first, then the latest `updated` first; notes that tie
 // keep their order in the list given.
 struct DisplayOrder {
+    // What the order reads of a note at `index`, so that walking a sorted list reads no note.
+    struct Key {
+        bool pinned;
+        Date updated;
+        qsizetype index;
+    };
+
     static QList<Note> sorted(const QList<Note>& notes);
     // Only the notes `keep` accepts, without copying the others first.
     static QList<Note> sorted(const QList<Note>& notes, const std::function<bool(const Note&)>& keep);
@@ -18,6 +25,8 @@ struct DisplayOrder {
     // The positions in `notes` of those `keep` accepts, in display order. Small keys are sorted
     // rather than whole notes, so thousands of notes sort in about a millisecond.
     static std::vector<qsizetype> order(const QList<Note>& notes, const std::function<bool(qsizetype)>& keep);
+    // The same order as keys.
+    static std::vector<Key> keys(const QList<Note>& notes, const std::function<bool(qsizetype)>& keep);
 };
 
 } // namespace nimbral

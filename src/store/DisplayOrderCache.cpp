@@ -1,19 +1,17 @@
 #include "store/DisplayOrderCache.h"
 
-#include "store/DisplayOrder.h"
-
 namespace nimbral {
 
-std::vector<qsizetype> DisplayOrderCache::order(const QList<Note>& notes,
-                                                const std::function<bool(qsizetype)>& keep) {
+std::vector<DisplayOrder::Key> DisplayOrderCache::order(const QList<Note>& notes,
+                                                        const std::function<bool(qsizetype)>& keep) {
     if (notes.constData() != m_notes.constData() || notes.size() != m_notes.size() || m_all.empty()) {
-        m_all = DisplayOrder::order(notes, [](qsizetype) { return true; });
+        m_all = DisplayOrder::keys(notes, [](qsizetype) { return true; });
         m_notes = notes;
     }
-    std::vector<qsizetype> kept;
+    std::vector<DisplayOrder::Key> kept;
     kept.reserve(m_all.size());
-    for (const qsizetype i : m_all)
-        if (keep(i)) kept.push_back(i);
+    for (const DisplayOrder::Key& key : m_all)
+        if (keep(key.index)) kept.push_back(key);
     return kept;
 }
 

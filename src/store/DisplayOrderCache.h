@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Note.h"
+#include "store/DisplayOrder.h"
 
 #include <functional>
 #include <vector>
@@ -11,13 +11,14 @@ namespace nimbral {
 // order of what is kept, so a search keystroke over thousands of notes sorts nothing.
 class DisplayOrderCache {
 public:
-    // The positions in `notes` of those `keep` accepts, in display order.
-    std::vector<qsizetype> order(const QList<Note>& notes, const std::function<bool(qsizetype)>& keep);
+    // The keys of the notes `keep` accepts, in display order.
+    std::vector<DisplayOrder::Key> order(const QList<Note>& notes,
+                                         const std::function<bool(qsizetype)>& keep);
 
 private:
     // Holding the list keeps its data shared, so any change to it shows as another data pointer.
     QList<Note> m_notes;
-    std::vector<qsizetype> m_all;
+    std::vector<DisplayOrder::Key> m_all;
 };
 
 } // namespace nimbral

@@ -17,15 +17,14 @@ NoteListing NoteListing::of(const QList<NoteSection>& sections) {
     return listing;
 }
 
-NoteListing NoteListing::byDate(QList<Note> notes, const std::vector<qsizetype>& order, Date now) {
+NoteListing NoteListing::byDate(QList<Note> notes, const std::vector<DisplayOrder::Key>& order, Date now) {
     DateSectionTitles titles(now);
     NoteListing listing{std::move(notes), {}};
-    for (const qsizetype i : order) {
-        const Note& note = std::as_const(listing.notes)[i];
-        QString title = note.pinned ? QStringLiteral("Pinned") : titles.title(note.updated);
+    for (const DisplayOrder::Key& key : order) {
+        QString title = key.pinned ? QStringLiteral("Pinned") : titles.title(key.updated);
         if (listing.sections.isEmpty() || listing.sections.last().title != title)
             listing.sections.append({title, title, {}});
-        listing.sections.last().notes.append(i);
+        listing.sections.last().notes.append(key.index);
     }
     return listing;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/DisplayOrder.h"
 #include "store/NoteSection.h"
 
 #include <vector>
@@ -21,9 +22,9 @@ struct NoteListing {
 
     // The listing of sections that hold their own notes.
     static NoteListing of(const QList<NoteSection>& sections);
-    // Runs of equal date titles over the notes at `order`: "Pinned" for pinned notes, otherwise the
-    // title of the note's `updated` date seen from `now`.
-    static NoteListing byDate(QList<Note> notes, const std::vector<qsizetype>& order, Date now);
+    // Runs of equal date titles over the notes in `order`: "Pinned" for pinned notes, otherwise the
+    // title of the note's `updated` date seen from `now`. Only the keys are read, not the notes.
+    static NoteListing byDate(QList<Note> notes, const std::vector<DisplayOrder::Key>& order, Date now);
 
     const Note& note(qsizetype section, qsizetype n) const { return notes[sections[section].notes[n]]; }
     QList<NoteSection> noteSections() const;

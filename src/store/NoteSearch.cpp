@@ -1,19 +1,12 @@
 #include "store/NoteSearch.h"
 
+#include "store/SameText.h"
+
 #include <QHash>
 #include <cstring>
 
 namespace nimbral {
 namespace {
-
-// Whether two versions of a note have the same title and plain text: the fields plain text is
-// made from. Unchanged content still shares its lists and strings with the cached copy, so this
-// costs a few pointer comparisons.
-bool sameSearchText(const Note& a, const Note& b) {
-    return a.title == b.title && a.kind == b.kind && a.blocks == b.blocks && a.preview == b.preview &&
-           a.checklist == b.checklist && a.columns == b.columns && a.nodes == b.nodes &&
-           a.strokes.size() == b.strokes.size();
-}
 
 // UTF-8 never matches in the middle of a character, so a byte search finds exactly the text
 // matches, and the C library's search is several times faster than a scan of UTF-16.
@@ -87,14 +80,14 @@ void NoteSearch::refresh(const QList<Note>& notes) {
     QHash<QUuid, size_t> previous;
     auto reusable = [&](qsizetype i, const Note& note) -> const Entry* {
         if (size_t(i) < m_entries.size() && m_entries[size_t(i)].source.id == note.id)
-            return sameSearchText(m_entries[size_t(i)].source, note) ? &m_entries[size_t(i)] : nullptr;
+            return sameText(m_entries[size_t(i)].source, note) ? &m_entries[size_t(i)] : nullptr;
         if (previous.isEmpty()) {
             previous.reserve(qsizetype(m_entries.size()));
             for (size_t k = 0; k < m_entries.size(); ++k)
                 previous.insert(m_entries[k].source.id, k);
         }
         const auto found = previous.constFind(note.id);
-        if (found == previous.cend() || !sameSearchText(m_entries[*found].source, note)) return nullptr;
+        if (found == previous.cend() || !sameText(m_entries[*found].source, note)) return nullptr;
         return &m_entries[*found];
     };
     std::vector<Entry> entries;
@@ -109,6 +102,17 @@ void NoteSearch::refresh(const QList<Note>& notes) {
     m_entries = std::move(entries);
     m_notes = notes;
     m_lastFound.clear();
+}
+
+bool NoteSearch::holds(Entry& entry, const QByteArray& needle) const {
+    // A text note's text starts with its title: one scan of the text then answers for both.
+    if (entry.text && entry.textHoldsTitle) return contains(*entry.text, needle);
+    if (contains(entry.title, needle)) return true;
+    if (!entry.text) {
+        entry.text = fold(entry.source.plainText(), m_locale);
+        entry.textHoldsTitle = entry.text->startsWith(entry.title);
+    }
+    return contains(*entry.text, needle);
 }
 
 std::vector<bool> NoteSearch::matching(const QList<Note>& notes, const QString& query) {
@@ -127,13 +131,7 @@ std::vector<bool> NoteSearch::matching(const QList<Note>& notes, const QString& 
             found[i] = true;
             continue;
         }
-        Entry& entry = m_entries[i];
-        if (contains(entry.title, needle)) {
-            found[i] = true;
-            continue;
-        }
-        if (!entry.text) entry.text = fold(entry.source.plainText(), m_locale);
-        found[i] = contains(*entry.text, needle);
+        found[i] = holds(m_entries[i], needle);
     }
     m_lastNeedle = needle;
     m_lastFound = found;

@@ -29,7 +29,11 @@ private:
         Note source;
         QByteArray title;               // folded, in UTF-8
         std::optional<QByteArray> text; // made the first time the title alone does not match
+        bool textHoldsTitle = false;    // the text begins with the title, so scanning it covers both
     };
+
+    // Whether the entry's title, or failing that its text, contains the folded query.
+    bool holds(Entry& entry, const QByteArray& needle) const;
 
     void refresh(const QList<Note>& notes);
 

@@ -110,8 +110,8 @@ void NoteRowDelegate::paintNote(QPainter* painter, const QStyleOptionViewItem& o
     const QFont titleFont = ViewStyle::font(13, QFont::Bold);
     painter->setFont(titleFont);
     painter->setPen(textColor);
-    const QString title =
-        QFontMetrics(titleFont).elidedText(index.data().toString(), Qt::ElideRight, titleRight - x);
+    const QUuid id = index.data(NotesListModel::NoteIDRole).toUuid();
+    const QString title = m_elisions.elided(id, 0, index.data().toString(), titleFont, titleRight - x);
     painter->drawText(QRect(x, y, titleRight - x, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, title);
 
     y += lineHeight;
@@ -123,8 +123,8 @@ void NoteRowDelegate::paintNote(QPainter* painter, const QStyleOptionViewItem& o
     painter->drawText(QRect(x, y, right - x, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, date);
     const int snippetLeft = x + metrics.horizontalAdvance(date) + 8;
     painter->setPen(secondary);
-    const QString snippet = metrics.elidedText(index.data(NotesListModel::SnippetRole).toString(),
-                                               Qt::ElideRight, right - snippetLeft);
+    const QString snippet = m_elisions.elided(id, 1, index.data(NotesListModel::SnippetRole).toString(),
+                                              small, right - snippetLeft);
     painter->drawText(QRect(snippetLeft, y, right - snippetLeft, lineHeight),
                       Qt::AlignLeft | Qt::AlignVCenter, snippet);
 
@@ -136,7 +136,7 @@ void NoteRowDelegate::paintNote(QPainter* painter, const QStyleOptionViewItem& o
     painter->setOpacity(1.0);
     painter->setFont(ViewStyle::font(11));
     painter->drawText(QRect(x + 15, y, right - x - 15, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                      metrics.elidedText(folderName.toString(), Qt::ElideRight, right - x - 15));
+                      m_elisions.elided(id, 2, folderName.toString(), small, right - x - 15));
 }
 
 } // namespace nimbral

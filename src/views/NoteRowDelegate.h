@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/NoteRowElisions.h"
+
 #include <QStyledItemDelegate>
 
 namespace nimbral {
@@ -26,6 +28,7 @@ private:
 
     NoteStore& m_store;
     Prefs& m_prefs;
+    mutable NoteRowElisions m_elisions; // painting keeps what it measured
 };
 
 } // namespace nimbral

@@ -2,6 +2,7 @@
 
 #include "store/FolderDrop.h"
 #include "store/NoteStore.h"
+#include "store/SameText.h"
 #include "views/NoteRow.h"
 
 #include <QMimeData>
@@ -19,45 +20,112 @@ NotesListModel::NotesListModel(NoteStore& store, QObject* parent)
 
 void NotesListModel::refresh() {
     NoteListing listing = m_store.listing();
+    const bool foldersChanged = updateFolderLines(listing.notes);
+    QList<Row> rows = rowsOf(listing);
+    if (rows != m_rows || !sameNotesListed(listing)) {
+        beginResetModel();
+        m_listing = std::move(listing);
+        m_rows = std::move(rows);
+        indexRows();
+        m_noteCount = int(m_rows.size() - m_listing.sections.size());
+        endResetModel();
+        return;
+    }
+    // The rows keep their places and heights: only the rows whose contents changed are repainted.
+    const auto [first, last] =
+        foldersChanged && !m_rows.isEmpty() ? std::pair(0, int(m_rows.size()) - 1) : changedRows(listing);
+    m_listing = std::move(listing);
+    indexRows();
+    if (first >= 0) Q_EMIT dataChanged(index(first), index(last));
+}
+
+bool NotesListModel::updateFolderLines(const QList<Note>& notes) {
+    const bool showsFolders = !m_store.searchQuery().trimmed().isEmpty() ||
+                              m_store.folderFilter().kind() == FolderFilter::Kind::all;
+    const QList<Folder>& folders = m_store.folders();
+    const bool foldersChanged = showsFolders != m_showsFolders ||
+                                folders.constData() != m_linedFolders.constData() ||
+                                folders.size() != m_linedFolders.size();
+    if (foldersChanged) {
+        m_folderNames.clear();
+        if (showsFolders)
+            for (const Folder& folder : folders)
+                m_folderNames.insert(folder.id, folder.name);
+        m_linedFolders = folders;
+        m_showsFolders = showsFolders;
+    }
+    const bool notesChanged =
+        notes.constData() != m_listing.notes.constData() || notes.size() != m_listing.notes.size();
+    if (foldersChanged || notesChanged) {
+        m_noteLines.resize(size_t(notes.size()));
+        for (qsizetype i = 0; i < notes.size(); ++i) {
+            const std::optional<QUuid>& folder = notes[i].folderID;
+            m_noteLines[size_t(i)] = folder && m_folderNames.contains(*folder) ? 3 : 2;
+        }
+    }
+    return foldersChanged;
+}
+
+QList<NotesListModel::Row> NotesListModel::rowsOf(const NoteListing& listing) const {
     QList<Row> rows;
     rows.reserve(listing.notes.size() + listing.sections.size());
     for (int s = 0; s < listing.sections.size(); ++s) {
-        rows.append({s, -1});
-        for (int n = 0; n < listing.sections[s].notes.size(); ++n)
-            rows.append({s, n});
+        rows.append({s, -1, 0});
+        const QList<qsizetype>& notes = listing.sections[s].notes;
+        for (int n = 0; n < notes.size(); ++n)
+            rows.append({s, n, m_noteLines[size_t(notes[n])]});
     }
-    // Rows keep their places when every section and note sits where it sat: then only the painted
-    // contents change.
-    const auto sameShape = [&] {
-        if (rows.size() != m_rows.size() || listing.sections.size() != m_listing.sections.size())
+    return rows;
+}
+
+void NotesListModel::indexRows() {
+    m_rowAt.assign(size_t(m_listing.notes.size()), -1);
+    for (int row = 0; row < m_rows.size(); ++row)
+        if (m_rows[row].note >= 0)
+            m_rowAt[size_t(m_listing.sections[m_rows[row].section].notes[m_rows[row].note])] = row;
+}
+
+bool NotesListModel::sameNotesListed(const NoteListing& listing) const {
+    if (listing.sections.size() != m_listing.sections.size()) return false;
+    // Positions in the same list of notes name the same notes, without reading them.
+    const bool sameList = listing.notes.constData() == m_listing.notes.constData() &&
+                          listing.notes.size() == m_listing.notes.size();
+    for (int s = 0; s < listing.sections.size(); ++s) {
+        const NoteListing::Section& now = listing.sections[s];
+        const NoteListing::Section& before = m_listing.sections[s];
+        if (now.id != before.id || now.title != before.title || now.notes.size() != before.notes.size())
             return false;
-        for (int s = 0; s < listing.sections.size(); ++s) {
-            const NoteListing::Section& now = listing.sections[s];
-            const NoteListing::Section& before = m_listing.sections[s];
-            if (now.id != before.id || now.title != before.title || now.notes.size() != before.notes.size())
-                return false;
-            for (int n = 0; n < now.notes.size(); ++n)
-                if (listing.note(s, n).id != m_listing.note(s, n).id) return false;
+        if (sameList) {
+            if (now.notes != before.notes) return false;
+            continue;
         }
-        return true;
-    };
-    const bool keepRows = sameShape();
-    if (!keepRows) beginResetModel();
-    m_listing = std::move(listing);
-    m_rows = std::move(rows);
-    if (!keepRows) m_rowOfNote.clear();
-    m_noteCount = int(m_rows.size() - m_listing.sections.size());
-    m_folderNames.clear();
-    const bool showsFolders = !m_store.searchQuery().trimmed().isEmpty() ||
-                              m_store.folderFilter().kind() == FolderFilter::Kind::all;
-    if (showsFolders)
-        for (const Folder& folder : m_store.folders())
-            m_folderNames.insert(folder.id, folder.name);
-    if (keepRows) {
-        if (!m_rows.isEmpty()) Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1));
-    } else {
-        endResetModel();
+        for (int n = 0; n < now.notes.size(); ++n)
+            if (listing.note(s, n).id != m_listing.note(s, n).id) return false;
     }
+    return true;
+}
+
+std::pair<int, int> NotesListModel::changedRows(const NoteListing& listing) const {
+    std::pair<int, int> changed{-1, -1};
+    if (listing.notes.constData() == m_listing.notes.constData() &&
+        listing.notes.size() == m_listing.notes.size())
+        return changed;
+    for (int row = 0; row < m_rows.size(); ++row) {
+        const Row& at = m_rows[row];
+        if (at.note < 0 || listing.note(at.section, at.note) == m_listing.note(at.section, at.note)) continue;
+        if (changed.first < 0) changed.first = row;
+        changed.second = row;
+    }
+    return changed;
+}
+
+const QString& NotesListModel::snippet(const Note& note) const {
+    // Enough for every row a window shows many times over; dropped whole rather than aged.
+    constexpr qsizetype keptSnippets = 1000;
+    const auto found = m_snippets.constFind(note.id);
+    if (found != m_snippets.cend() && sameText(found->source, note)) return found->text;
+    if (m_snippets.size() >= keptSnippets) m_snippets.clear();
+    return m_snippets.insert(note.id, {note, NoteRow::snippet(note)})->text;
 }
 
 int NotesListModel::rowCount(const QModelIndex& parent) const {
@@ -75,11 +143,12 @@ const Note* NotesListModel::note(int row) const {
 
 int NotesListModel::rowOf(const std::optional<QUuid>& id) const {
     if (!id) return -1;
-    // Made when first asked after the rows change, not on every keystroke of a search.
-    if (m_rowOfNote.isEmpty())
-        for (int row = 0; row < m_rows.size(); ++row)
-            if (const Note* listed = note(row)) m_rowOfNote.insert(listed->id, row);
-    return m_rowOfNote.value(*id, -1);
+    // A keystroke looks up one row, the selected note's: one pass over the notes in their stored
+    // order finds it, which costs far less than hashing the id of every listed note first.
+    const QList<Note>& notes = m_listing.notes;
+    for (qsizetype i = 0; i < notes.size(); ++i)
+        if (notes[i].id == *id) return m_rowAt[size_t(i)];
+    return -1;
 }
 
 QVariant NotesListModel::data(const QModelIndex& index, int role) const {
@@ -104,13 +173,13 @@ QVariant NotesListModel::data(const QModelIndex& index, int role) const {
     case Qt::AccessibleTextRole:
         return NoteRow::displayTitle(*shown);
     case Qt::AccessibleDescriptionRole:
-        return NoteRow::shortDate(shown->updated) + u' ' + NoteRow::snippet(*shown);
+        return NoteRow::shortDate(shown->updated) + u' ' + snippet(*shown);
     case IsSectionRole:
         return false;
     case NoteIDRole:
         return shown->id;
     case SnippetRole:
-        return NoteRow::snippet(*shown);
+        return snippet(*shown);
     case DateRole:
         return NoteRow::shortDate(shown->updated);
     case FolderNameRole: {
@@ -119,7 +188,7 @@ QVariant NotesListModel::data(const QModelIndex& index, int role) const {
         return name == m_folderNames.cend() ? QVariant() : QVariant(*name);
     }
     case LineCountRole:
-        return shown->folderID && m_folderNames.contains(*shown->folderID) ? 3 : 2;
+        return m_rows[index.row()].lines;
     case PinnedRole:
         return shown->pinned;
     case KindRole:

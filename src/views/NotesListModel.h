@@ -1,9 +1,12 @@
 #pragma once
 
+#include "model/Folder.h"
 #include "store/NoteListing.h"
 
 #include <QAbstractListModel>
 #include <QHash>
+#include <utility>
+#include <vector>
 
 namespace nimbral {
 
@@ -11,7 +14,8 @@ class NoteStore;
 
 // The notes list as rows: each section's title, then its notes. Rebuilt from the store's sections
 // when notes, folders, the filter or the search change; when the listed notes stay the same, only
-// their contents are refreshed, so an edit to one note does not lay out 10,000 rows again.
+// the rows whose note changed are refreshed, so an edit to one note, or a search keystroke that
+// lists the same notes, does not lay out 10,000 rows again.
 class NotesListModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -48,14 +52,36 @@ public Q_SLOTS:
 private:
     struct Row {
         int section;
-        int note; // -1 for the section's title
+        int note;  // -1 for the section's title
+        int lines; // the row's LineCountRole, kept because layout asks it of every row
+        bool operator==(const Row&) const = default;
     };
+    struct Snippet {
+        Note source;
+        QString text;
+    };
+
+    // Whether the folders or whether rows show them changed; then the names and lines are redone.
+    bool updateFolderLines(const QList<Note>& notes);
+    const QString& snippet(const Note& note) const;
+    QList<Row> rowsOf(const NoteListing& listing) const;
+    void indexRows();
+    bool sameNotesListed(const NoteListing& listing) const;
+    // The first and last rows whose note differs from the one listed before, or {-1, -1}.
+    std::pair<int, int> changedRows(const NoteListing& listing) const;
 
     NoteStore& m_store;
     NoteListing m_listing;
     QList<Row> m_rows;
-    mutable QHash<QUuid, int> m_rowOfNote; // made on the first look-up after the rows change
-    QHash<QUuid, QString> m_folderNames;   // filled only where rows show their folder
+    std::vector<int> m_rowAt;            // the row of each note of the listing's list, by position, or -1
+    QHash<QUuid, QString> m_folderNames; // filled only where rows show their folder
+    // The line count of each note of the listing's list, by position: redone when that list, the
+    // folders or whether rows show folders change, not on every keystroke of a search.
+    std::vector<quint8> m_noteLines;
+    QList<Folder> m_linedFolders; // held so that any change to the folders shows as another data pointer
+    bool m_showsFolders = false;
+    // Made from a note's whole plain text, so kept per note until its text changes.
+    mutable QHash<QUuid, Snippet> m_snippets;
     int m_noteCount = 0;
 };
 

@@ -80,6 +80,20 @@ TEST(NoteSearch, neverAnswersFromTextANoteNoLongerHas) {
     EXPECT_EQ(search.matches({sameID}, QStringLiteral("delta")).size(), 1);
 }
 
+// Once a note's text has been read, a text that begins with the title is searched alone; a title
+// that is not at the start of the text is still searched on its own.
+TEST(NoteSearch, searchesTheTitleAfterTheTextHasBeenRead) {
+    NoteSearch search(QLocale(QLocale::English));
+    const Note plan = textNote(QStringLiteral("Plan"), QStringLiteral("alpha"));
+    Note agenda = textNote(QStringLiteral("Minutes"), QStringLiteral("budget"));
+    agenda.title = QStringLiteral("Agenda");
+    const QList<Note> notes = {plan, agenda};
+    EXPECT_EQ(titles(search.matches(notes, QStringLiteral("zzz"))), QStringList{});
+    EXPECT_EQ(titles(search.matches(notes, QStringLiteral("plan"))), QStringList{"Plan"});
+    EXPECT_EQ(titles(search.matches(notes, QStringLiteral("agenda"))), QStringList{"Agenda"});
+    EXPECT_EQ(titles(search.matches(notes, QStringLiteral("minutes"))), QStringList{"Agenda"});
+}
+
 // Typing on rereads only the previous matches, taking characters back only the others; an edit
 // reads every note again.
 TEST(NoteSearch, narrowingWideningAndEditsBetweenKeystrokes) {

@@ -1,0 +1,203 @@
+#include "store/StoreFixture.h"
+#include "views/NoteRowElisions.h"
+#include "views/NotesListColumn.h"
+#include "views/NotesListModel.h"
+#include "views/NotesListView.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QSignalSpy>
+#include <QTest>
+#include <functional>
+
+using namespace nimbral;
+using nimbral::test::StoreFixture;
+
+namespace {
+
+class NotesListTest : public StoreFixture {
+protected:
+    void SetUp() override {
+        StoreFixture::SetUp();
+        column = std::make_unique<NotesListColumn>(
+            NoteMenu{*store, settings.prefs, [](const Alert&) { return qsizetype(1); }});
+        column->resize(NotesListColumn::width, 600);
+        column->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(column.get()));
+    }
+
+    QUuid addText(const QString& title, const QString& body, std::optional<QUuid> folder = std::nullopt) {
+        Note note(NoteKind::text);
+        note.blocks.first().preview = title + u'\n' + body;
+        note.title = note.derivedTitle();
+        note.folderID = folder;
+        QList<Note> notes = store->notes();
+        notes.append(note);
+        store->setNotes(notes);
+        return note.id;
+    }
+
+    NotesListModel& model() const { return *column->model(); }
+    QModelIndex indexOf(const QUuid& id) const { return model().index(model().rowOf(id)); }
+    // The row's height as the list lays it out.
+    int heightOf(const QUuid& id) const { return column->list()->visualRect(indexOf(id)).height(); }
+
+    std::unique_ptr<NotesListColumn> column;
+};
+
+// Typing on often lists the very same notes: then no row is laid out or repainted again.
+TEST_F(NotesListTest, aKeystrokeThatListsTheSameNotesLeavesTheRowsAlone) {
+    addText(QStringLiteral("Report one"), QStringLiteral("numbers"));
+    addText(QStringLiteral("Report two"), QStringLiteral("words"));
+    addText(QStringLiteral("Other"), QStringLiteral("nothing"));
+    store->setSearchQuery(QStringLiteral("rep"));
+    ASSERT_EQ(model().noteCount(), 2);
+    QSignalSpy resets(&model(), &QAbstractItemModel::modelReset);
+    QSignalSpy changes(&model(), &QAbstractItemModel::dataChanged);
+
+    store->setSearchQuery(QStringLiteral("repo"));
+    EXPECT_EQ(resets.size(), 0);
+    EXPECT_EQ(changes.size(), 0);
+    EXPECT_EQ(model().noteCount(), 2);
+
+    store->setSearchQuery(QStringLiteral("report t"));
+    EXPECT_EQ(resets.size(), 1);
+    EXPECT_EQ(model().noteCount(), 1);
+    EXPECT_EQ(model().index(1).data().toString(), "Report two");
+}
+
+// The snippets are kept per note between keystrokes; every way a note's text changes is seen, and
+// the search finds the note by its new words only.
+TEST_F(NotesListTest, rowsFollowEditsRenamesPullsAndDeletes) {
+    const QUuid id = addText(QStringLiteral("Plan"), QStringLiteral("alpha"));
+    addText(QStringLiteral("Other"), QStringLiteral("unrelated"));
+    const auto replaceNote = [&](const QString& title, const QString& body) {
+        QList<Note> notes = store->notes();
+        for (Note& note : notes)
+            if (note.id == id) {
+                note.blocks.first().preview = title + u'\n' + body;
+                note.title = title;
+            }
+        store->setNotes(notes);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        QString title, oldWord, newWord;
+    };
+    const std::vector<Step> steps = {
+        {"edited",
+         [&] {
+             Note note = store->binding(id).get();
+             note.blocks.first().preview = QStringLiteral("Plan\nbeta");
+             store->binding(id).set(note);
+         },
+         "Plan", "alpha", "beta"},
+        {"renamed",
+         [&] {
+             Note note = store->binding(id).get();
+             note.blocks.first().preview = QStringLiteral("Renamed\ngamma");
+             note.title = QStringLiteral("Renamed");
+             store->binding(id).set(note);
+         },
+         "Renamed", "beta", "gamma"},
+        {"pulled", [&] { replaceNote(QStringLiteral("Pulled"), QStringLiteral("delta")); }, "Pulled", "gamma",
+         "delta"},
+        {"deleted and back with other text",
+         [&] {
+             Note note = store->binding(id).get();
+             store->deleteNote(id);
+             ASSERT_EQ(model().rowOf(id), -1);
+             note.blocks.first().preview = QStringLiteral("Back\nepsilon");
+             note.title = QStringLiteral("Back");
+             QList<Note> notes = store->notes();
+             notes.append(note);
+             store->setNotes(notes);
+         },
+         "Back", "delta", "epsilon"},
+    };
+    store->setSearchQuery(QStringLiteral("alpha"));
+    column->list()->viewport()->repaint(); // the painted rows fill the caches
+    EXPECT_EQ(indexOf(id).data(NotesListModel::SnippetRole).toString(), "alpha");
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        for (const QString& query : {step.newWord, QString()}) {
+            store->setSearchQuery(query);
+            column->list()->viewport()->repaint();
+            ASSERT_GE(model().rowOf(id), 0);
+            EXPECT_EQ(indexOf(id).data().toString(), step.title);
+            EXPECT_EQ(indexOf(id).data(NotesListModel::SnippetRole).toString(), step.newWord);
+        }
+        store->setSearchQuery(step.oldWord);
+        EXPECT_EQ(model().rowOf(id), -1) << "found by a word it no longer has";
+        store->setSearchQuery(step.newWord);
+        EXPECT_GE(model().rowOf(id), 0);
+    }
+}
+
+// Rows show their folder's name in a third line while searching; the line comes and goes with
+// moves, and the name follows renames, even when the same notes stay listed.
+TEST_F(NotesListTest, folderLinesFollowTheSearchMovesAndRenames) {
+    const QUuid folder = addFolder(QStringLiteral("Work"));
+    const QUuid note = addText(QStringLiteral("Budget"), QStringLiteral("numbers"), folder);
+    store->setFolderFilter(FolderFilter::folder(folder));
+    const int twoLines = heightOf(note);
+    EXPECT_TRUE(indexOf(note).data(NotesListModel::FolderNameRole).isNull());
+
+    store->setSearchQuery(QStringLiteral("budget"));
+    EXPECT_EQ(indexOf(note).data(NotesListModel::FolderNameRole).toString(), "Work");
+    const int threeLines = heightOf(note);
+    EXPECT_GT(threeLines, twoLines);
+
+    store->renameFolder(folder, QStringLiteral("Office"));
+    EXPECT_EQ(indexOf(note).data(NotesListModel::FolderNameRole).toString(), "Office");
+    store->moveNote(note, std::nullopt);
+    EXPECT_TRUE(indexOf(note).data(NotesListModel::FolderNameRole).isNull());
+    EXPECT_EQ(heightOf(note), twoLines);
+    store->moveNote(note, folder);
+    EXPECT_EQ(heightOf(note), threeLines);
+    store->setSearchQuery({});
+    EXPECT_EQ(heightOf(note), twoLines);
+}
+
+// A kept elision is only reused for the same text, font and width; each step below would paint
+// the previous step's text if it were not.
+TEST(NoteRowElisions, followTheTextTheFontAndTheWidth) {
+    const QUuid a = QUuid::createUuid(), b = QUuid::createUuid();
+    const QString longText =
+        QStringLiteral("The quarterly numbers came in higher than anyone expected this year");
+    QFont plain = QApplication::font(), bold = plain;
+    bold.setBold(true);
+    struct Case {
+        QUuid note;
+        int line;
+        QString text;
+        QFont font;
+        int width;
+    };
+    const std::vector<Case> cases = {
+        {a, 0, longText, plain, 120},
+        {a, 0, longText, plain, 120}, // kept
+        {a, 0, longText, plain, 260},
+        {a, 0, QStringLiteral("Another text entirely, long enough to be cut"), plain, 260},
+        {a, 0, QStringLiteral("Another text entirely, long enough to be cut"), bold, 200},
+        {a, 1, longText, plain, 120},
+        {b, 0, QStringLiteral("Short"), plain, 120},
+        {a, 0, longText, plain, 120},
+    };
+    NoteRowElisions elisions;
+    QString previous;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Case& c = cases[i];
+        const QString expected = QFontMetrics(c.font).elidedText(c.text, Qt::ElideRight, c.width);
+        if (i != 1) {
+            EXPECT_NE(expected, previous) << "each step must change what is painted";
+        }
+        EXPECT_EQ(elisions.elided(c.note, c.line, c.text, c.font, c.width), expected);
+        previous = expected;
+    }
+}
+
+} // namespace
