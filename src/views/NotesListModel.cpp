@@ -11,11 +11,23 @@ namespace nimbral {
 
 NotesListModel::NotesListModel(NoteStore& store, QObject* parent)
     : QAbstractListModel(parent)
-    , m_store(store) {
+    , m_store(store)
+    , m_dayCheck(new QTimer(this))
+    , m_today(QDate::currentDate()) {
+    m_dayCheck->setTimerType(Qt::VeryCoarseTimer);
+    connect(m_dayCheck, &QTimer::timeout, this, &NotesListModel::checkTheDay);
+    m_dayCheck->start(60 * 1000);
     for (auto changed : {&NoteStore::notesChanged, &NoteStore::foldersChanged, &NoteStore::searchQueryChanged,
                          &NoteStore::folderFilterChanged})
         connect(&m_store, changed, this, &NotesListModel::refresh);
     refresh();
+}
+
+void NotesListModel::checkTheDay() {
+    if (QDate::currentDate() == m_today) return;
+    m_today = QDate::currentDate();
+    refresh();
+    if (!m_rows.isEmpty()) emit dataChanged(index(0), index(rowCount() - 1));
 }
 
 void NotesListModel::refresh() {

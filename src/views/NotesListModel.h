@@ -4,7 +4,9 @@
 #include "store/NoteListing.h"
 
 #include <QAbstractListModel>
+#include <QDate>
 #include <QHash>
+#include <QTimer>
 #include <utility>
 #include <vector>
 
@@ -67,10 +69,15 @@ private:
     QList<Row> rowsOf(const NoteListing& listing) const;
     void indexRows();
     bool sameNotesListed(const NoteListing& listing) const;
+    // Date sections and short dates are told relative to today, so a new day lists and paints anew.
+    // Looked at every minute rather than timed to midnight: a sleeping machine stops timers.
+    void checkTheDay();
     // The first and last rows whose note differs from the one listed before, or {-1, -1}.
     std::pair<int, int> changedRows(const NoteListing& listing) const;
 
     NoteStore& m_store;
+    QTimer* m_dayCheck;
+    QDate m_today;
     NoteListing m_listing;
     QList<Row> m_rows;
     std::vector<int> m_rowAt;            // the row of each note of the listing's list, by position, or -1

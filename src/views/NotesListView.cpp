@@ -2,6 +2,7 @@
 
 #include "store/NoteStore.h"
 #include "views/NoteRowDelegate.h"
+#include "viewstyle/ScrollBarStyle.h"
 #include "views/NotesListModel.h"
 
 #include <QContextMenuEvent>
@@ -24,6 +25,7 @@ NotesListView::NotesListView(NotesListModel& model, NoteMenu menu, QWidget* pare
     setMouseTracking(true);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBarStyle::makeThin(*this);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setAttribute(Qt::WA_MacShowFocusRect, false);
     viewport()->setAutoFillBackground(false);
