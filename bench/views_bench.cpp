@@ -30,6 +30,17 @@ namespace {
 constexpr int noteCount = 10'000;
 const QStringList queries = {QStringLiteral("projec"), QStringLiteral("project")};
 const QStringList otherNotesQueries = {QStringLiteral("idea"), QStringLiteral("idea t")};
+// Eighteen two-word queries, none inside another and more than a search remembers, so every step
+// reads the notes' text again: the cost of a query not typed lately.
+const QStringList newQueries = [] {
+    const QStringList words = {"meeting", "project", "groceries", "idea", "review",   "budget",
+                               "travel",  "notes",   "design",    "call", "schedule", "draft",
+                               "the",     "and",     "with",      "for",  "naïve",    "select"};
+    QStringList made;
+    for (qsizetype i = 0; i < words.size(); ++i)
+        made.append(words[i] + u' ' + words[(i + 7) % words.size()].left(2));
+    return made;
+}();
 
 const bench::Library& library() {
     static const bench::Library shared = bench::generateLibrary(noteCount, 300);
@@ -73,7 +84,7 @@ void notesListKeystrokes(benchmark::State& state, const QStringList& typed) {
     NotesListColumn& column = listed.column;
     int step = 0;
     for (auto _ : state) {
-        listed.store.setSearchQuery(typed[step++ % 2]);
+        listed.store.setSearchQuery(typed[step++ % typed.size()]);
         column.list()->viewport()->repaint();
     }
     state.counters["listed"] = column.list()->model()->rowCount();
@@ -85,6 +96,10 @@ void BM_SearchKeystroke_NotesList(benchmark::State& state) {
 
 void BM_SearchKeystroke_NotesList_OtherNotes(benchmark::State& state) {
     notesListKeystrokes(state, otherNotesQueries);
+}
+
+void BM_SearchKeystroke_NotesList_NewQuery(benchmark::State& state) {
+    notesListKeystrokes(state, newQueries);
 }
 
 // The store's share of a keystroke: the search and the sections alone, with no view.
@@ -105,7 +120,7 @@ void plainTitleListKeystrokes(benchmark::State& state, const QStringList& typed)
     PlainTitleList list;
     int step = 0;
     for (auto _ : state) {
-        const QString& query = typed[step++ % 2];
+        const QString& query = typed[step++ % typed.size()];
         QStringList shown;
         for (const QString& title : list.titles)
             if (title.contains(query, Qt::CaseInsensitive)) shown.append(title);
@@ -121,6 +136,10 @@ void BM_SearchKeystroke_PlainTitleList(benchmark::State& state) {
 
 void BM_SearchKeystroke_PlainTitleList_OtherNotes(benchmark::State& state) {
     plainTitleListKeystrokes(state, otherNotesQueries);
+}
+
+void BM_SearchKeystroke_PlainTitleList_NewQuery(benchmark::State& state) {
+    plainTitleListKeystrokes(state, newQueries);
 }
 
 // A typical note: about 3 KB of prose with bold words, a heading and a bulleted list.
@@ -227,6 +246,8 @@ BENCHMARK(BM_SearchKeystroke_NotesList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchKeystroke_SectionsOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchKeystroke_PlainTitleList_OtherNotes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchKeystroke_NotesList_OtherNotes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchKeystroke_PlainTitleList_NewQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchKeystroke_NotesList_NewQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectNote_PlainTextEdit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectNote_Editor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScrollPage_PlainTitleList)->Unit(benchmark::kMillisecond);

@@ -3,10 +3,14 @@
 #include "store/SameText.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cstring>
 
 namespace nimbral {
 namespace {
+
+// Enough for the characters of a word typed and taken back; each costs a bit per note.
+constexpr size_t recentLimit = 16;
 
 // UTF-8 never matches in the middle of a character, so a byte search finds exactly the text
 // matches, and the C library's search is several times faster than a scan of UTF-16.
@@ -101,7 +105,7 @@ void NoteSearch::refresh(const QList<Note>& notes) {
     }
     m_entries = std::move(entries);
     m_notes = notes;
-    m_lastFound.clear();
+    m_recent.clear();
 }
 
 bool NoteSearch::holds(Entry& entry, const QByteArray& needle) const {
@@ -118,23 +122,30 @@ bool NoteSearch::holds(Entry& entry, const QByteArray& needle) const {
 std::vector<bool> NoteSearch::matching(const QList<Note>& notes, const QString& query) {
     refresh(notes);
     const QByteArray needle = fold(query, m_locale);
-    // Typing on narrows a search: a note without the previous query cannot contain a query that
-    // includes it. Taking characters back widens it: a note with the previous query still contains
-    // a part of it. Either way only the other notes are read again.
-    const bool previous = m_lastFound.size() == m_entries.size();
-    const bool narrows = previous && needle.contains(m_lastNeedle);
-    const bool widens = previous && m_lastNeedle.contains(needle);
+    const auto same = std::find_if(m_recent.begin(), m_recent.end(),
+                                   [&](const RecentSearch& recent) { return recent.needle == needle; });
+    if (same != m_recent.end()) {
+        std::rotate(same, same + 1, m_recent.end());
+        return m_recent.back().found;
+    }
+    // Recent searches of the same notes bound this one. Typing on narrows: a note without a query
+    // that this one includes cannot contain it. Taking characters back widens: a note with a query
+    // that includes this one contains it too. Only the notes in between are read again.
+    const RecentSearch* within = nullptr;
     std::vector<bool> found(m_entries.size());
+    for (const RecentSearch& recent : m_recent) {
+        if (needle.contains(recent.needle) && (!within || recent.needle.size() > within->needle.size()))
+            within = &recent;
+        if (recent.needle.contains(needle))
+            for (size_t i = 0; i < found.size(); ++i)
+                found[i] = found[i] || recent.found[i];
+    }
     for (size_t i = 0; i < m_entries.size(); ++i) {
-        if (narrows && !m_lastFound[i]) continue;
-        if (widens && m_lastFound[i]) {
-            found[i] = true;
-            continue;
-        }
+        if (found[i] || (within && !within->found[i])) continue;
         found[i] = holds(m_entries[i], needle);
     }
-    m_lastNeedle = needle;
-    m_lastFound = found;
+    if (m_recent.size() == recentLimit) m_recent.erase(m_recent.begin());
+    m_recent.push_back({needle, found});
     return found;
 }
 

@@ -42,9 +42,12 @@ private:
     // any change to the caller's list detaches it and shows here as a different data pointer.
     QList<Note> m_notes;
     std::vector<Entry> m_entries;
-    // The last search over these entries, for the next keystroke.
-    QByteArray m_lastNeedle;
-    std::vector<bool> m_lastFound;
+    // The latest searches over these entries, oldest first, for the next keystrokes.
+    struct RecentSearch {
+        QByteArray needle;
+        std::vector<bool> found;
+    };
+    std::vector<RecentSearch> m_recent;
 };
 
 } // namespace nimbral

@@ -110,6 +110,23 @@ TEST(NoteSearch, narrowingWideningAndEditsBetweenKeystrokes) {
     EXPECT_EQ(titles(search.matches(notes, QStringLiteral("alpha br"))), QStringList{"Two"});
 }
 
+// Whatever searches came before, each answer is the one a search without memory gives: queries
+// typed on, taken back, retyped and replaced by ones that share only a middle part.
+TEST(NoteSearch, rememberedSearchesAnswerAsAFreshSearchDoes) {
+    const QList<Note> notes = {textNote(QStringLiteral("One"), QStringLiteral("alpha beta")),
+                               textNote(QStringLiteral("Two"), QStringLiteral("alphabet")),
+                               textNote(QStringLiteral("Three"), QStringLiteral("gamma delta")),
+                               textNote(QStringLiteral("Four"), QStringLiteral("Beta Alpha"))};
+    const QStringList typed = {"a",    "al",  "alp", "al",     "a",  "a b", "a be", "a b", "lph",
+                               "alph", "bet", "et",  "a beta", "ta", "t",   "ma d", "ta",  "alpha"};
+    NoteSearch remembering;
+    for (const QString& query : typed) {
+        NoteSearch fresh;
+        EXPECT_EQ(titles(remembering.matches(notes, query)), titles(fresh.matches(notes, query)))
+            << query.toStdString();
+    }
+}
+
 class StoreSearch : public StoreFixture {
 protected:
     QStringList searched(const QString& query) {
