@@ -1,5 +1,8 @@
 #include "app/AlertDialog.h"
 
+#include "app/MainWindow.h"
+#include "viewstyle/TextColors.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -7,6 +10,10 @@ namespace nimbral::AlertDialog {
 
 qsizetype present(const Alert& alert, QWidget* parent) {
     QMessageBox box(parent);
+    // A dialog is a window, which inherits no palette: over the main window it wears the look of the
+    // window's content.
+    if (auto* window = qobject_cast<MainWindow*>(parent); window && window->content())
+        box.setPalette(TextColors::solid(window->content()->palette()));
     box.setIcon(alert.style == Alert::Style::warning ? QMessageBox::Warning : QMessageBox::Information);
     box.setText(alert.message);
     box.setInformativeText(alert.informativeText);

@@ -2,9 +2,10 @@
 
 #include "model/NoteKind.h"
 #include "store/NoteStore.h"
-#include "viewstyle/Symbols.h"
 #include "views/ViewStyle.h"
+#include "viewstyle/Symbols.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -31,23 +32,21 @@ constexpr Choice choices[] = {
 } // namespace
 
 EmptyStateView::EmptyStateView(NoteStore& store, QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+    , m_symbol(new QLabel(this)) {
     auto* column = new QVBoxLayout(this);
     column->addStretch();
-    auto* symbol = new QLabel(this);
-    symbol->setPixmap(Symbols::icon(QStringLiteral("note.text")).pixmap(40, 40));
-    symbol->setAlignment(Qt::AlignCenter);
+    m_symbol->setAlignment(Qt::AlignCenter);
     auto* prompt = new QLabel(QStringLiteral("Pick a note or start a new one"), this);
     prompt->setAlignment(Qt::AlignCenter);
     prompt->setFont(ViewStyle::font(13));
-    column->addWidget(symbol);
+    column->addWidget(m_symbol);
     column->addSpacing(8);
     column->addWidget(prompt);
     column->addSpacing(14);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(6);
     buttons->addStretch();
-    const QColor fill = ViewStyle::primary(palette(), 0.07);
     for (const Choice& choice : choices) {
         auto* button = new QToolButton(this);
         button->setText(QLatin1String(choice.label));
@@ -57,14 +56,7 @@ EmptyStateView::EmptyStateView(NoteStore& store, QWidget* parent)
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setFixedSize(78, 64);
         button->setFont(ViewStyle::font(11));
-        button->setStyleSheet(
-            QStringLiteral("QToolButton { background: rgba(%1, %2, %3, %4); border: none; "
-                           "border-radius: 10px; } QToolButton:hover { background: rgba(%1, %2, %3, %5); }")
-                .arg(fill.red())
-                .arg(fill.green())
-                .arg(fill.blue())
-                .arg(fill.alphaF())
-                .arg(fill.alphaF() * 2));
+        m_buttons.append(button);
         const NoteKind kind = choice.kind;
         NoteStore* notes = &store;
         connect(button, &QToolButton::clicked, this,
@@ -74,6 +66,33 @@ EmptyStateView::EmptyStateView(NoteStore& store, QWidget* parent)
     buttons->addStretch();
     column->addLayout(buttons);
     column->addStretch();
+    restyle();
+}
+
+void EmptyStateView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) restyle();
+}
+
+void EmptyStateView::restyle() {
+    m_symbol->setPixmap(Symbols::icon(QStringLiteral("note.text")).pixmap(40, 40));
+    // A style sheet fixes a button's colours when it is applied, so the text colour is named in it.
+    const QColor text = ViewStyle::primary(palette());
+    const QColor fill = ViewStyle::primary(palette(), 0.07);
+    const QString sheet =
+        QStringLiteral(
+            "QToolButton { color: rgb(%1, %2, %3); background: rgba(%4, %5, %6, %7); border: none; "
+            "border-radius: 10px; } QToolButton:hover { background: rgba(%4, %5, %6, %8); }")
+            .arg(text.red())
+            .arg(text.green())
+            .arg(text.blue())
+            .arg(fill.red())
+            .arg(fill.green())
+            .arg(fill.blue())
+            .arg(fill.alphaF())
+            .arg(fill.alphaF() * 2);
+    for (QToolButton* button : m_buttons)
+        button->setStyleSheet(sheet);
 }
 
 } // namespace nimbral

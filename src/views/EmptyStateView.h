@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
+
+class QLabel;
+class QToolButton;
 
 namespace nimbral {
 
@@ -12,6 +16,16 @@ class EmptyStateView : public QWidget {
 
 public:
     explicit EmptyStateView(NoteStore& store, QWidget* parent = nullptr);
+
+protected:
+    // The symbol and the buttons' style are made from the look, which can change after creation.
+    void changeEvent(QEvent* event) override;
+
+private:
+    void restyle();
+
+    QLabel* m_symbol;
+    QList<QToolButton*> m_buttons;
 };
 
 } // namespace nimbral

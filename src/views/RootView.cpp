@@ -228,9 +228,10 @@ void RootView::updateLook() {
     look.setColor(QPalette::Window, Qt::transparent);
     look.setColor(QPalette::Base, Qt::transparent);
     const QColor line = ViewStyle::primary(look, 0.1);
+    // The icon theme first: views that draw symbols into pixmaps redraw them on the palette's change.
+    Symbols::useDarkIcons(ViewStyle::isDark(look));
     setPalette(look);
     ViewStyle::applySecondary(this);
-    Symbols::useDarkIcons(ViewStyle::isDark(appearancePalette(m_prefs.effectiveAppearance())));
     for (QWidget* line_ : {m_foldersDivider, m_notesDivider}) {
         line_->setAutoFillBackground(true);
         QPalette fill = line_->palette();

@@ -87,6 +87,31 @@ TEST_F(RootViewTest, sidebarToggleFromHiddenShowsFoldersAndNotes) {
     EXPECT_TRUE(root->foldersColumn()->isVisible());
 }
 
+// The empty state's button labels are drawn for the current look, after a switch too.
+TEST_F(RootViewTest, theEmptyStateReadsInBothLooks) {
+    settings.prefs.setAppearance(AppearanceMode::dark);
+    showAt(1000);
+    store->setSelectedID(std::nullopt);
+    auto* note = findNamed<QAbstractButton>(QStringLiteral("Note"));
+    ASSERT_NE(note, nullptr);
+    const auto labelLightness = [&] {
+        // The label lies under the icon; its darkest or lightest pixel tells its colour.
+        const QImage image = note->grab().toImage();
+        int lightest = 0, darkest = 255;
+        for (int y = image.height() / 2; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.alpha() < 128) continue;
+                lightest = std::max(lightest, c.lightness());
+                darkest = std::min(darkest, c.lightness());
+            }
+        return std::pair{lightest, darkest};
+    };
+    EXPECT_GT(labelLightness().first, 180) << "light text on the dark look";
+    settings.prefs.setAppearance(AppearanceMode::light);
+    EXPECT_LT(labelLightness().second, 80) << "dark text on the light look";
+}
+
 TEST_F(RootViewTest, emptyStateHasNoStatusBar) {
     showAt(1000);
     store->setSelectedID(std::nullopt);
