@@ -266,7 +266,8 @@ qsizetype NoteStore::indexOf(const QUuid& id) const {
 
 void NoteStore::storeEdited(Note note) {
     const qsizetype index = indexOf(note.id);
-    if (index < 0 || m_notes[index] == note) return;
+    // Compared through the const list: a write of what is already there must not copy a shared list.
+    if (index < 0 || std::as_const(m_notes)[index] == note) return;
     note.updated = Dates::now();
     if (note.kind == NoteKind::text) note.title = note.derivedTitle();
     m_notes[index] = std::move(note);

@@ -340,6 +340,10 @@ TEST_F(NoteStoreTest, readingThroughABindingCopiesNoOtherNote) {
     const Note* before = store.notes().constData();
     EXPECT_EQ(store.binding(held.last().id).get().title, QStringLiteral("two"));
     EXPECT_EQ(store.notes().constData(), before);
+    // Writing back what it holds changes nothing, and copies nothing either.
+    store.binding(held.last().id).set(held.last());
+    EXPECT_EQ(store.notes().constData(), before);
+    EXPECT_FALSE(store.hasPendingSave());
 }
 
 // Ten changes within half a second are written once, after the last of them. Each save renames a
