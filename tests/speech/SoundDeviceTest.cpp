@@ -154,6 +154,9 @@ TEST_P(ReadAloud, withoutSpeechDispatcherFliteSpeaksAtTheChosenRate) {
 }
 
 TEST_P(ReadAloud, stoppingAndSpeakingAgainCutTheUtteranceOffAtOnce) {
+    // Qt 6.4's flite engine, stopped mid-utterance, now and then never returns; the application
+    // never speaks through it (it uses speech-dispatcher, or its own flite synthesizer).
+    if (GetParam() == Synthesizer::qtFlite) GTEST_SKIP() << "Qt's flite engine can hang when stopped";
     // The whole text is loud for more than two seconds (above).
     SpeakerRecording speakers;
     QSignalSpy speaking(center.get(), &SpeechCenter::isSpeakingChanged);

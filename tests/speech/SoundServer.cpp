@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <csignal>
+#include <sys/prctl.h>
 
 namespace nimbral::test {
 
@@ -27,6 +29,9 @@ std::optional<QString> SoundServer::start() {
     environment.remove(QStringLiteral("PULSE_SERVER"));
     s.m_server.setProcessEnvironment(environment);
     s.m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The server shares the test's standard error: if the test dies without stopping it, it must go
+    // too, or it keeps that pipe open and the test runner waits for it until its time-out.
+    s.m_server.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     s.m_server.start(program, {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes",
                                "--use-pid-file=no", "--log-target=stderr", "--log-level=error", "-L",
                                "module-native-protocol-unix auth-anonymous=1 socket=" + socket, "-L",
