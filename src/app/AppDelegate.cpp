@@ -14,6 +14,7 @@
 #include "app/SettingsWindow.h"
 #include "app/WindowButtons.h"
 #include "app/WindowHints.h"
+#include "blocks/PaletteColors.h"
 #include "editor/EditorBridge.h"
 #include "hotkeys/HotKeyBackend.h"
 #include "platform/UserDefaults.h"
@@ -23,7 +24,6 @@
 #include "views/EditorToolbar.h"
 #include "views/FoldersColumn.h"
 #include "views/RootView.h"
-#include "viewstyle/TextColors.h"
 
 #include <QAction>
 #include <QApplication>
@@ -327,9 +327,7 @@ void AppDelegate::bindPreferences() {
     // Without a compositor the glass lies over a plain desktop colour of the window's look.
     const auto backdrop = [this] {
         if (WindowHints::compositing()) return m_window->setBackdrop(Qt::transparent);
-        const AppearanceMode look = m_prefs.effectiveAppearance();
-        const bool dark = look == AppearanceMode::dark ||
-                          (look == AppearanceMode::system && TextColors::isDark(QApplication::palette()));
+        const bool dark = PaletteColors::appearanceOf(&m_prefs, QApplication::palette()) == Appearance::dark;
         m_window->setBackdrop(dark ? QColor(30, 32, 36) : QColor(214, 220, 228));
     };
     const auto opacity = [this] { m_window->setWindowOpacity(m_prefs.windowOpacity()); };
