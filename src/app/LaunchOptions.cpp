@@ -60,7 +60,8 @@ QString LaunchOptions::helpText() {
     return QStringLiteral(
         "Usage: nimbral [option]\n"
         "\n"
-        "Without an option Nimbral starts its window, or brings forward the one already running.\n"
+        "Without an option Nimbral starts its window, or brings forward the one already running on\n"
+        "the same data folder (one program runs per data folder; a later start waits for it).\n"
         "\n"
         "Window options (handed to a running Nimbral when there is one):\n"
         "  --toggle              show the window, or hide it when it is in front\n"
@@ -78,7 +79,8 @@ QString LaunchOptions::helpText() {
         "  --version             print the version\n"
         "\n"
         "Environment: NIMBRAL_DATA names the data folder; NIMBRAL_CLOUD the synced folder;\n"
-        "NIMBRAL_LLM_URL the local language model server.\n");
+        "NIMBRAL_LLM_URL the local language model server; NIMBRAL_LLM_KEY goes only over https, or to\n"
+        "a server on this computer named in NIMBRAL_LLM_URL.\n");
 }
 
 QString LaunchOptions::versionText() {

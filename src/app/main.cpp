@@ -12,10 +12,12 @@
 #include "import/AppleNotesExporter.h"
 #include "platform/TerminationSignals.h"
 #include "speech/SpeechCenter.h"
+#include "store/DataFolders.h"
 #include "store/NoteStore.h"
 #include "views/RootView.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <cstdio>
 
 using namespace nimbral;
@@ -30,9 +32,16 @@ int runWithoutWindows(int argc, char** argv, const std::function<int()>& work) {
 }
 
 int startApplication(int argc, char** argv, const QStringList& arguments, const LaunchOptions& options) {
-    // A program already running takes the request and this start ends here.
-    SingleInstance instance;
-    if (instance.handOver(arguments)) return 0;
+    // A program already running on the data folder takes the request and this start ends here.
+    SingleInstance instance(DataFolders::localFolder());
+    switch (instance.begin(arguments)) {
+    case SingleInstance::Start::first:
+        break;
+    case SingleInstance::Start::handedOver:
+        return 0;
+    case SingleInstance::Start::refused:
+        return 1;
+    }
     // The notes file is read and decoded while the windowing system starts.
     NoteStore::startPreload(AppSettings::userDefaults());
     QApplication app(argc, argv);
@@ -47,9 +56,12 @@ int startApplication(int argc, char** argv, const QStringList& arguments, const 
     EditorBridge::shared().setPrefs(AppSettings::prefs());
     AppDelegate delegate(AppSettings::userDefaults(), AppSettings::prefs());
     EditorBridge::shared().attach(delegate.store());
-    auto* root = new RootView(
-        delegate.store(), AppSettings::prefs(), SpeechCenter::shared(),
-        [&delegate](const Alert& alert) { return AlertDialog::present(alert, &delegate.window()); });
+    const AlertPresenter present = [&delegate](const Alert& alert) {
+        return AlertDialog::present(alert, &delegate.window());
+    };
+    EditorBridge::shared().setLinkOpener(
+        LinkOpener(present, [](const QUrl& link) { QDesktopServices::openUrl(link); }));
+    auto* root = new RootView(delegate.store(), AppSettings::prefs(), SpeechCenter::shared(), present);
     delegate.setRootView(root);
     QObject::connect(&instance, &SingleInstance::argumentsReceived, &delegate,
                      [&](const QStringList& later) { delegate.handle(LaunchOptions::parse(later)); });

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "editor/LinkOpener.h"
 #include "editor/TypingAid.h"
 #include "text/AutoFormatProse.h"
 #include "text/ListStyle.h"
 
+#include <QDesktopServices>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -39,6 +41,10 @@ public:
     // an object that outlives every view.
     const Prefs& prefs() const;
     void setPrefs(const Prefs& prefs) { m_prefs = &prefs; }
+    // What a click on a link does; until the window sets one that can ask, only web and mail links
+    // open.
+    const LinkOpener& linkOpener() const { return m_linkOpener; }
+    void setLinkOpener(LinkOpener opener) { m_linkOpener = std::move(opener); }
 
     // Remembers a block's view (weakly), dropping entries whose view is gone.
     void registerView(const QUuid& blockID, NimbralTextView* view);
@@ -96,6 +102,7 @@ private:
     bool runOn(NimbralTextView* view, TextRange range, const QString& name, const ParagraphCommand& command);
 
     const Prefs* m_prefs = nullptr;
+    LinkOpener m_linkOpener{{}, [](const QUrl& link) { QDesktopServices::openUrl(link); }};
     QPointer<NimbralTextView> m_textView;
     std::optional<QUuid> m_focusedBlockID;
     QHash<QUuid, QPointer<NimbralTextView>> m_registry;

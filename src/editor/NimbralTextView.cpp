@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDesktopServices>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -507,19 +506,27 @@ void NimbralTextView::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void NimbralTextView::mousePressEvent(QMouseEvent* event) {
+    m_pressedLink = {};
     if (event->button() == Qt::LeftButton) {
-        const QString link = anchorAt(event->pos());
-        if (!link.isEmpty() && (isReadOnly() || (event->modifiers() & Qt::ControlModifier))) {
-            QDesktopServices::openUrl(QUrl(link));
-            event->accept();
-            return;
-        }
         if (!isReadOnly() && toggleCheckBox(event->pos())) {
             event->accept();
             return;
         }
+        // The press places the caret or starts a selection as anywhere else; the release decides
+        // whether it was a click on the link.
+        if ((event->modifiers() & ~Qt::ControlModifier) == Qt::NoModifier)
+            m_pressedLink = {anchorAt(event->pos()), event->pos()};
     }
     QTextEdit::mousePressEvent(event);
+}
+
+void NimbralTextView::mouseReleaseEvent(QMouseEvent* event) {
+    QTextEdit::mouseReleaseEvent(event);
+    const PressedLink pressed = std::exchange(m_pressedLink, {});
+    if (event->button() != Qt::LeftButton || pressed.link.isEmpty()) return;
+    const bool moved = (event->pos() - pressed.at).manhattanLength() >= QApplication::startDragDistance();
+    if (moved || textCursor().hasSelection() || anchorAt(event->pos()) != pressed.link) return;
+    EditorBridge::shared().linkOpener().open(QUrl(pressed.link));
 }
 
 void NimbralTextView::mouseMoveEvent(QMouseEvent* event) {

@@ -19,8 +19,9 @@ class RichTextCoordinator;
 
 // The text view of every piece of note text: a QTextEdit on its own document and undo history.
 // Key commands and typed text go to its coordinator first; it ticks check boxes on click, opens
-// links on Ctrl+click, pastes plain text (or attachments) and, on request, formatted text, and draws
-// the boxes and pills of code behind its text. One point is one device-independent pixel.
+// links on click (through the bridge's link opener), pastes plain text (or attachments) and, on request,
+// formatted text, and draws the boxes and pills of code behind its text. One point is one device-independent
+// pixel.
 class NimbralTextView : public QTextEdit {
     Q_OBJECT
 
@@ -101,6 +102,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -134,6 +136,12 @@ private:
         int steps = -1;
         int caret = -1;
     } m_typingRun;
+    // The link under the last press of the left button, opened if the button comes up on it
+    // without a drag.
+    struct PressedLink {
+        QString link;
+        QPoint at;
+    } m_pressedLink;
     bool m_loading = false;
     bool m_undoing = false;
     bool m_composing = false;     // a composition is open

@@ -50,8 +50,9 @@ enum class Kind { text, heading, item, code };
 
 class Writer {
 public:
-    explicit Writer(QString baseName)
-        : m_baseName(std::move(baseName)) {}
+    Writer(QString baseName, std::function<bool(const QString&)> isFree)
+        : m_baseName(std::move(baseName))
+        , m_isFree(std::move(isFree)) {}
 
     void textBlock(const StyledText& text) {
         text.enumerateParagraphs({0, text.length()},
@@ -88,7 +89,10 @@ public:
     }
 
     void drawing(const QList<Stroke>& strokes) {
-        const QString fileName = QStringLiteral("%1-%2.png").arg(m_baseName).arg(m_pictures.size() + 1);
+        QString fileName;
+        do
+            fileName = QStringLiteral("%1-%2.png").arg(m_baseName).arg(++m_lastNumber);
+        while (m_isFree && !m_isFree(fileName));
         m_pictures.append({fileName, strokes});
         add(Kind::text, QStringLiteral("![Drawing](") + QUrl(fileName).toString(QUrl::FullyEncoded) + u')');
     }
@@ -178,6 +182,8 @@ private:
     }
 
     QString m_baseName;
+    std::function<bool(const QString&)> m_isFree;
+    int m_lastNumber = 0;
     QString m_out;
     QList<NoteMarkdown::Picture> m_pictures;
     Kind m_last = Kind::text;
@@ -186,9 +192,10 @@ private:
 
 } // namespace
 
-NoteMarkdown NoteMarkdown::of(Note note, const QString& baseName) {
+NoteMarkdown NoteMarkdown::of(Note note, const QString& baseName,
+                              const std::function<bool(const QString& fileName)>& isFree) {
     note.ensureBlocks();
-    Writer writer(baseName);
+    Writer writer(baseName, isFree);
     for (const Block& block : note.blocks) {
         switch (block.kind) {
         case BlockKind::text:

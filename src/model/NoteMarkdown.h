@@ -2,6 +2,8 @@
 
 #include "model/Note.h"
 
+#include <functional>
+
 namespace nimbral {
 
 // A note as Markdown: headings, bold, italic, strikethrough, links, lists, check boxes as task
@@ -17,8 +19,10 @@ struct NoteMarkdown {
     QString text;
     QList<Picture> pictures;
 
-    // `baseName` names the pictures: "<baseName>-1.png", "<baseName>-2.png", ...
-    static NoteMarkdown of(Note note, const QString& baseName);
+    // `baseName` names the pictures "<baseName>-1.png", "<baseName>-2.png", ..., passing over every
+    // name `isFree` turns down.
+    static NoteMarkdown of(Note note, const QString& baseName,
+                           const std::function<bool(const QString& fileName)>& isFree = {});
 };
 
 } // namespace nimbral

@@ -7,8 +7,16 @@
 namespace nimbral {
 
 LanguageModelServer LanguageModelServer::fromEnvironment() {
-    const QString address = qEnvironmentVariable("NIMBRAL_LLM_URL", QStringLiteral("http://127.0.0.1:8080"));
-    return at(address, qgetenv("NIMBRAL_LLM_KEY"));
+    const QByteArray key = qgetenv("NIMBRAL_LLM_KEY");
+    if (const QString named = qEnvironmentVariable("NIMBRAL_LLM_URL"); !named.isEmpty())
+        return at(named, key);
+    // Any local user can listen on the usual port before the server does, so the key goes only to a
+    // server the person named.
+    if (!key.isEmpty())
+        SystemLog::write(
+            QStringLiteral("NIMBRAL_LLM_KEY is not sent to the default address; name the server in "
+                           "NIMBRAL_LLM_URL"));
+    return at(QStringLiteral("http://127.0.0.1:8080"));
 }
 
 LanguageModelServer LanguageModelServer::at(const QString& address, QByteArray key) {

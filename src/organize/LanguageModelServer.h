@@ -15,9 +15,10 @@ struct LanguageModelServer {
     // that hangs ends the request.
     std::chrono::milliseconds requestTimeout{300'000};
 
-    // NIMBRAL_LLM_URL (default http://127.0.0.1:8080) and NIMBRAL_LLM_KEY.
+    // NIMBRAL_LLM_URL and NIMBRAL_LLM_KEY; without an address, http://127.0.0.1:8080 with no key.
     static LanguageModelServer fromEnvironment();
-    // `address` counts only when it is an absolute http or https address with a host.
+    // `address` counts only when it is an absolute http or https address with a host. The key is
+    // kept for https and for a plain http server on this computer.
     static LanguageModelServer at(const QString& address, QByteArray key = {});
 
     // Whether the notes stay on this computer.

@@ -55,6 +55,16 @@ bool writeAtomically(const QString& path, const QByteArray& bytes) {
     return false;
 }
 
+// Creates `path` with `bytes`; never opens a file or link that is there already.
+bool writeNew(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    const bool created = file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    if (created && file.write(bytes) == bytes.size() && file.flush()) return true;
+    SystemLog::write(QStringLiteral("could not export a picture to %1: %2").arg(path, file.errorString()));
+    if (created) file.remove();
+    return false;
+}
+
 // The file the user picks, or nothing when the panel is cancelled.
 QString askForFile(QWidget* parent, const Note& note, const QString& suffix, const QString& filter) {
     return QFileDialog::getSaveFileName(parent, QString(), fileBaseName(note.title) + suffix, filter);
@@ -85,9 +95,16 @@ bool writeRtf(const Note& note, double fontSize, const QString& path) {
 
 bool writeMarkdown(const Note& note, const QString& path) {
     const QFileInfo file(path);
-    const NoteMarkdown markdown = NoteMarkdown::of(note, file.completeBaseName());
+    const QDir folder = file.dir();
+    // Only the chosen file may be replaced: a picture takes a name nothing (not even a dangling
+    // link) has, and is created only if the name is still free when it is written.
+    const NoteMarkdown markdown =
+        NoteMarkdown::of(note, file.completeBaseName(), [&](const QString& fileName) {
+            const QFileInfo beside(folder.filePath(fileName));
+            return !beside.exists() && !beside.isSymLink();
+        });
     for (const NoteMarkdown::Picture& picture : markdown.pictures)
-        if (!writeAtomically(file.dir().filePath(picture.fileName), png(picture.strokes))) return false;
+        if (!writeNew(folder.filePath(picture.fileName), png(picture.strokes))) return false;
     return writeAtomically(path, markdown.text.toUtf8());
 }
 

@@ -19,7 +19,8 @@ StyledText attributed(Note note, double fontSize);
 // Write the note to `path` atomically; false when the file could not be written.
 bool writeText(const Note& note, const QString& path);
 bool writeRtf(const Note& note, double fontSize, const QString& path);
-// The Markdown file, and its drawings as PNG files beside it named after it.
+// The Markdown file, and its drawings as new PNG files beside it named after it ("<name>-N.png",
+// skipping names already taken); nothing else beside it is replaced.
 bool writeMarkdown(const Note& note, const QString& path);
 
 // Ask for a file and write the note there; a failed write shows nothing.

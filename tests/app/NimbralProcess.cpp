@@ -35,14 +35,24 @@ bool NimbralProcess::launch(const QStringList& arguments) {
     return m_process.waitForStarted();
 }
 
-int NimbralProcess::runAgain(const QStringList& arguments, QByteArray* out, QByteArray* err) {
-    QProcess again;
+void NimbralProcess::startAgain(QProcess& again, const QStringList& arguments) {
     again.setProcessEnvironment(m_environment);
     again.start(QStringLiteral(NIMBRAL_BINARY), arguments);
+}
+
+int NimbralProcess::runAgain(const QStringList& arguments, QByteArray* out, QByteArray* err) {
+    QProcess again;
+    startAgain(again, arguments);
     if (!again.waitForFinished(20000)) return -1;
     if (out) *out = again.readAllStandardOutput();
     if (err) *err = again.readAllStandardError();
     return again.exitStatus() == QProcess::NormalExit ? again.exitCode() : -1;
+}
+
+QString NimbralProcess::socketFile() const {
+    const QDir sockets(runtimeFolder() + QStringLiteral("/Nimbral"));
+    const QStringList found = sockets.entryList(QDir::System);
+    return found.size() == 1 ? sockets.filePath(found.front()) : QString();
 }
 
 int NimbralProcess::notesOnDisk() const {

@@ -15,15 +15,22 @@ public:
     NimbralProcess();
     ~NimbralProcess();
 
+    QString dataFolder() const { return m_home.filePath(QStringLiteral("data")); }
     QString notesFile() const { return m_home.filePath(QStringLiteral("data/notes.json")); }
+    // A path in the home for the test's own files.
+    QString homeFile(const QString& name) const { return m_home.filePath(name); }
     QString configFolder() const { return m_home.filePath(QStringLiteral("config")); }
     QString runtimeFolder() const { return m_home.filePath(QStringLiteral("runtime")); }
     QProcessEnvironment& environment() { return m_environment; }
+    // The socket later starts reach the program by, or nothing while there is none.
+    QString socketFile() const;
 
     // Starts the first instance and waits until it wrote its notes file.
     bool start(const QStringList& arguments = {});
     // Starts the first instance without waiting for anything but the process.
     bool launch(const QStringList& arguments = {});
+    // Starts another start with the same environment, without waiting for it.
+    void startAgain(QProcess& again, const QStringList& arguments);
     // Runs another start to its end; its exit code.
     int runAgain(const QStringList& arguments, QByteArray* out = nullptr, QByteArray* err = nullptr);
     // The number of notes in the notes file, or -1 when it does not decode.

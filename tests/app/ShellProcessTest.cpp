@@ -5,13 +5,20 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusUnixFileDescriptor>
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <string_view>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -60,8 +67,7 @@ TEST(SingleInstance, aLaterStartHandsItsRequestToTheRunningOneAndEnds) {
 // window is built; a start in between waits for it instead of becoming a second program.
 TEST(SingleInstance, aStartWhileTheFirstIsStartingUpHandsOverToIt) {
     NimbralProcess nimbral;
-    const QByteArray lockPath =
-        QFile::encodeName(nimbral.runtimeFolder() + QStringLiteral("/nimbral.socket.lock"));
+    const QByteArray lockPath = QFile::encodeName(nimbral.dataFolder() + QStringLiteral("/instance.lock"));
     const auto lockedByTheFirst = [&] {
         const int fd = open(lockPath.constData(), O_RDWR | O_CLOEXEC);
         if (fd < 0) return false;
@@ -77,23 +83,188 @@ TEST(SingleInstance, aStartWhileTheFirstIsStartingUpHandsOverToIt) {
     EXPECT_EQ(nimbral.process().state(), QProcess::Running);
 }
 
+// Two starts at once on a fresh data folder: one runs, the other hands its request over and ends.
+TEST(SingleInstance, twoStartsAtOnceMakeOneProgram) {
+    NimbralProcess nimbral;
+    QProcess other;
+    ASSERT_TRUE(nimbral.launch());
+    nimbral.startAgain(other, {quickNote});
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return nimbral.process().state() == QProcess::NotRunning || other.state() == QProcess::NotRunning;
+        },
+        20000));
+    QProcess& ended = other.state() == QProcess::NotRunning ? other : nimbral.process();
+    QProcess& running = &ended == &other ? nimbral.process() : other;
+    EXPECT_EQ(ended.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(ended.exitCode(), 0);
+    EXPECT_TRUE(waitUntil([&] { return nimbral.notesOnDisk() == 2; }, 10000)) << nimbral.notesOnDisk();
+    EXPECT_EQ(running.state(), QProcess::Running);
+    if (&running == &other) {
+        other.kill();
+        other.waitForFinished();
+    }
+}
+
+// A running program that does not answer (stopped here) is waited for: the later start never runs
+// beside it, and its note arrives once the program goes on.
+TEST(SingleInstance, aStartWaitsForAStoppedProgramAndNeverRunsBesideIt) {
+    NimbralProcess nimbral;
+    ASSERT_TRUE(nimbral.start());
+    ASSERT_TRUE(waitUntil([&] { return !nimbral.socketFile().isEmpty(); }, 20000));
+    const int before = nimbral.notesOnDisk();
+    const pid_t first = pid_t(nimbral.process().processId());
+    ASSERT_EQ(kill(first, SIGSTOP), 0);
+    QProcess later;
+    nimbral.startAgain(later, {quickNote});
+    QByteArray said;
+    const bool waiting = waitUntil(
+        [&] {
+            said += later.readAllStandardError();
+            return said.contains("does not answer yet; waiting for it") ||
+                   later.state() == QProcess::NotRunning;
+        },
+        20000);
+    EXPECT_TRUE(waiting && later.state() == QProcess::Running) << said.constData();
+    ASSERT_EQ(kill(first, SIGCONT), 0);
+    ASSERT_TRUE(later.waitForFinished(20000)) << said.constData();
+    EXPECT_EQ(later.exitCode(), 0);
+    EXPECT_TRUE(waitUntil([&] { return nimbral.notesOnDisk() == before + 1; }, 10000))
+        << nimbral.notesOnDisk();
+    EXPECT_EQ(nimbral.process().state(), QProcess::Running);
+}
+
 // A program killed while running leaves its socket file behind; the next start must not take it
 // for a running program.
 TEST(SingleInstance, aSocketLeftByACrashDoesNotBlockTheNextStart) {
     NimbralProcess nimbral;
-    const QByteArray path = QFile::encodeName(nimbral.runtimeFolder() + QStringLiteral("/nimbral.socket"));
-    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, path.constData(), sizeof(address.sun_path) - 1);
-    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-    close(fd);
-    ASSERT_TRUE(QFile::exists(QString::fromLocal8Bit(path)));
+    ASSERT_TRUE(nimbral.start());
+    ASSERT_TRUE(waitUntil([&] { return !nimbral.socketFile().isEmpty(); }, 20000));
+    nimbral.process().kill();
+    nimbral.process().waitForFinished();
+    ASSERT_FALSE(nimbral.socketFile().isEmpty()) << "the socket is left behind";
 
     ASSERT_TRUE(nimbral.start());
     const int before = nimbral.notesOnDisk();
     EXPECT_EQ(nimbral.runAgain({quickNote}), 0);
     EXPECT_TRUE(waitUntil([&] { return nimbral.notesOnDisk() == before + 1; }, 10000));
+}
+
+namespace {
+
+// A client of the program's socket that writes bytes as they fit and watches for the program to
+// close the connection.
+class RawClient {
+public:
+    explicit RawClient(const QString& path)
+        : m_fd(socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray native = QFile::encodeName(path);
+        std::strncpy(address.sun_path, native.constData(), sizeof(address.sun_path) - 1);
+        m_connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    }
+    ~RawClient() { close(m_fd); }
+    bool connected() const { return m_connected; }
+    // Sends what the socket takes of `bytes` from `*sent` on; false once the program has gone.
+    bool send(const QByteArray& bytes, qsizetype* sent) {
+        while (*sent < bytes.size()) {
+            const ssize_t n =
+                ::send(m_fd, bytes.constData() + *sent, size_t(bytes.size() - *sent), MSG_NOSIGNAL);
+            if (n < 0) return errno == EAGAIN;
+            *sent += n;
+        }
+        return true;
+    }
+    // Whether the program closed its end.
+    bool dropped() {
+        char byte;
+        const ssize_t n = recv(m_fd, &byte, 1, 0);
+        return n == 0 || (n < 0 && errno != EAGAIN);
+    }
+
+private:
+    int m_fd;
+    bool m_connected = false;
+};
+
+} // namespace
+
+// A message longer than any start sends, or a connection that sends nothing, is dropped; the
+// program keeps taking later starts meanwhile.
+TEST(SingleInstance, anOversizeOrSilentConnectionIsDroppedWithoutStallingTheProgram) {
+    NimbralProcess nimbral;
+    ASSERT_TRUE(nimbral.start());
+    ASSERT_TRUE(waitUntil([&] { return !nimbral.socketFile().isEmpty(); }, 20000));
+    const QString path = nimbral.socketFile();
+    for (const QByteArray& message : {QByteArray(4 * 1024 * 1024, 'x'), QByteArray()}) {
+        SCOPED_TRACE(message.size());
+        RawClient client(path);
+        ASSERT_TRUE(client.connected());
+        qsizetype sent = 0;
+        ASSERT_TRUE(client.send(message, &sent));
+        const int before = nimbral.notesOnDisk();
+        EXPECT_EQ(nimbral.runAgain({quickNote}), 0);
+        EXPECT_TRUE(waitUntil([&] { return nimbral.notesOnDisk() == before + 1; }, 10000));
+        EXPECT_TRUE(waitUntil([&] { return !client.send(message, &sent) || client.dropped(); }, 20000));
+    }
+    EXPECT_EQ(nimbral.process().state(), QProcess::Running);
+}
+
+// Without XDG_RUNTIME_DIR the socket goes into a folder of the user's own in the temporary folder;
+// one made by someone else, open to others or a link is not used, and the lock alone keeps a
+// second program from running.
+TEST(SingleInstance, aFallbackFolderThatIsNotPrivateIsNotUsed) {
+    const struct {
+        const char* name;
+        std::function<bool(const QByteArray& folder, const QByteArray& elsewhere)> prepare;
+        bool usable;
+    } cases[] = {
+        {"absent", [](const QByteArray&, const QByteArray&) { return true; }, true},
+        {"openToOthers",
+         [](const QByteArray& folder, const QByteArray&) {
+             return mkdir(folder.constData(), 0700) == 0 && chmod(folder.constData(), 0777) == 0;
+         },
+         false},
+        {"someoneElses",
+         [](const QByteArray& folder, const QByteArray&) {
+             return mkdir(folder.constData(), 0700) == 0 && chown(folder.constData(), 65534, 65534) == 0;
+         },
+         false},
+        {"link",
+         [](const QByteArray& folder, const QByteArray& elsewhere) {
+             return mkdir(elsewhere.constData(), 0700) == 0 &&
+                    symlink(elsewhere.constData(), folder.constData()) == 0;
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Only the superuser can give a folder away.
+        if (std::string_view(c.name) == "someoneElses" && geteuid() != 0) continue;
+        NimbralProcess nimbral;
+        const QString tmp = nimbral.homeFile(QStringLiteral("tmp"));
+        ASSERT_TRUE(QDir().mkpath(tmp));
+        nimbral.environment().remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        nimbral.environment().insert(QStringLiteral("TMPDIR"), tmp);
+        const QString folder = tmp + QStringLiteral("/Nimbral-") + QString::number(getuid());
+        const QString elsewhere = nimbral.homeFile(QStringLiteral("elsewhere"));
+        ASSERT_TRUE(c.prepare(QFile::encodeName(folder), QFile::encodeName(elsewhere)));
+        ASSERT_TRUE(nimbral.start());
+        const int before = nimbral.notesOnDisk();
+        QByteArray err;
+        EXPECT_EQ(nimbral.runAgain({quickNote}, nullptr, &err), c.usable ? 0 : 1) << err.constData();
+        EXPECT_EQ(nimbral.process().state(), QProcess::Running);
+        if (c.usable) {
+            EXPECT_TRUE(waitUntil([&] { return nimbral.notesOnDisk() == before + 1; }, 10000));
+            EXPECT_EQ(QDir(folder).entryList(QDir::System).size(), 1);
+        } else {
+            EXPECT_TRUE(err.contains("cannot be reached")) << err.constData();
+            EXPECT_TRUE(QDir(folder).entryList(QDir::System).isEmpty());
+            EXPECT_TRUE(QDir(elsewhere).entryList(QDir::System).isEmpty());
+            EXPECT_EQ(nimbral.notesOnDisk(), before);
+        }
+    }
 }
 
 // The quick note is still inside the store's 0.8 s delay when the signal comes.

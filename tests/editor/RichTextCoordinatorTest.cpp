@@ -1,17 +1,19 @@
 #include "EditorFixture.h"
 #include "editor/EditorBridge.h"
 #include "editor/FindBar.h"
+#include "editor/LinkOpener.h"
 #include "support/Wait.h"
 #include "text/EditorCommands.h"
 #include "text/RichTextEditor.h"
 #include "text/TextConventions.h"
 
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 using namespace nimbral;
 using namespace nimbral::test;
@@ -414,33 +416,125 @@ TEST_F(CheckBoxClick, clickFartherAwayOnlyPlacesTheCaret) {
     EXPECT_EQ(text(), QStringLiteral("☐ buy milk"));
 }
 
-class Links : public EditorFixture {};
+// A person's clicks on the shown text view, through its window, with an opener that records what
+// would open and answers every question with `answer`.
+class Links : public EditorFixture {
+protected:
+    void SetUp() override {
+        EditorBridge::shared().setLinkOpener(LinkOpener(
+            [this](const Alert& alert) {
+                asked.append(alert.message);
+                return answer;
+            },
+            [this](const QUrl& link) { opened.append(link); }));
+    }
+    void TearDown() override {
+        EditorBridge::shared().setLinkOpener(saved);
+        EditorFixture::TearDown();
+    }
 
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
+    // "see the docs" with a link on "docs".
+    void openLinked(const QString& link) {
+        StyledText t = body(QStringLiteral("see the docs"));
+        t.addAttribute(AttributeKey::link, link, {8, 4});
+        open(t);
+    }
+    // The caret's place before the character at `position`, in the window.
+    QPoint at(int position) const {
+        QTextCursor cursor(view->document());
+        cursor.setPosition(position);
+        return view->viewport()->mapTo(view->window(), view->cursorRect(cursor).center());
+    }
+    QWindow* window() const { return view->window()->windowHandle(); }
+    void click(int position, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::mouseClick(window(), Qt::LeftButton, modifiers, at(position));
+    }
+
+    const LinkOpener saved = EditorBridge::shared().linkOpener();
+    qsizetype answer = 1;
+    QStringList asked;
     QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl& url) { opened.append(url); }
 };
 
-TEST_F(Links, ctrlClickOpensALinkAndAPlainClickEdits) {
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("nimbraltest"), &catcher, "open");
-    StyledText t = body(QStringLiteral("see the docs"));
-    t.addAttribute(AttributeKey::link, QStringLiteral("nimbraltest://docs"), {8, 4});
-    open(t);
-    QTextCursor at(view->document());
-    at.setPosition(10);
-    const QPoint onLink = view->cursorRect(at).center();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, onLink);
-    EXPECT_TRUE(catcher.opened.isEmpty());
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, onLink);
-    EXPECT_EQ(catcher.opened, QList<QUrl>{QUrl(QStringLiteral("nimbraltest://docs"))});
+TEST_F(Links, aClickOpensWebAndMailLinksAtOnceAndAsksBeforeAnyOtherTarget) {
+    QTemporaryDir dir;
+    const auto file = [&](const QString& name, const QByteArray& bytes, QFile::Permissions permissions) {
+        QFile made(dir.filePath(name));
+        made.open(QIODevice::WriteOnly);
+        made.write(bytes);
+        made.setPermissions(permissions);
+        return QUrl::fromLocalFile(made.fileName()).toString();
+    };
+    const QFile::Permissions plain = QFile::ReadOwner | QFile::WriteOwner;
+    const QString list = file(QStringLiteral("list.txt"), "milk", plain);
+    const QString script = file(QStringLiteral("setup"), "#!/bin/sh\ntouch done\n", plain | QFile::ExeOwner);
+    const QString entry = file(QStringLiteral("photos.desktop"), "[Desktop Entry]\nExec=sh\n", plain);
+    const QString unnamedEntry =
+        file(QStringLiteral("photos"), "[Desktop Entry]\nType=Application\nExec=sh\n", plain);
+    ASSERT_TRUE(
+        QFile::link(dir.filePath(QStringLiteral("setup")), dir.filePath(QStringLiteral("read-me.txt"))));
+    const QString linkToScript = QUrl::fromLocalFile(dir.filePath(QStringLiteral("read-me.txt"))).toString();
+
+    const struct {
+        QString link;
+        qsizetype answer; // 0 confirms, 1 cancels
+        bool asked;
+        bool opens;
+    } cases[] = {
+        {QStringLiteral("https://example.org/docs"), 1, false, true},
+        {QStringLiteral("http://example.org"), 1, false, true},
+        {QStringLiteral("mailto:me@example.com"), 1, false, true},
+        {QStringLiteral("nimbraltest://docs"), 0, true, true},
+        {QStringLiteral("nimbraltest://docs"), 1, true, false},
+        {list, 0, true, true},
+        {list, 1, true, false},
+        {script, 0, true, false},
+        {entry, 0, true, false},
+        {unnamedEntry, 0, true, false},
+        {linkToScript, 0, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link.toStdString());
+        openLinked(c.link);
+        answer = c.answer;
+        asked.clear();
+        opened.clear();
+        click(10);
+        const QString target = QUrl(c.link).isLocalFile() ? QUrl(c.link).toLocalFile() : c.link;
+        EXPECT_EQ(asked.size(), c.asked ? 1 : 0);
+        EXPECT_TRUE(asked.isEmpty() || asked.front().contains(target)) << asked.join(u'\n').toStdString();
+        EXPECT_EQ(opened, c.opens ? QList<QUrl>{QUrl(c.link)} : QList<QUrl>{});
+        EXPECT_EQ(text(), QStringLiteral("see the docs"));
+        delete view;
+    }
+}
+
+// Only a click opens: elsewhere the click places the caret, a drag from the link selects, and Ctrl
+// or a read-only view keep opening it.
+TEST_F(Links, aClickOnTextPlacesTheCaretAndADragFromALinkSelects) {
+    openLinked(QStringLiteral("https://example.org/docs"));
+    click(2);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(view->selectedRange(), (TextRange{2, 0}));
+
+    QTest::mousePress(window(), Qt::LeftButton, {}, at(10));
+    QTest::mouseMove(window(), at(5));
+    QTest::mouseMove(window(), at(1));
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, at(1));
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(view->textCursor().hasSelection());
+
+    click(10);
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(view->selectedRange().length, 0);
+    click(10, Qt::ControlModifier);
+    EXPECT_EQ(opened.size(), 2);
+    click(10, Qt::ShiftModifier);
+    EXPECT_EQ(opened.size(), 2);
     view->setReadOnly(true);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, onLink);
-    EXPECT_EQ(catcher.opened.size(), 2);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("nimbraltest"));
+    click(10);
+    EXPECT_EQ(opened.size(), 3);
+    EXPECT_EQ(text(), QStringLiteral("see the docs"));
 }
 
 TEST_F(Links, aTypedAddressBecomesALinkOnceItsWordEndsButNotInCode) {
@@ -574,5 +668,3 @@ TEST_F(Find, ctrlFOpensAFindBarThatSelectsMatches) {
 }
 
 } // namespace
-
-#include "RichTextCoordinatorTest.moc"

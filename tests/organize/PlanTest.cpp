@@ -481,11 +481,38 @@ TEST(LanguageModelServer, onlyHttpAddressesAndWhereTheNotesGo) {
               "The local language model isn't available right now.");
 }
 
-TEST(LanguageModelServer, keyTravelsOnlyOverHttpsOrToThisComputer) {
-    EXPECT_EQ(LanguageModelServer::at("https://llm.example.com", key).key, key);
-    EXPECT_EQ(LanguageModelServer::at("http://127.0.0.1:8080", key).key, key);
-    EXPECT_EQ(LanguageModelServer::at("http://localhost:8080", key).key, key);
-    EXPECT_TRUE(LanguageModelServer::at("http://192.168.1.5:8080", key).key.isEmpty());
+// The key goes over https, or over plain http to a server on this computer the person named; the
+// usual local port can be taken by any local user first, so the default address gets no key.
+TEST(LanguageModelServer, keyTravelsOnlyOverHttpsOrToANamedServerOnThisComputer) {
+    const struct {
+        std::optional<QByteArray> named; // NIMBRAL_LLM_URL, or unset
+        QString url;
+        bool keySent;
+    } cases[] = {
+        {std::nullopt, "http://127.0.0.1:8080", false},
+        {"", "http://127.0.0.1:8080", false},
+        {"http://127.0.0.1:8080", "http://127.0.0.1:8080", true},
+        {"http://localhost:11434", "http://localhost:11434", true},
+        {"http://[::1]:8080", "http://[::1]:8080", true},
+        {"https://llm.example.com/api", "https://llm.example.com/api", true},
+        {"http://192.168.1.5:8080", "http://192.168.1.5:8080", false},
+        {"http://llm.example.com", "http://llm.example.com", false},
+    };
+    const QByteArray savedUrl = qgetenv("NIMBRAL_LLM_URL");
+    const QByteArray savedKey = qgetenv("NIMBRAL_LLM_KEY");
+    qputenv("NIMBRAL_LLM_KEY", key);
+    for (const auto& c : cases) {
+        if (c.named)
+            qputenv("NIMBRAL_LLM_URL", *c.named);
+        else
+            qunsetenv("NIMBRAL_LLM_URL");
+        const LanguageModelServer server = LanguageModelServer::fromEnvironment();
+        const std::string name = c.named.value_or("(unset)").toStdString();
+        EXPECT_EQ(server.url, QUrl(c.url)) << name;
+        EXPECT_EQ(server.key, c.keySent ? key : QByteArray()) << name;
+    }
+    qputenv("NIMBRAL_LLM_URL", savedUrl);
+    qputenv("NIMBRAL_LLM_KEY", savedKey);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -12,11 +13,17 @@
 namespace nimbral {
 namespace {
 
-TEST(ExportMarkdown, writesDrawingsAsPicturesBesideTheFileAndLinksThem) {
+// A note of two drawings of a red line.
+Note twoDrawings() {
     Note note(NoteKind::text);
     Block drawing(BlockKind::drawing);
     drawing.strokes = {{QUuid::createUuid(), {{5, 5}, {40, 30}}, {1, 0, 0, 1}, 4, false}};
     note.blocks += {drawing, drawing};
+    return note;
+}
+
+TEST(ExportMarkdown, writesDrawingsAsPicturesBesideTheFileAndLinksThem) {
+    const Note note = twoDrawings();
     QTemporaryDir dir;
     ASSERT_TRUE(NoteActions::writeMarkdown(note, dir.filePath(QStringLiteral("My trip.md"))));
 
@@ -30,6 +37,36 @@ TEST(ExportMarkdown, writesDrawingsAsPicturesBesideTheFileAndLinksThem) {
     // The red line crosses the middle of its run; the corner far from it stays clear.
     EXPECT_GT(qAlpha(picture.pixel(2 * 22, 2 * 17)), 0);
     EXPECT_EQ(qAlpha(picture.pixel(picture.width() - 1, 0)), 0);
+}
+
+// Files beside the chosen one are never replaced: pictures take the free numbers, and the Markdown
+// links the pictures written.
+TEST(ExportMarkdown, picturesTakeFreeNamesAndLeaveOtherFilesAlone) {
+    const Note note = twoDrawings();
+    QTemporaryDir dir;
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    ASSERT_TRUE(write(QStringLiteral("trip-1.png"), "holiday photo"));
+    ASSERT_TRUE(write(QStringLiteral("outside.txt"), "private"));
+    ASSERT_TRUE(
+        QFile::link(dir.filePath(QStringLiteral("outside.txt")), dir.filePath(QStringLiteral("trip-2.png"))));
+    ASSERT_TRUE(
+        QFile::link(dir.filePath(QStringLiteral("gone")), dir.filePath(QStringLiteral("trip-4.png"))));
+    ASSERT_TRUE(NoteActions::writeMarkdown(note, dir.filePath(QStringLiteral("trip.md"))));
+
+    const auto read = [&](const QString& name) {
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    EXPECT_EQ(read(QStringLiteral("trip.md")), "![Drawing](trip-3.png)\n\n![Drawing](trip-5.png)\n");
+    for (const QString& name : {QStringLiteral("trip-3.png"), QStringLiteral("trip-5.png")})
+        EXPECT_FALSE(QImage(dir.filePath(name)).isNull()) << name.toStdString();
+    EXPECT_EQ(read(QStringLiteral("trip-1.png")), "holiday photo");
+    EXPECT_EQ(read(QStringLiteral("outside.txt")), "private");
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("trip-4.png"))).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("gone"))));
 }
 
 TEST(ExportMarkdown, failsWhenTheFolderCannotBeWritten) {
