@@ -14,6 +14,7 @@
 #include "app/SettingsWindow.h"
 #include "app/WindowButtons.h"
 #include "app/WindowHints.h"
+#include "base/BuildInfo.h"
 #include "blocks/PaletteColors.h"
 #include "editor/EditorBridge.h"
 #include "hotkeys/HotKeyBackend.h"
@@ -507,9 +508,9 @@ void AppDelegate::perform(MenuCommand command) {
     case C::separator:
         break;
     case C::showAbout:
-        QMessageBox::about(
-            m_window.get(), QStringLiteral("About Nimbral"),
-            QStringLiteral("<b>Nimbral 1.0</b><p><small>Notes that float above your work.</small></p>"));
+        QMessageBox::about(m_window.get(), QStringLiteral("About Nimbral"),
+                           QStringLiteral("<b>%1</b><p><small>Notes that float above your work.</small></p>")
+                               .arg(QString::fromUtf8(BuildInfo::nameAndVersion)));
         break;
     case C::showSettings:
         showWindow();

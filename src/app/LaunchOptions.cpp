@@ -1,5 +1,7 @@
 #include "app/LaunchOptions.h"
 
+#include "base/BuildInfo.h"
+
 namespace nimbral {
 namespace {
 
@@ -84,7 +86,7 @@ QString LaunchOptions::helpText() {
 }
 
 QString LaunchOptions::versionText() {
-    return QStringLiteral("Nimbral 1.0\n");
+    return QString::fromUtf8(BuildInfo::nameAndVersion) + u'\n';
 }
 
 } // namespace nimbral

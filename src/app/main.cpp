@@ -8,6 +8,7 @@
 #include "app/OrganizeDemo.h"
 #include "app/SingleInstance.h"
 #include "app/selftest/SelfTest.h"
+#include "base/BuildInfo.h"
 #include "editor/EditorBridge.h"
 #include "import/AppleNotesExporter.h"
 #include "platform/TerminationSignals.h"
@@ -42,10 +43,18 @@ int startApplication(int argc, char** argv, const QStringList& arguments, const 
     case SingleInstance::Start::refused:
         return 1;
     }
+    // Pinning needs X11 stacking and workspaces; in a Wayland session with XWayland the program runs
+    // there unless told otherwise, and as a native Wayland client only without it.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
     // The notes file is read and decoded while the windowing system starts.
     NoteStore::startPreload(AppSettings::userDefaults());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nimbral"));
+    QApplication::setApplicationVersion(QString::fromUtf8(BuildInfo::version));
+    // Docks and Wayland shells match the window to the installed desktop entry by this name.
+    QApplication::setDesktopFileName(QString::fromUtf8(BuildInfo::appId));
     QApplication::setQuitOnLastWindowClosed(false);
     TerminationSignals::quitApplicationOnSignals();
     // The menus ask the speech centre for its state, so it starts anyway; started now, while the

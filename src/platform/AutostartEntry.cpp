@@ -1,5 +1,6 @@
 #include "platform/AutostartEntry.h"
 
+#include "base/BuildInfo.h"
 #include "platform/AtomicFile.h"
 
 #include <QDir>
@@ -66,11 +67,11 @@ QByteArray AutostartEntry::contents() const {
                           "Name=Nimbral\n"
                           "Comment=Notes in a floating window\n"
                           "Exec=%1 --login-launch\n"
-                          "Icon=nimbral\n"
+                          "Icon=%2\n"
                           "Terminal=false\n"
                           "Categories=Office;\n"
                           "X-GNOME-Autostart-enabled=true\n")
-        .arg(quotedArgument(m_program))
+        .arg(quotedArgument(m_program), QString::fromUtf8(BuildInfo::appId))
         .toUtf8();
 }
 

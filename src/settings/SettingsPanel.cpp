@@ -1,9 +1,11 @@
 #include "settings/SettingsPanel.h"
 
+#include "base/BuildInfo.h"
 #include "platform/UserDefaults.h"
 #include "prefs/Prefs.h"
 #include "settings/LookPreset.h"
 #include "settings/Swatch.h"
+#include "settings/WindowModeNote.h"
 #include "store/DataFolders.h"
 #include "store/NoteStore.h"
 #include "store/SyncTexts.h"
@@ -13,6 +15,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -116,8 +119,8 @@ SettingsPanel::SettingsPanel(Prefs& prefs, NoteStore& store, UserDefaults& defau
     buildLogin(column);
     buildToggles(column);
 
-    QLabel* footer =
-        label(QStringLiteral("Nimbral 1.0"), ViewText::sized(font(), 11, QFont::DemiBold), content);
+    QLabel* footer = label(QString::fromUtf8(BuildInfo::nameAndVersion),
+                           ViewText::sized(font(), 11, QFont::DemiBold), content);
     footer->setObjectName(QStringLiteral("footer"));
     setColor(footer, secondary(palette()));
     column->addSpacing(4);
@@ -353,6 +356,13 @@ void SettingsPanel::buildToggles(QVBoxLayout* column) {
                        "Ctrl+Alt+T."),
         QStringLiteral("clickThrough"), &Prefs::clickThrough, &Prefs::setClickThrough,
         &Prefs::clickThroughChanged);
+    const QString modes = WindowModeNote::text(QGuiApplication::platformName());
+    if (!modes.isEmpty()) {
+        QLabel* note = label(modes, ViewText::sized(font(), 11), column->parentWidget(),
+                             QStringLiteral("windowModeNote"));
+        setColor(note, secondary(palette()));
+        column->addWidget(note);
+    }
 }
 
 template <class Changed>

@@ -1,6 +1,7 @@
 #include "settings/SettingsPanel.h"
 
 #include "settings/Swatch.h"
+#include "settings/WindowModeNote.h"
 #include "store/DataFolders.h"
 #include "store/NoteStore.h"
 #include "support/TestSettings.h"
@@ -298,4 +299,18 @@ TEST_F(SettingsPanelTest, shortcutsShowTakenCombinationsAndTheDesktopHint) {
     EXPECT_EQ(QStringLiteral("Nimbral 1.0"), text(QStringLiteral("footer")));
     EXPECT_EQ(320, panel->width());
     EXPECT_LE(panel->height(), 520);
+}
+
+// Pinning is the window mode a Wayland compositor keeps to itself; other platforms get no note.
+TEST(WindowModeNote, speaksOnlyForWayland) {
+    const struct {
+        const char* platform;
+        bool note;
+    } cases[] = {{"xcb", false}, {"offscreen", false}, {"", false}, {"wayland", true}, {"wayland-egl", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.platform);
+        const QString text = WindowModeNote::text(QString::fromLatin1(c.platform));
+        EXPECT_EQ(c.note, text.contains(QStringLiteral("Pin on Top"))) << text.toStdString();
+        EXPECT_EQ(c.note, !text.isEmpty());
+    }
 }
