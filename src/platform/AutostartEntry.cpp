@@ -1,6 +1,7 @@
 #include "platform/AutostartEntry.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/FolderHandle.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,7 +57,7 @@ std::optional<QString> AutostartEntry::setEnabled(bool on) const {
         return file.errorString();
     }
     const QString folder = QFileInfo(m_path).absolutePath();
-    if (!QDir().mkpath(folder)) return QStringLiteral("Couldn't make the folder %1.").arg(folder);
+    if (!FolderHandle::makePath(folder)) return QStringLiteral("Couldn't make the folder %1.").arg(folder);
     return AtomicFile::write(m_path, contents());
 }
 
