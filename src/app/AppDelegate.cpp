@@ -123,6 +123,7 @@ AppDelegate::AppDelegate(UserDefaults& defaults, Prefs& prefs, QObject* parent)
           m_window.get()))
     , m_organize(new OrganizeSheetHost(m_store, m_window.get(), this)) {
     m_present = [this](const Alert& alert) { return AlertDialog::present(alert, m_window.get()); };
+    m_store.setAlertPresenter([this](const Alert& alert) { return m_present(alert); });
     using Kind = TrafficLightButton::Kind;
     WindowButtons* buttons = m_window->windowButtons();
     buttons->button(Kind::close)->onClick = [this] { m_window->hide(); };

@@ -4,7 +4,9 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QUrl>
+#include <vector>
 
 namespace nimbral {
 namespace {
@@ -79,13 +81,23 @@ public:
         QList<const MindNode*> roots;
         for (const MindNode& node : nodes)
             (node.parent ? children[*node.parent] : roots).append(&node);
-        const std::function<void(const MindNode*, int)> branch = [&](const MindNode* node, int depth) {
+        // Depth first with a stack of its own, since a synced file may nest nodes without limit;
+        // children are pushed in reverse so they come out in order. Nodes sharing an id could
+        // lead back to one another, so each is written once.
+        std::vector<std::pair<const MindNode*, int>> pending;
+        QSet<const MindNode*> written;
+        for (auto root = roots.crbegin(); root != roots.crend(); ++root)
+            pending.emplace_back(*root, 0);
+        while (!pending.empty()) {
+            const auto [node, depth] = pending.back();
+            pending.pop_back();
+            if (written.contains(node)) continue;
+            written.insert(node);
             add(Kind::item, QString(4 * depth, u' ') + QStringLiteral("- ") + escaped(node->text));
-            for (const MindNode* child : children.value(node->id))
-                branch(child, depth + 1);
-        };
-        for (const MindNode* root : roots)
-            branch(root, 0);
+            const QList<const MindNode*> below = children.value(node->id);
+            for (auto child = below.crbegin(); child != below.crend(); ++child)
+                pending.emplace_back(*child, depth + 1);
+        }
     }
 
     void drawing(const QList<Stroke>& strokes) {

@@ -2,6 +2,7 @@
 
 #include "base/BuildInfo.h"
 #include "platform/AtomicFile.h"
+#include "platform/FolderHandle.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,7 +58,7 @@ std::optional<QString> AutostartEntry::setEnabled(bool on) const {
         return file.errorString();
     }
     const QString folder = QFileInfo(m_path).absolutePath();
-    if (!QDir().mkpath(folder)) return QStringLiteral("Couldn't make the folder %1.").arg(folder);
+    if (!FolderHandle::makePath(folder)) return QStringLiteral("Couldn't make the folder %1.").arg(folder);
     return AtomicFile::write(m_path, contents());
 }
 

@@ -4,6 +4,7 @@
 #include "base/JsonWriter.h"
 #include "base/SystemLog.h"
 #include "platform/AtomicFile.h"
+#include "platform/FolderHandle.h"
 
 #include <QDir>
 #include <QFile>
@@ -131,7 +132,7 @@ void UserDefaults::save() const {
             value);
     }
     json.raw('}');
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    FolderHandle::makePath(QFileInfo(m_path).absolutePath());
     if (const auto error = AtomicFile::write(m_path, out))
         SystemLog::write(QStringLiteral("preferences could not be saved: ") + *error);
 }

@@ -2,11 +2,11 @@
 
 #include "base/SystemLog.h"
 #include "model/NoteJson.h"
-#include "platform/AtomicFile.h"
+#include "platform/FolderHandle.h"
 #include "store/UnreadableBackup.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace nimbral {
@@ -35,14 +35,16 @@ QDir copiesFolder(const QString& notesFile) {
 ConflictCopies ConflictCopies::beside(const QString& notesFile) {
     const QDir folder = copiesFolder(notesFile);
     ConflictCopies copies;
+    const auto handle = FolderHandle::open(folder.path(), FolderHandle::Links::refuse);
+    if (!handle) return copies;
     for (const QString& name : folder.entryList()) {
         const QString path = folder.filePath(name);
-        const auto bytes = AtomicFile::read(path);
-        if (!bytes) {
-            copies.unreadable.append({path, QStringLiteral("the file could not be opened")});
+        const FileRead file = handle->read(name);
+        if (!file.isRead()) {
+            copies.unreadable.append({path, file.reason()});
             continue;
         }
-        auto decoded = NoteJson::decodeNotes(*bytes);
+        auto decoded = NoteJson::decodeNotes(file.bytes);
         if (!decoded.value) {
             copies.unreadable.append({path, decoded.error});
             continue;
@@ -65,13 +67,19 @@ QString ConflictCopies::folderOf(const QString& notesFile) {
 }
 
 void ConflictCopies::resolve() const {
+    if (isEmpty()) return;
+    const auto folder =
+        FolderHandle::open(folderOf(unreadable.isEmpty() ? paths.first() : unreadable.first().path),
+                           FolderHandle::Links::refuse);
+    if (!folder) return;
     for (const QString& path : paths)
-        QFile::remove(path);
+        folder->remove(QFileInfo(path).fileName());
+    // Moved by name, never read: a copy may be a link or too large to hold in memory.
     for (const Unreadable& copy : unreadable) {
-        const QString backup = UnreadableBackup::freePath(folderOf(copy.path));
-        if (QFile::rename(copy.path, backup))
+        if (const auto backup = UnreadableBackup::moveAside(*folder, QStringLiteral("notes"),
+                                                            QFileInfo(copy.path).fileName()))
             SystemLog::write(QStringLiteral("could not read conflict copy %1 (%2); kept as %3")
-                                 .arg(copy.path, copy.error, backup));
+                                 .arg(copy.path, copy.error, *backup));
     }
 }
 

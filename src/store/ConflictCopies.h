@@ -20,7 +20,8 @@ struct ConflictCopies {
 
     bool isEmpty() const { return paths.isEmpty() && unreadable.isEmpty(); }
 
-    // The copies beside `notesFile`, read. Costs one directory listing.
+    // The copies beside `notesFile`, read without following links. A copy that is not a regular
+    // file or is too large to read counts as unreadable. Costs one directory listing.
     static ConflictCopies beside(const QString& notesFile);
     // Whether there are any, without reading them. Costs one directory listing.
     static bool anyBeside(const QString& notesFile);
@@ -28,7 +29,7 @@ struct ConflictCopies {
     static QString folderOf(const QString& notesFile);
 
     // Takes the copies out of the way of later pulls: deletes those that read, whose notes the
-    // pull merged, and keeps each unreadable one under a backup name with one log line, since
+    // pull merged, and moves each unreadable one unread to a backup name with one log line, since
     // it may hold the only record of some edit. A copy that cannot be moved is left for the next pull.
     void resolve() const;
 };

@@ -1,30 +1,80 @@
 #include "store/DiskSync.h"
 
+#include "base/SystemLog.h"
 #include "model/NoteJson.h"
-#include "platform/AtomicFile.h"
+#include "platform/FolderHandle.h"
 #include "store/Merge.h"
+#include "store/SyncTexts.h"
+#include "store/UnreadableBackup.h"
+
+#include <QFileInfo>
 
 namespace nimbral {
 
 void DiskSync::markSynced(const QString& notesFile, const QList<Note>& notes, const QList<Folder>& folders) {
+    // While a file is unreadable the base stays what the files last held, for the merge once it reads.
+    if (m_held) return;
     m_base = SyncBase::of(notes, folders);
     m_diskDate = ModificationDate::of(notesFile);
 }
 
+void DiskSync::hold(const QString& problem, const QString& notesFile, const QString& foldersFile) {
+    m_held = problem;
+    m_heldDates = {ModificationDate::of(notesFile), ModificationDate::of(foldersFile)};
+}
+
 std::optional<DiskSync::State> DiskSync::changedState(const QString& notesFile, const QString& foldersFile) {
+    if (m_held) {
+        // An unreadable file is tried again only once it changed.
+        if (FileDates{ModificationDate::of(notesFile), ModificationDate::of(foldersFile)} == m_heldDates)
+            return std::nullopt;
+    }
     const auto date = ModificationDate::of(notesFile);
     if (!date) return std::nullopt;
-    if (date == m_diskDate && !copiesAppeared(notesFile)) return std::nullopt;
+    if (!m_held && date == m_diskDate && !copiesAppeared(notesFile)) return std::nullopt;
 
-    const auto notesBytes = AtomicFile::read(notesFile);
-    if (!notesBytes) return std::nullopt;
-    auto notes = m_diskNotes.decode(*notesBytes);
-    if (!notes.value) return std::nullopt;
+    const QString folderPath = ConflictCopies::folderOf(notesFile);
+    QString error;
+    const auto folder = FolderHandle::open(folderPath, FolderHandle::Links::refuse, &error);
+    if (!folder) {
+        SystemLog::write(QStringLiteral("not using the synced folder %1: %2").arg(folderPath, error));
+        hold(SyncTexts::savesHeld(SyncTexts::nimbralFolder, error), notesFile, foldersFile);
+        return std::nullopt;
+    }
+    const QString notesName = QFileInfo(notesFile).fileName();
+    const FileRead notesRead = folder->read(notesName);
+    if (!notesRead.exists()) return std::nullopt;
+    Decoded<QList<Note>> notes;
+    if (notesRead.isRead()) notes = m_diskNotes.decode(notesRead.bytes);
+    if (!notes.value) {
+        holdUnreadable(*folder, notesName, notesRead, notes.error, notesFile, foldersFile);
+        return std::nullopt;
+    }
 
-    State state{*date, std::move(*notes.value), std::nullopt, ConflictCopies::beside(notesFile)};
-    if (const auto foldersBytes = AtomicFile::read(foldersFile))
-        state.folders = NoteJson::decodeFolders(*foldersBytes).value;
+    // A folders file that has not arrived yet is no reason to wait; one that does not read is.
+    const QString foldersName = QFileInfo(foldersFile).fileName();
+    const FileRead foldersRead = folder->read(foldersName);
+    std::optional<QList<Folder>> folders;
+    if (foldersRead.exists()) {
+        Decoded<QList<Folder>> decoded;
+        if (foldersRead.isRead()) decoded = NoteJson::decodeFolders(foldersRead.bytes);
+        if (!decoded.value) {
+            holdUnreadable(*folder, foldersName, foldersRead, decoded.error, notesFile, foldersFile);
+            return std::nullopt;
+        }
+        folders = std::move(decoded.value);
+    }
+    State state{*date, std::move(*notes.value), std::move(folders), ConflictCopies::beside(notesFile),
+                m_held.has_value()};
+    m_held.reset();
     return state;
+}
+
+void DiskSync::holdUnreadable(const FolderHandle& folder, const QString& name, const FileRead& file,
+                              const QString& decodeError, const QString& notesFile,
+                              const QString& foldersFile) {
+    const QString reason = UnreadableBackup::setAside(folder, name, file, decodeError);
+    hold(SyncTexts::savesHeld(u'\u201C' + name + u'\u201D', reason), notesFile, foldersFile);
 }
 
 DiskSync::Pulled DiskSync::merge(const State& disk, const QList<Note>& notes, const QList<Folder>& folders) {
@@ -32,8 +82,10 @@ DiskSync::Pulled DiskSync::merge(const State& disk, const QList<Note>& notes, co
     // seen: the file and the copies need not descend from the base, and merging against it would
     // take this store's own displaced edits for unchanged ones and drop them. Without a trustworthy
     // base the merge unites both sides and lets the later edit win.
+    // A file read again after it was unreadable need not descend from the base either: whoever wrote
+    // it may have taken the unreadable file for no notes.
     static const SyncBase noBase;
-    const bool conflicted = !disk.copies.isEmpty();
+    const bool conflicted = !disk.copies.isEmpty() || disk.afterUnreadable;
     const SyncBase& base = conflicted ? noBase : m_base;
 
     Pulled pulled;

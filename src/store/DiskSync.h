@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/FileRead.h"
 #include "platform/ModificationDate.h"
 #include "store/ConflictCopies.h"
 #include "store/DiskNotes.h"
 #include "store/SyncBase.h"
 
 namespace nimbral {
+
+class FolderHandle;
 
 // The disk side of a synced store: what the files held when this store last read or wrote them,
 // and how the files on disk now are merged into the store's notes and folders. Another computer's
@@ -20,6 +23,8 @@ public:
         // Absent when "folders.json" did not read, for example because it has not arrived yet.
         std::optional<QList<Folder>> folders;
         ConflictCopies copies;
+        // The files read again after they were unreadable: merged against an empty base.
+        bool afterUnreadable = false;
     };
 
     struct Pulled {
@@ -29,12 +34,19 @@ public:
         bool differsFromDisk = false;
     };
 
-    // Records what the store just wrote (or read) as the state on disk.
+    // Records what the store just wrote (or read) as the state on disk; nothing while saves are held.
     void markSynced(const QString& notesFile, const QList<Note>& notes, const QList<Folder>& folders);
+
+    // Why saves to the folder wait: a file there exists but does not read or decode, or the folder
+    // is not one. Nothing is written over such a file, and it is read again once it changes.
+    const std::optional<QString>& held() const { return m_held; }
+    // Holds saves for `problem` until the files change and read.
+    void hold(const QString& problem, const QString& notesFile, const QString& foldersFile);
 
     // The files when "notes.json" changed since this store last read or wrote it, or conflict copies
     // appeared beside it, and it decodes; otherwise nothing, after two attribute reads when neither
-    // the file nor its folder changed.
+    // the file nor its folder changed. Files are read without following links; one that exists and
+    // does not read or decode is set aside (UnreadableBackup) and holds saves.
     std::optional<State> changedState(const QString& notesFile, const QString& foldersFile);
 
     // Merges the files into the store's notes and folders, takes the files as the new base and
@@ -61,7 +73,18 @@ private:
     // to the nanosecond since file dates advance in steps of milliseconds.
     bool copiesAppeared(const QString& notesFile);
 
+    void holdUnreadable(const FolderHandle& folder, const QString& name, const FileRead& file,
+                        const QString& decodeError, const QString& notesFile, const QString& foldersFile);
+
+    struct FileDates {
+        std::optional<ModificationDate> notes;
+        std::optional<ModificationDate> folders;
+        bool operator==(const FileDates&) const = default;
+    };
+
     SyncBase m_base;
+    std::optional<QString> m_held;
+    FileDates m_heldDates;
     std::optional<ModificationDate> m_diskDate;
     // The folder's date when this store last found no conflict copies in it; never taken after its
     // own writes or pulls, so a copy arriving just after one is still looked for.

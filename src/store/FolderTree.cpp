@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <algorithm>
+#include <vector>
 
 namespace nimbral {
 namespace {
@@ -108,14 +109,30 @@ QList<FolderItem> FolderTree::folderTree(bool onlyExpanded, const std::optional<
 
 void FolderTree::appendSubtree(QList<FolderItem>& out, QList<bool>& visited,
                                const std::optional<QUuid>& under, int depth, bool onlyExpanded) const {
-    const QList<qsizetype>* indexes = childIndexes(under);
-    if (!indexes) return;
-    for (qsizetype index : *indexes) {
+    // Depth first with a stack of its own: a file from elsewhere may nest folders deeper than the
+    // call stack reaches.
+    struct Level {
+        const QList<qsizetype>* indexes;
+        qsizetype next;
+        int depth;
+    };
+    std::vector<Level> levels;
+    if (const QList<qsizetype>* top = childIndexes(under)) levels.push_back({top, 0, depth});
+    while (!levels.empty()) {
+        Level& level = levels.back();
+        if (level.next == level.indexes->size()) {
+            levels.pop_back();
+            continue;
+        }
+        const qsizetype index = (*level.indexes)[level.next++];
         if (visited[index]) continue;
         visited[index] = true;
         const Folder& child = m_folders[index];
-        out.append({child, depth});
-        if (!onlyExpanded || child.expanded) appendSubtree(out, visited, child.id, depth + 1, onlyExpanded);
+        const int childDepth = level.depth;
+        out.append({child, childDepth});
+        if (onlyExpanded && !child.expanded) continue;
+        if (const QList<qsizetype>* children = childIndexes(child.id))
+            levels.push_back({children, 0, childDepth + 1});
     }
 }
 

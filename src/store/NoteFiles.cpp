@@ -2,7 +2,6 @@
 
 #include "base/SystemLog.h"
 #include "model/NoteJson.h"
-#include "platform/AtomicFile.h"
 #include "platform/CloudFolder.h"
 #include "platform/UserDefaults.h"
 #include "store/DataFolders.h"
@@ -10,66 +9,117 @@
 #include "store/SyncTexts.h"
 #include "store/UnreadableBackup.h"
 
+#include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <filesystem>
+#include <cerrno>
+#include <cstring>
 
 namespace nimbral {
 namespace {
 
 constexpr int syncCheckIntervalMs = 5000;
+const QString notesName = QStringLiteral("notes.json");
+const QString foldersName = QStringLiteral("folders.json");
 
 QString notesFileIn(const QString& folder) {
-    return folder + QStringLiteral("/notes.json");
+    return folder + u'/' + notesName;
+}
+
+bool isLocal(const QString& folder) {
+    return folder == DataFolders::localFolder();
+}
+
+// The local folder may be a link the user made; the synced one, written by other computers, may not.
+FolderHandle::Links linksIn(const QString& folder) {
+    return isLocal(folder) ? FolderHandle::Links::follow : FolderHandle::Links::refuse;
 }
 
 } // namespace
 
 NoteFiles::NoteFiles(UserDefaults& defaults, const std::optional<QString>& folder)
-    : m_defaults(defaults) {
+    : m_defaults(defaults)
+    , m_versions(DataFolders::localFolder() + QStringLiteral("/versions")) {
     useFolder(folder ? QDir(*folder).absolutePath() : DataFolders::dataFolder(defaults));
 }
 
 void NoteFiles::startPreload(UserDefaults& defaults) {
-    NotePreload::start(notesFileIn(DataFolders::dataFolder(defaults)));
+    const QString folder = DataFolders::dataFolder(defaults);
+    NotePreload::start(notesFileIn(folder), linksIn(folder));
 }
 
 bool NoteFiles::isSynced() const {
-    return QFileInfo(m_notesFile).absolutePath() != DataFolders::localFolder();
+    return !isLocal(m_folder);
+}
+
+std::optional<FolderHandle> NoteFiles::openFolder(QString* error) {
+    auto folder = FolderHandle::open(m_folder, linksIn(m_folder), error);
+    if (!folder && isSynced() && !m_diskSync.held()) {
+        SystemLog::write(QStringLiteral("not using the synced folder %1: %2").arg(m_folder, *error));
+        m_diskSync.hold(SyncTexts::savesHeld(SyncTexts::nimbralFolder, *error), m_notesFile, m_foldersFile);
+    }
+    return folder;
 }
 
 std::optional<QList<Note>> NoteFiles::loadNotes(bool usePreload) {
     std::optional<NotePreload::Result> loaded;
     if (usePreload) loaded = NotePreload::take(m_notesFile);
-    if (!loaded) {
+    QString error;
+    const auto folder = openFolder(&error);
+    if (!folder) return std::nullopt;
+    // A preload that could not open the folder is no reading of the file.
+    if (!loaded || loaded->file.status == FileRead::Status::failed) {
         loaded.emplace();
-        if (const auto bytes = AtomicFile::read(m_notesFile)) loaded->decoded = NoteJson::decodeNotes(*bytes);
+        loaded->file = folder->read(notesName);
+        if (loaded->file.isRead()) loaded->decoded = NoteJson::decodeNotes(loaded->file.bytes);
     }
-    if (!loaded->decoded) return std::nullopt;
-    if (!loaded->decoded->value) {
-        backUpUnreadable(loaded->decoded->error);
-        return std::nullopt;
-    }
-    return std::move(loaded->decoded->value);
+    if (!loaded->file.exists()) return std::nullopt;
+    if (loaded->decoded && loaded->decoded->value) return std::move(loaded->decoded->value);
+    setAside(*folder, notesName, loaded->file, loaded->decoded ? loaded->decoded->error : QString());
+    return std::nullopt;
 }
 
-void NoteFiles::backUpUnreadable(const QString& error) const {
-    const QString backup = UnreadableBackup::freePath(m_folder);
-    QFile::copy(m_notesFile, backup);
-    SystemLog::write(QStringLiteral("could not read notes (%1); backup saved to %2").arg(error, backup));
+QList<Folder> NoteFiles::loadFolders() {
+    QString error;
+    const auto folder = openFolder(&error);
+    if (!folder) return {};
+    const FileRead file = folder->read(foldersName);
+    if (!file.exists()) return {};
+    Decoded<QList<Folder>> decoded;
+    if (file.isRead()) decoded = NoteJson::decodeFolders(file.bytes);
+    if (decoded.value) return std::move(*decoded.value);
+    setAside(*folder, foldersName, file, decoded.error);
+    return {};
 }
 
-QList<Folder> NoteFiles::loadFolders() const {
-    const auto bytes = AtomicFile::read(m_foldersFile);
-    if (!bytes) return {};
-    return NoteJson::decodeFolders(*bytes).value.value_or(QList<Folder>{});
+void NoteFiles::setAside(const FolderHandle& folder, const QString& name, const FileRead& file,
+                         const QString& decodeError) {
+    const QString reason = UnreadableBackup::setAside(folder, name, file, decodeError);
+    // The local file is written over at the next save, its backup kept; a synced one waits for
+    // another computer to write it whole.
+    if (isSynced())
+        m_diskSync.hold(SyncTexts::savesHeld(u'\u201C' + name + u'\u201D', reason), m_notesFile,
+                        m_foldersFile);
+}
+
+bool NoteFiles::hasNotesFile() const {
+    const auto folder = FolderHandle::open(m_folder, linksIn(m_folder));
+    return !folder || folder->holds(notesName);
 }
 
 std::optional<QString> NoteFiles::save(const QList<Note>& notes, const QList<Folder>& folders) {
-    auto error = AtomicFile::write(m_notesFile, m_encoder.encode(notes));
-    if (!error) error = AtomicFile::write(m_foldersFile, NoteJson::encodeFolders(folders));
+    const QList<QByteArrayView> notesBytes = m_encoder.encode(notes);
+    const QByteArray foldersBytes = NoteJson::encodeFolders(folders);
+    m_versions.take(QDateTime::currentDateTimeUtc(), notesBytes, foldersBytes);
+    QString openError;
+    const auto folder = openFolder(&openError);
+    if (const auto& held = m_diskSync.held()) return held;
+    std::optional<QString> error = openError;
+    if (folder) {
+        error = folder->write(notesName, notesBytes);
+        if (!error) error = folder->write(foldersName, {foldersBytes});
+    }
     if (error) SystemLog::write(QStringLiteral("save failed: ") + *error);
     return error;
 }
@@ -92,9 +142,8 @@ std::optional<QString> NoteFiles::switchSync(bool on) {
     if (on) {
         const auto cloud = CloudFolder::nimbralFolder();
         if (!cloud) return SyncTexts::noCloudFolder;
-        std::error_code error;
-        std::filesystem::create_directories(QFile::encodeName(*cloud).toStdString(), error);
-        if (error) return SyncTexts::couldNotMakeFolder + QString::fromStdString(error.message());
+        if (!FolderHandle::makePath(*cloud))
+            return SyncTexts::couldNotMakeFolder + QString::fromLocal8Bit(std::strerror(errno));
         useFolder(*cloud);
     } else {
         useFolder(DataFolders::localFolder());
@@ -105,9 +154,9 @@ std::optional<QString> NoteFiles::switchSync(bool on) {
 
 void NoteFiles::useFolder(const QString& folder) {
     m_folder = folder;
-    QDir().mkpath(m_folder);
+    FolderHandle::makePath(m_folder);
     m_notesFile = notesFileIn(m_folder);
-    m_foldersFile = m_folder + QStringLiteral("/folders.json");
+    m_foldersFile = m_folder + u'/' + foldersName;
     m_diskSync = DiskSync();
 }
 

@@ -2,7 +2,9 @@
 
 #include "model/Folder.h"
 #include "model/Note.h"
+#include "platform/FolderHandle.h"
 #include "store/DiskSync.h"
+#include "store/NoteVersions.h"
 #include "store/NotesEncoder.h"
 
 #include <QTimer>
@@ -14,9 +16,11 @@ namespace nimbral {
 class UserDefaults;
 
 // A store's two files, "notes.json" and "folders.json", in its data folder: reads them (taking the
-// background preload when asked), keeps an unreadable notes file aside, writes both atomically,
-// moves between the local and the synced folder, finds what other computers wrote into a synced
-// folder, and runs the watch that looks for it. Lives on the main thread.
+// background preload when asked), keeps an unreadable file aside, writes both atomically, keeps
+// rolling versions of them in the local folder, moves between the local and the synced folder,
+// finds what other computers wrote into a synced folder, and runs the watch that looks for it.
+// Files in the synced folder, and the folder itself, are never read or written through a link.
+// Lives on the main thread.
 class NoteFiles {
 public:
     // On `folder`, or on the data folder when none is given.
@@ -32,12 +36,16 @@ public:
     bool isSynced() const;
 
     // The notes in the notes file; nothing when there is none or it cannot be read. A file that
-    // does not decode is copied aside with a log line and left in place for the next save.
+    // exists but does not read or decode is set aside (UnreadableBackup); a local one is left for
+    // the next save, a synced one holds saves until it reads.
     std::optional<QList<Note>> loadNotes(bool usePreload);
-    // The folders in the folders file; none when it is missing or does not decode.
-    QList<Folder> loadFolders() const;
-    // Writes both files, the folders only after the notes succeeded; the reason of a failure, which
-    // is also logged.
+    // The folders in the folders file, none when it is missing; one that does not read or decode
+    // is dealt with as the notes file is.
+    QList<Folder> loadFolders();
+    // Whether anything is under the notes file's name, readable or not.
+    bool hasNotesFile() const;
+    // Keeps a version when one is due, then writes both files, the folders only after the notes
+    // succeeded; the reason of a failure, which is also logged, or why saves are held.
     std::optional<QString> save(const QList<Note>& notes, const QList<Folder>& folders);
 
     // Records what was just written or read as the state on disk.
@@ -56,13 +64,18 @@ public:
 
 private:
     void useFolder(const QString& folder);
-    void backUpUnreadable(const QString& error) const;
+    // The folder, opened; nothing, with the reason in `error` and holding saves when it is the
+    // synced folder, when it cannot be.
+    std::optional<FolderHandle> openFolder(QString* error);
+    void setAside(const FolderHandle& folder, const QString& name, const FileRead& file,
+                  const QString& decodeError);
 
     UserDefaults& m_defaults;
     QString m_folder;
     QString m_notesFile;
     QString m_foldersFile;
     NotesEncoder m_encoder;
+    NoteVersions m_versions;
     DiskSync m_diskSync;
     QTimer m_syncWatch;
 };

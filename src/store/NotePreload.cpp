@@ -1,8 +1,6 @@
 #include "store/NotePreload.h"
 
-#include "platform/AtomicFile.h"
-#include "store/MappedFile.h"
-
+#include <QFileInfo>
 #include <QMutex>
 #include <QSemaphore>
 #include <thread>
@@ -26,7 +24,7 @@ State& state() {
 
 } // namespace
 
-void start(const QString& notesPath) {
+void start(const QString& notesPath, FolderHandle::Links folderLinks) {
     State& s = state();
     {
         QMutexLocker lock(&s.mutex);
@@ -34,15 +32,20 @@ void start(const QString& notesPath) {
         s.started = true;
         s.path = notesPath;
     }
-    std::thread([notesPath] {
-        // Mapped when it can be, which spares faulting in a copy of a large file; read otherwise.
-        const std::optional<MappedFile> mapped = MappedFile::open(notesPath, AtomicFile::readPadding);
-        const std::optional<QByteArray> bytes = mapped ? std::nullopt : AtomicFile::read(notesPath);
+    std::thread([notesPath, folderLinks] {
+        // Read rather than mapped: a sync client may cut the file while it is decoded, which would
+        // fault on a mapping.
+        const QFileInfo info(notesPath);
         Result result;
-        if (mapped)
-            result.decoded = NoteJson::decodeNotes(mapped->data(), mapped->size(), mapped->capacity());
-        else if (bytes)
-            result.decoded = NoteJson::decodeNotes(*bytes);
+        if (const auto folder = FolderHandle::open(info.absolutePath(), folderLinks))
+            result.file = folder->read(info.fileName());
+        else
+            result.file.status = FileRead::Status::failed;
+        if (result.file.isRead()) {
+            result.decoded = NoteJson::decodeNotes(result.file.bytes);
+            // What did not decode is kept for its backup.
+            if (result.decoded->value) result.file.bytes.clear();
+        }
         State& s = state();
         {
             QMutexLocker lock(&s.mutex);

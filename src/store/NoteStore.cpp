@@ -7,8 +7,8 @@
 #include "store/FolderDrop.h"
 #include "store/FolderSections.h"
 #include "store/FolderTree.h"
+#include "store/MassDeletionAlert.h"
 
-#include <QFileInfo>
 #include <QPointer>
 
 namespace nimbral {
@@ -17,6 +17,8 @@ namespace {
 const QString welcomeTitle = QStringLiteral("Welcome to Nimbral");
 constexpr int saveDelayMs = 800;
 constexpr int saveRetryMs = 30'000;
+// A pull that would delete at least this many notes, and more than half, asks first.
+constexpr qsizetype massDeletionMinimum = 10;
 
 QString trimmedSpacesAndTabs(const QString& text) {
     qsizetype start = 0, end = text.size();
@@ -56,7 +58,7 @@ NoteStore::NoteStore(UserDefaults& defaults, Prefs& prefs, const std::optional<Q
     Q_EMIT folderFilterChanged();
     setFolderFilter(filter);
 
-    if (m_notes.isEmpty() && !QFileInfo::exists(fileURL())) {
+    if (m_notes.isEmpty() && !m_files.hasNotesFile()) {
         setNotes({Note(NoteKind::text)});
         saveNow();
     }
@@ -542,15 +544,40 @@ void NoteStore::checkDisk() {
 }
 
 bool NoteStore::pullFromDisk() {
+    // A pull waiting for its answer is not started again from the event loop of its question.
+    if (m_askingAboutDeletions) return false;
     const auto disk = m_files.changedOnDisk();
     if (!disk) return false;
     flushEditor();
     const std::optional<Note> selectedBefore = selectedNote();
     DiskSync::Pulled pulled = m_files.merge(*disk, m_notes, m_folders);
+    if (const QList<Note> dropped = droppedBy(pulled.notes);
+        dropped.size() >= massDeletionMinimum && dropped.size() * 2 > m_notes.size()) {
+        bool keep = true;
+        const Alert alert = massDeletionAlert(dropped.size(), m_notes.size(), [&keep] { keep = false; }, {});
+        m_askingAboutDeletions = true;
+        alert.answer(m_present ? m_present(alert) : alert.cancelButton);
+        m_askingAboutDeletions = false;
+        if (keep) {
+            pulled.notes.append(dropped);
+            pulled.differsFromDisk = true;
+        }
+    }
     setNotes(std::move(pulled.notes));
     if (pulled.folders != m_folders) setFolders(std::move(pulled.folders));
     selectAfterPull(selectedBefore);
     return pulled.differsFromDisk;
+}
+
+QList<Note> NoteStore::droppedBy(const QList<Note>& pulled) const {
+    QSet<QUuid> kept;
+    kept.reserve(pulled.size());
+    for (const Note& note : pulled)
+        kept.insert(note.id);
+    QList<Note> dropped;
+    for (const Note& note : m_notes)
+        if (!kept.contains(note.id)) dropped.append(note);
+    return dropped;
 }
 
 void NoteStore::selectAfterPull(const std::optional<Note>& before) {

@@ -164,8 +164,11 @@ public:
     void markSynced() { m_files.markSynced(m_notes, m_folders); }
     // Checks the files every 5 s and whenever the application becomes active.
     void startSyncWatch();
-    // Merges what other computers wrote into memory; true when memory now differs from the files.
+    // Merges what other computers wrote into memory; true when memory now differs from the files. A
+    // pull that would delete at least 10 notes, and more than half, asks through the alert presenter
+    // first; keeping them (also the answer without a presenter) writes them back.
     bool pullFromDisk();
+    void setAlertPresenter(AlertPresenter present) { m_present = std::move(present); }
     // Moves the store into the synced folder or back; a message for the user when that cannot be done.
     std::optional<QString> setICloudSync(bool on);
     // Called before sync reads the notes, so text typed but not yet written back takes part.
@@ -217,7 +220,11 @@ private:
     // Sync with the files on disk.
     void checkDisk();
     void selectAfterPull(const std::optional<Note>& before);
+    // This store's notes a merge result lacks.
+    QList<Note> droppedBy(const QList<Note>& pulled) const;
     std::function<void()> m_flushHandler;
+    AlertPresenter m_present;
+    bool m_askingAboutDeletions = false;
 
     AppleNotesDialogs m_importDialogs; // of the import last started
 };

@@ -11,6 +11,14 @@ inline const QString noCloudFolder = QStringLiteral("Set up a synced folder firs
 // Followed by the system's description of the error.
 inline const QString couldNotMakeFolder =
     QStringLiteral("Couldn't make the Nimbral folder in your synced folder. ");
+// Why saves to the synced folder wait, shown as the reason a save failed: `what` is the file's name
+// in quotes or nimbralFolder, `reason` why it does not read.
+inline QString savesHeld(const QString& what, const QString& reason) {
+    return QStringLiteral(
+               "%1 in your synced folder can't be read (%2); they are saved there once it reads again")
+        .arg(what, reason);
+}
+inline const QString nimbralFolder = QStringLiteral("the Nimbral folder");
 inline const QString toggleTitle = QStringLiteral("Sync through your cloud folder");
 inline const QString toggleExplanation = QStringLiteral(
     "Keeps your notes in the Nimbral folder of your synced folder (Nextcloud, Dropbox, Syncthing), so every "

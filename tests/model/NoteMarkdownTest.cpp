@@ -150,5 +150,20 @@ TEST(NoteMarkdown, pandocReadsBackTheStructureOfEveryKindOfBlock) {
     EXPECT_EQ(markdown.pictures[0].strokes, drawing.strokes);
 }
 
+// Nodes from a synced file that share an id can lead back to one another; each is written once.
+TEST(NoteMarkdown, mindMapWhoseNodesLeadBackToEachOtherEnds) {
+    Note note(NoteKind::text);
+    Block map(BlockKind::mindmap);
+    const QUuid root = QUuid::createUuid(), child = QUuid::createUuid();
+    map.nodes = {{root, QStringLiteral("Root"), 0, 0, std::nullopt, 0},
+                 {child, QStringLiteral("Child"), 1, 0, root, 0},
+                 {root, QStringLiteral("Again"), 2, 0, child, 0}};
+    note.blocks = {map};
+    const QString text = NoteMarkdown::of(note, QStringLiteral("Loop")).text;
+    EXPECT_TRUE(text.contains(QStringLiteral("- Root\n    - Child\n        - Again\n")))
+        << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("- Child")), 1);
+}
+
 } // namespace
 } // namespace nimbral

@@ -55,6 +55,24 @@ TEST(FolderTree, walksThatMeetCyclesAndMissingParentsEnd) {
     EXPECT_EQ(tree.path(orphan.id, top.id), QStringLiteral("Orphan"));
 }
 
+// A chain nested far deeper than the call stack could follow, as a synced file may hold.
+TEST(FolderTree, walksAChainOfThreeHundredThousandFolders) {
+    QList<Folder> chain;
+    std::optional<QUuid> parent;
+    for (int i = 0; i < 300'000; ++i) {
+        chain.append(folder(QString::number(i), parent));
+        parent = chain.last().id;
+    }
+    const FolderTree tree(chain);
+    const QList<FolderItem> items = tree.folderTree(false, std::nullopt, 0);
+    ASSERT_EQ(items.size(), chain.size());
+    for (qsizetype depth : {qsizetype(0), qsizetype(1), chain.size() - 1}) {
+        EXPECT_EQ(items[depth].folder.id, chain[depth].id);
+        EXPECT_EQ(items[depth].depth, depth);
+    }
+    EXPECT_EQ(tree.folderDescendants(chain.first().id).size(), chain.size());
+}
+
 class FolderOperations : public StoreFixture {};
 
 TEST_F(FolderOperations, flattensTheTreeForTheSidebarAndForTheList) {

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -127,14 +128,56 @@ TEST_F(NoteStoreTest, unreadableNotesFileIsBackedUpAndLeftForTheNextSave) {
     }
 }
 
-TEST_F(NoteStoreTest, unreadableFoldersFileGivesNoFoldersSilently) {
+// A folders file that does not decode is kept aside before the next save writes over it.
+TEST_F(NoteStoreTest, unreadableFoldersFileIsBackedUpAndGivesNoFolders) {
     writeNotes({textNote(QStringLiteral("a"), 1)});
-    writeFile(folder() + QStringLiteral("/folders.json"),
-              R"([{"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"no expanded","colorIndex":0}])");
+    const QByteArray bytes =
+        R"([{"id":"0F8FAD5B-D9CB-469F-A165-70867728950E","name":"no expanded","colorIndex":0}])";
+    writeFile(folder() + QStringLiteral("/folders.json"), bytes);
     NoteStore store(defaults, prefs);
     EXPECT_TRUE(store.folders().isEmpty());
     EXPECT_EQ(store.notes().size(), 1);
-    EXPECT_TRUE(logLines.isEmpty());
+    const QStringList backups = QDir(folder()).entryList({QStringLiteral("folders-unreadable-*.json")});
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_EQ(AtomicFile::read(folder() + u'/' + backups.first()), bytes);
+    ASSERT_EQ(logLines.size(), 1);
+    EXPECT_TRUE(logLines.first().startsWith(QStringLiteral("Nimbral: could not read folders (")));
+}
+
+// Under the usual umask of 022, folders and files made with the default modes would be readable by
+// every local user.
+TEST_F(NoteStoreTest, firstStartMakesFoldersAndFilesOnlyTheUserCanRead) {
+    const mode_t umaskBefore = ::umask(022);
+    QDir(folder()).removeRecursively();
+    QTemporaryDir settingsHome;
+    const QString settingsFolder = settingsHome.filePath(QStringLiteral("Nimbral"));
+    {
+        UserDefaults fresh(settingsFolder + QStringLiteral("/defaults.json"));
+        fresh.set(QStringLiteral("shown"), true);
+        NoteStore store(defaults, prefs);
+    }
+    writeFile(notesPath(), "[{");
+    { NoteStore store(defaults, prefs); }
+    ::umask(umaskBefore);
+
+    const auto modeOf = [](const QString& path) {
+        struct stat info {};
+        EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
+        return info.st_mode & 07777;
+    };
+    const QString versions = folder() + QStringLiteral("/versions");
+    const QStringList versionFolders = QDir(versions).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(versionFolders.size(), 1);
+    const QString version = versions + u'/' + versionFolders.first();
+    const QStringList backups = QDir(folder()).entryList({QStringLiteral("notes-unreadable-*.json")});
+    ASSERT_EQ(backups.size(), 1);
+    for (const QString& path : {folder(), versions, version, settingsFolder})
+        EXPECT_EQ(modeOf(path), 0700u) << path.toStdString();
+    for (const QString& path :
+         {notesPath(), folder() + QStringLiteral("/folders.json"), version + QStringLiteral("/notes.json"),
+          version + QStringLiteral("/folders.json"), folder() + u'/' + backups.first(),
+          settingsFolder + QStringLiteral("/defaults.json")})
+        EXPECT_EQ(modeOf(path), 0600u) << path.toStdString();
 }
 
 TEST_F(NoteStoreTest, loadingMigratesOldNotesAndDropsWelcomeNotesThenSaves) {

@@ -371,22 +371,121 @@ TEST_F(PullTest, typingNotYetWrittenBackTakesPartInThePull) {
     EXPECT_EQ(1, flushes);
 }
 
-TEST_F(PullTest, unreadableNotesFileIsRetriedOnTheNextCheck) {
+// A file that does not decode is never written over nor taken for no notes: saves wait, showing why,
+// until it changes and reads; that file may descend from a misreading of the bad one, so it is
+// united with the store's notes rather than merged against the base.
+TEST_F(PullTest, unreadableNotesFileHoldsSavesUntilItReadsThenIsUnited) {
     auto a = store();
     const QUuid x = a->add(NoteKind::text);
     a->saveNow();
     const QList<Note> saved = m_folder.notesOnDisk();
 
     m_folder.letFileTimeAdvance();
-    m_folder.writeFile(QStringLiteral("notes.json"), "[{\"id\": ");
+    const QByteArray cut = "[{\"id\": ";
+    m_folder.writeFile(QStringLiteral("notes.json"), cut);
     EXPECT_FALSE(a->pullFromDisk());
     EXPECT_TRUE(holds(*a, x));
+    const QUuid y = a->add(NoteKind::text);
+    a->saveNow();
+    ASSERT_TRUE(a->saveFailure());
+    EXPECT_TRUE(a->saveFailure()->contains(QStringLiteral("\u201Cnotes.json\u201D")));
+    EXPECT_EQ(AtomicFile::read(m_folder.notesFile()), cut);
+    const QStringList backups = QDir(m_folder.path()).entryList({QStringLiteral("notes-unreadable-*.json")});
+    ASSERT_EQ(1, backups.size());
+    EXPECT_EQ(AtomicFile::read(m_folder.path() + u'/' + backups.first()), cut);
+    ASSERT_EQ(1, m_logLines.size());
+    // Until the file changes it is not read, backed up or logged again.
+    a->saveNow();
+    EXPECT_EQ(1, m_logLines.size());
 
     QList<Note> repaired = saved;
     repaired.removeIf([&](const Note& n) { return n.id == x; });
     m_folder.writeNotes(repaired);
-    a->pullFromDisk();
-    EXPECT_FALSE(holds(*a, x));
+    a->saveNow();
+    EXPECT_EQ(std::nullopt, a->saveFailure());
+    for (const QUuid& id : {x, y}) {
+        EXPECT_TRUE(holds(*a, id));
+        EXPECT_TRUE(std::any_of(m_folder.notesOnDisk().cbegin(), m_folder.notesOnDisk().cend(),
+                                [&](const Note& n) { return n.id == id; }));
+    }
+}
+
+// A sync client delivers 20 KB of a 50-note file; a computer starts on it and adds a note, then the
+// first computer adds one. Neither drops the other 48 notes, and once the whole file arrives both
+// hold all 52.
+TEST_F(PullTest, cutFileDeliveredMidwayLosesNoNoteOnEitherComputer) {
+    auto first = store();
+    for (int i = 0; i < 50; ++i)
+        setText(*first, first->add(NoteKind::text), QStringLiteral("note %1 ").arg(i).repeated(40));
+    first->saveNow();
+    const QByteArray whole = *AtomicFile::read(m_folder.notesFile());
+    ASSERT_GT(whole.size(), 20'000);
+
+    m_folder.letFileTimeAdvance();
+    m_folder.writeFile(QStringLiteral("notes.json"), whole.first(20'000));
+    auto second = store();
+    const QUuid fromSecond = second->add(NoteKind::text);
+    second->saveNow();
+    const QUuid fromFirst = first->add(NoteKind::text);
+    first->saveNow();
+    EXPECT_EQ(AtomicFile::read(m_folder.notesFile()), whole.first(20'000));
+    EXPECT_TRUE(second->saveFailure());
+    EXPECT_TRUE(first->saveFailure());
+
+    m_folder.letFileTimeAdvance();
+    m_folder.writeFile(QStringLiteral("notes.json"), whole);
+    for (NoteStore* s : {second.get(), first.get(), second.get()})
+        s->saveNow();
+    for (NoteStore* s : {first.get(), second.get()}) {
+        EXPECT_EQ(52, s->notes().size());
+        EXPECT_TRUE(holds(*s, fromFirst) && holds(*s, fromSecond));
+        EXPECT_EQ(std::nullopt, s->saveFailure());
+    }
+    EXPECT_EQ(52, m_folder.notesOnDisk().size());
+}
+
+// Another computer's file lacks many of this computer's notes: at least 10 and more than half asks
+// first, and keeping them writes them back; fewer merge at once.
+TEST_F(PullTest, pullThatDeletesMostNotesAsksFirst) {
+    struct Case {
+        int notes;
+        int removedElsewhere;
+        std::optional<qsizetype> answer; // nothing: no question expected
+        int left;
+    };
+    const Case cases[] = {
+        {12, 11, 0, 12},            // "Keep them"
+        {12, 11, 1, 1},             // "Delete them here too"
+        {12, 9, std::nullopt, 3},   // fewer than 10
+        {30, 12, std::nullopt, 18}, // not more than half
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.notes << " notes, " << c.removedElsewhere << " removed");
+        SyncTestFolder folder;
+        NoteStore a(m_settings.defaults, m_settings.prefs, folder.path());
+        a.setNotes({});
+        for (int i = 0; i < c.notes; ++i)
+            a.add(NoteKind::text);
+        a.saveNow();
+        QList<Alert> asked;
+        a.setAlertPresenter([&](const Alert& alert) {
+            asked.append(alert);
+            return c.answer.value_or(-1);
+        });
+        folder.writeNotes(a.notes().mid(c.removedElsewhere));
+
+        a.pullFromDisk();
+        ASSERT_EQ(c.answer.has_value(), !asked.isEmpty());
+        if (c.answer) {
+            EXPECT_EQ(QStringLiteral("Delete %1 of your %2 notes?").arg(c.removedElsewhere).arg(c.notes),
+                      asked.first().message);
+            EXPECT_EQ(QStringLiteral("Keep them"), asked.first().buttons[0].title);
+            EXPECT_EQ(QStringLiteral("Delete them here too"), asked.first().buttons[1].title);
+        }
+        EXPECT_EQ(c.left, a.notes().size());
+        a.saveNow();
+        EXPECT_EQ(c.left, folder.notesOnDisk().size());
+    }
 }
 
 } // namespace
