@@ -4,6 +4,7 @@
 #include "blocks/BoardCardView.h"
 #include "blocks/DragPayload.h"
 #include "blocks/Glyphs.h"
+#include "blocks/LayoutOrder.h"
 #include "viewstyle/ScrollBarStyle.h"
 
 #include <QDragEnterEvent>
@@ -17,6 +18,20 @@
 #include <QToolButton>
 
 namespace nimbral {
+namespace {
+
+// Puts a card view that leaves its column where the column it moves to finds it; should another
+// column's card with the same id be there already, this view goes.
+void release(QHash<QUuid, BoardCardView*>& pool, BoardCardView* view) {
+    if (!pool.contains(view->id())) {
+        pool.insert(view->id(), view);
+        return;
+    }
+    view->hide();
+    view->deleteLater();
+}
+
+} // namespace
 
 BoardColumnView::BoardColumnView(const BoardColumn& column, CardMaker makeCard, QWidget* parent)
     : QWidget(parent)
@@ -98,7 +113,7 @@ void BoardColumnView::releaseCardsNotIn(const BoardColumn& column, QHash<QUuid, 
     for (auto leaving = m_cards.cbegin(); leaving != m_cards.cend(); ++leaving) {
         m_cardsLayout->removeWidget(leaving.value());
         m_order.removeOne(leaving.value());
-        pool.insert(leaving.key(), leaving.value());
+        release(pool, leaving.value());
     }
     m_cards = std::move(staying);
 }
@@ -115,6 +130,8 @@ void BoardColumnView::setColumn(const BoardColumn& column, QHash<QUuid, BoardCar
     QList<BoardCardView*> order;
     order.reserve(column.cards.size());
     for (const BoardCard& card : column.cards) {
+        // One view per id: a repeated id (the store renews them) shows its first card only.
+        if (kept.contains(card.id)) continue;
         BoardCardView* view = m_cards.take(card.id);
         if (!view) view = pool.take(card.id);
         if (view) {
@@ -127,17 +144,11 @@ void BoardColumnView::setColumn(const BoardColumn& column, QHash<QUuid, BoardCar
         order.append(view);
     }
     for (BoardCardView* gone : std::as_const(m_cards))
-        pool.insert(gone->id(), gone);
+        release(pool, gone);
     m_cards = std::move(kept);
-    // Only cards whose place changed are moved in the layout.
-    for (qsizetype index = 0; index < order.size(); ++index) {
-        QLayoutItem* current = m_cardsLayout->itemAt(int(index));
-        if (current && current->widget() == order[index]) continue;
-        if (order[index]->parentWidget() != m_cardsBox) order[index]->setParent(m_cardsBox);
-        m_cardsLayout->removeWidget(order[index]);
-        m_cardsLayout->insertWidget(int(index), order[index]);
-        order[index]->show();
-    }
+    for (BoardCardView* view : std::as_const(order))
+        if (view->parentWidget() != m_cardsBox) view->setParent(m_cardsBox);
+    LayoutOrder::place(*m_cardsLayout, order, [](QWidget* moved) { moved->show(); });
     m_order = std::move(order);
 }
 

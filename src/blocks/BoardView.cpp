@@ -4,6 +4,7 @@
 #include "blocks/BoardCardView.h"
 #include "blocks/BoardColumnView.h"
 #include "blocks/BoardEdits.h"
+#include "blocks/LayoutOrder.h"
 #include "viewstyle/ScrollBarStyle.h"
 
 #include <QHBoxLayout>
@@ -107,7 +108,11 @@ void BoardView::reload() {
 
     QList<BoardColumnView*> order;
     order.reserve(columns.size());
+    QSet<QUuid> placed;
     for (const BoardColumn& column : columns) {
+        // One view per id: a repeated id (the store renews them) shows its first column only.
+        if (placed.contains(column.id)) continue;
+        placed.insert(column.id);
         BoardColumnView* view = kept.value(column.id);
         if (view)
             view->setColumn(column, pool);
@@ -126,13 +131,7 @@ void BoardView::reload() {
         gone->deleteLater();
     }
     m_columns = std::move(kept);
-    for (qsizetype index = 0; index < order.size(); ++index) {
-        QLayoutItem* current = m_rowLayout->itemAt(int(index));
-        if (current && current->widget() == order[index]) continue;
-        m_rowLayout->removeWidget(order[index]);
-        m_rowLayout->insertWidget(int(index), order[index]);
-        order[index]->show();
-    }
+    LayoutOrder::place(*m_rowLayout, order, [](QWidget* moved) { moved->show(); });
     m_order = std::move(order);
 }
 

@@ -6,6 +6,7 @@
 #include "blocks/ChecklistProgress.h"
 #include "blocks/ChecklistRow.h"
 #include "blocks/Glyphs.h"
+#include "blocks/LayoutOrder.h"
 #include "viewstyle/ScrollBarStyle.h"
 
 #include <QKeyEvent>
@@ -113,6 +114,8 @@ void ChecklistView::reload() {
     QList<ChecklistRow*> order;
     order.reserve(items.size());
     for (const ChecklistItem& item : items) {
+        // One row per id: a repeated id (the store renews them) shows its first item only.
+        if (kept.contains(item.id)) continue;
         ChecklistRow* row = m_rows.take(item.id);
         if (row)
             row->setItem(item);
@@ -130,22 +133,12 @@ void ChecklistView::reload() {
         gone->deleteLater();
     }
     m_rows = std::move(kept);
-    placeRows(order);
+    LayoutOrder::place(*m_rowsLayout, order);
     m_order = std::move(order);
 
     m_header->setVisible(!items.isEmpty());
     m_header->showProgress(ChecklistProgress::of(items), note.hideCompleted);
     if (rowsCameOrWent) updateGeometry();
-}
-
-// Moves only the rows whose place changed, so a reload that keeps the order touches no layout item.
-void ChecklistView::placeRows(const QList<ChecklistRow*>& order) {
-    for (qsizetype index = 0; index < order.size(); ++index) {
-        QLayoutItem* current = m_rowsLayout->itemAt(int(index));
-        if (current && current->widget() == order[index]) continue;
-        m_rowsLayout->removeWidget(order[index]);
-        m_rowsLayout->insertWidget(int(index), order[index]);
-    }
 }
 
 void ChecklistView::editItems(const std::function<bool(QList<ChecklistItem>&)>& change) {

@@ -44,7 +44,6 @@ protected:
 
 private:
     ChecklistRow* makeRow(const ChecklistItem& item);
-    void placeRows(const QList<ChecklistRow*>& order);
     void editItems(const std::function<bool(QList<ChecklistItem>&)>& change);
 
     void add();

@@ -1,5 +1,6 @@
 #include "editor/DocumentEditor.h"
 
+#include "blocks/LayoutOrder.h"
 #include "editor/BlockTextCoordinator.h"
 #include "editor/BlockTextEditor.h"
 #include "editor/BlockTextView.h"
@@ -125,9 +126,15 @@ void DocumentEditor::sync() {
     const QList<Block>& blocks = note.blocks;
     const std::optional<QUuid> titleID = DocumentBlocks::firstTextID(blocks);
 
+    // One view per id: the store gives every block its own id, and should a repeat come through
+    // anyway, its first holder is shown and the column never holds more views than it has places.
     QList<QUuid> order;
     order.reserve(blocks.size());
+    QSet<QUuid> placed;
+    placed.reserve(blocks.size());
     for (const Block& block : blocks) {
+        if (placed.contains(block.id)) continue;
+        placed.insert(block.id);
         order.append(block.id);
         if (QWidget* view = m_views.value(block.id)) {
             if (block.kind == BlockKind::text) continue;
@@ -136,12 +143,13 @@ void DocumentEditor::sync() {
             m_views.insert(block.id, makeViewOrPending(block, block.id == titleID));
         }
     }
-    if (m_views.size() > blocks.size()) removeViewsNotIn(order);
+    if (m_views.size() > order.size()) removeViewsNotIn(order);
     if (order != m_order) {
-        for (QWidget* view : std::as_const(m_views))
-            m_layout->removeWidget(view);
-        for (qsizetype i = 0; i < order.size(); ++i)
-            m_layout->insertWidget(int(i), m_views.value(order[i]));
+        QList<QWidget*> views;
+        views.reserve(order.size());
+        for (const QUuid& id : std::as_const(order))
+            views.append(m_views.value(id));
+        LayoutOrder::place(*m_layout, views); // the end area stays below them
         m_order = order;
     }
     if (titleID != m_titleID) {

@@ -1,5 +1,6 @@
 #include "store/NoteStore.h"
 
+#include "model/IdentityRepair.h"
 #include "prefs/Prefs.h"
 #include "store/AppleNotesImport.h"
 #include "store/DeleteFolderAlert.h"
@@ -77,18 +78,19 @@ NoteStore::NoteStore(UserDefaults& defaults, Prefs& prefs, const std::optional<Q
 NoteStore::~NoteStore() = default;
 
 void NoteStore::applyLoaded(QList<Note> notes) {
-    bool migrated = false;
+    // Repeated ids are renewed and, like a migration, written back at once.
+    bool changed = IdentityRepair::makeWhole(notes, QStringLiteral("read from ") + fileURL()) > 0;
     for (Note& note : notes) {
         note.ensureBlocks();
         const bool wasMigrated = note.titleMigrated;
         note.migrateTitleIntoBody(m_prefs.fontSize());
-        migrated |= note.titleMigrated != wasMigrated;
+        changed |= note.titleMigrated != wasMigrated;
     }
     const qsizetype welcomeNotes = notes.removeIf(
         [](const Note& note) { return note.kind == NoteKind::text && note.title == welcomeTitle; });
     m_notes = std::move(notes);
     Q_EMIT notesChanged();
-    if (migrated || welcomeNotes > 0) QTimer::singleShot(0, this, &NoteStore::saveNow);
+    if (changed || welcomeNotes > 0) QTimer::singleShot(0, this, &NoteStore::saveNow);
 }
 
 void NoteStore::setNotes(QList<Note> notes) {
@@ -546,8 +548,13 @@ void NoteStore::checkDisk() {
 bool NoteStore::pullFromDisk() {
     // A pull waiting for its answer is not started again from the event loop of its question.
     if (m_askingAboutDeletions) return false;
-    const auto disk = m_files.changedOnDisk();
+    auto disk = m_files.changedOnDisk();
     if (!disk) return false;
+    // The merge finds notes by id, so the files' notes are made whole first; renewed ids are saved.
+    qsizetype renewed = IdentityRepair::makeWhole(disk->notes, QStringLiteral("pulled from ") + fileURL());
+    for (qsizetype i = 0; i < disk->copies.readable.size(); ++i)
+        renewed += IdentityRepair::makeWhole(disk->copies.readable[i],
+                                             QStringLiteral("in ") + disk->copies.paths.value(i));
     flushEditor();
     const std::optional<Note> selectedBefore = selectedNote();
     DiskSync::Pulled pulled = m_files.merge(*disk, m_notes, m_folders);
@@ -566,7 +573,7 @@ bool NoteStore::pullFromDisk() {
     setNotes(std::move(pulled.notes));
     if (pulled.folders != m_folders) setFolders(std::move(pulled.folders));
     selectAfterPull(selectedBefore);
-    return pulled.differsFromDisk;
+    return pulled.differsFromDisk || renewed > 0;
 }
 
 QList<Note> NoteStore::droppedBy(const QList<Note>& pulled) const {
