@@ -3,6 +3,7 @@
 #include "settings/Swatch.h"
 #include "store/DataFolders.h"
 #include "store/NoteStore.h"
+#include "support/AccessibleNames.h"
 #include "support/TestSettings.h"
 
 #include <QAbstractButton>
@@ -298,4 +299,10 @@ TEST_F(SettingsPanelTest, shortcutsShowTakenCombinationsAndTheDesktopHint) {
     EXPECT_EQ(QStringLiteral("Nimbral 1.0"), text(QStringLiteral("footer")));
     EXPECT_EQ(320, panel->width());
     EXPECT_LE(panel->height(), 520);
+}
+
+TEST_F(SettingsPanelTest, everyControlHasANameAScreenReaderReads) {
+    EXPECT_EQ(unnamedControls(panel.get()), QStringList());
+    EXPECT_EQ(spokenName(find(QStringLiteral("fontSize.down"))), QStringLiteral("Smaller text"));
+    EXPECT_EQ(spokenName(find(QStringLiteral("accent.1"))), QStringLiteral("Icon and cursor color: Blue"));
 }
