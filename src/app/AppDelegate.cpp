@@ -22,6 +22,7 @@
 #include "prefs/Prefs.h"
 #include "speech/SpeechCenter.h"
 #include "speech/SpeechNotifications.h"
+#include "views/ClickThroughPill.h"
 #include "views/EditorToolbar.h"
 #include "views/FoldersColumn.h"
 #include "views/RootView.h"
@@ -371,15 +372,11 @@ void AppDelegate::applyClickThrough() {
     }
     delete m_escapePanel;
     if (!on || !m_window->isVisible()) return;
-    auto* pill = new QPushButton(QStringLiteral("Click-through on"));
+    auto* pill = new ClickThroughPill(m_prefs);
     pill->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                          Qt::WindowDoesNotAcceptFocus);
     pill->setAttribute(Qt::WA_TranslucentBackground);
     pill->setAttribute(Qt::WA_ShowWithoutActivating);
-    pill->setToolTip(QStringLiteral("Turn off click-through (Ctrl+Alt+T)"));
-    pill->setStyleSheet(
-        QStringLiteral("QPushButton { color: white; background: palette(highlight); border: none;"
-                       " border-radius: 13px; margin: 2px 12px; padding: 0 12px; }"));
     pill->setFixedSize(escapePanelSize);
     connect(pill, &QPushButton::clicked, this, [this] { m_prefs.setClickThrough(false); });
     m_escapePanel = pill;

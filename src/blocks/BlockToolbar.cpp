@@ -1,8 +1,8 @@
 #include "blocks/BlockToolbar.h"
 
 #include "blocks/BlockButton.h"
+#include "blocks/WrappingRowLayout.h"
 
-#include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -22,27 +22,23 @@ protected:
     }
 };
 
+constexpr int sidePadding = 12;
+constexpr int endPadding = 6;
+
 } // namespace
 
 BlockToolbar::BlockToolbar(QWidget* parent)
-    : QScrollArea(parent)
-    , m_row(new QWidget)
-    , m_layout(new QHBoxLayout(m_row)) {
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setWidgetResizable(true);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    viewport()->setAutoFillBackground(false);
-    m_row->setAutoFillBackground(false);
-    m_layout->setContentsMargins(12, 6, 12, 6);
+    : QWidget(parent)
+    , m_layout(new WrappingRowLayout(this)) {
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    m_layout->setContentsMargins(sidePadding, endPadding, sidePadding, endPadding);
     m_layout->setSpacing(4);
-    setWidget(m_row);
 }
 
 void BlockToolbar::addWidget(QWidget* item) {
-    m_layout->addWidget(item, 0, Qt::AlignVCenter);
-    setFixedHeight(m_row->sizeHint().height());
+    m_layout->addWidget(item);
 }
 
 BlockButton* BlockToolbar::addButton(const QString& symbol, const QString& tooltip) {
@@ -52,7 +48,7 @@ BlockButton* BlockToolbar::addButton(const QString& symbol, const QString& toolt
 }
 
 BlockButton* BlockToolbar::button(const QString& symbol) const {
-    return m_row->findChild<BlockButton*>(symbol, Qt::FindDirectChildrenOnly);
+    return findChild<BlockButton*>(symbol, Qt::FindDirectChildrenOnly);
 }
 
 void BlockToolbar::stackOver(QWidget* content, QWidget* view) {
@@ -64,15 +60,15 @@ void BlockToolbar::stackOver(QWidget* content, QWidget* view) {
 }
 
 void BlockToolbar::addStretch() {
-    m_layout->addStretch(1);
+    m_layout->beginTrailing();
 }
 
 void BlockToolbar::addSeparator() {
     addWidget(new Separator);
 }
 
-void BlockToolbar::setMinimumRowWidth(int width) {
-    m_row->setMinimumWidth(width);
+void BlockToolbar::keepTrailingClear(int width) {
+    m_layout->setContentsMargins(sidePadding, endPadding, std::max(sidePadding, width), endPadding);
 }
 
 } // namespace nimbral

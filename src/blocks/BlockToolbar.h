@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QScrollArea>
-
-class QHBoxLayout;
+#include <QWidget>
 
 namespace nimbral {
 
 class BlockButton;
+class WrappingRowLayout;
 
-// The toolbar row of a structured view: items 4 points apart, padded 12 points left and right and
-// 6 above and below, scrolling sideways without scroll bars when the view is narrower than the row.
-class BlockToolbar : public QScrollArea {
+// The toolbar of a structured view: items 4 points apart, padded 12 points left and right and 6
+// above and below. When the view is narrower than the row the items wrap onto more rows, so every
+// tool stays in reach; the items after `addStretch` keep to the trailing edge.
+class BlockToolbar : public QWidget {
     Q_OBJECT
 
 public:
@@ -23,13 +23,13 @@ public:
     void addStretch();
     // A thin upright line with 4 points of space on each side.
     void addSeparator();
-    void setMinimumRowWidth(int width);
+    // Keeps the trailing `width` points free of items, for a control the frame lays over them.
+    void keepTrailingClear(int width);
     // Lays the toolbar out over the view's content, without spacing.
     void stackOver(QWidget* content, QWidget* view);
 
 private:
-    QWidget* m_row;
-    QHBoxLayout* m_layout;
+    WrappingRowLayout* m_layout;
 };
 
 } // namespace nimbral

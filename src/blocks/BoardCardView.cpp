@@ -45,6 +45,12 @@ BoardCardView::BoardCardView(const BoardCard& card, const QUuid& column, QWidget
     setFont(BlockStyle::font(fontSize));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setCursor(Qt::IBeamCursor);
+    setAccessibleName(accessibleText());
+}
+
+// What a screen reader says for the card, which paints its own text, handle and menu.
+QString BoardCardView::accessibleText() const {
+    return QStringLiteral("Card: ") + (m_card.text.isEmpty() ? QStringLiteral("empty") : m_card.text);
 }
 
 void BoardCardView::setCard(const BoardCard& card) {
@@ -60,6 +66,7 @@ void BoardCardView::setCard(const BoardCard& card) {
         m_editor->setTextCursor(cursor);
     }
     if (resized) updateGeometry();
+    setAccessibleName(accessibleText());
     update();
 }
 
@@ -164,7 +171,7 @@ void BoardCardView::mouseMoveEvent(QMouseEvent* event) {
         update();
     }
     // The preview is the card's text, or "Card" for an empty one, 200 points wide and padded 8.
-    m_drag.move(*event, handleRect(), this, m_card.id, [this] {
+    m_drag.move(*event, handleRect(), this, DragPayload::Kind::boardCard, m_card.id, [this] {
         return HandleDrag::preview(m_card.text.isEmpty() ? QStringLiteral("Card") : m_card.text, font(),
                                    palette(), 8, 200);
     });
@@ -187,6 +194,7 @@ void BoardCardView::beginEditing() {
     m_editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_editor->setPlaceholderText(placeholder);
+    m_editor->setAccessibleName(QStringLiteral("Card text"));
     m_editor->document()->setDocumentMargin(0);
     m_editor->viewport()->setAutoFillBackground(false);
     m_editor->setFont(font());
@@ -243,11 +251,11 @@ void BoardCardView::openMenu() {
 
 // A card shows no highlight while a drag is over it.
 void BoardCardView::dragEnterEvent(QDragEnterEvent* event) {
-    DragPayload::take(event);
+    DragPayload::take(event, DragPayload::Kind::boardCard);
 }
 
 void BoardCardView::dropEvent(QDropEvent* event) {
-    if (const auto dragged = DragPayload::take(event)) emit dropped(*dragged);
+    if (const auto dragged = DragPayload::take(event, DragPayload::Kind::boardCard)) emit dropped(*dragged);
 }
 
 } // namespace nimbral

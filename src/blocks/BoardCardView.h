@@ -66,6 +66,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    QString accessibleText() const;
     int textHeight(int textWidth) const;
     QColor paletteColor() const;
     void endEditing();

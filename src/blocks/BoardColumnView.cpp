@@ -56,6 +56,7 @@ BoardColumnView::BoardColumnView(const BoardColumn& column, CardMaker makeCard, 
     m_title->setFrame(false);
     m_title->setFont(BlockStyle::font(14, QFont::DemiBold));
     m_title->setPlaceholderText(QStringLiteral("Column"));
+    m_title->setAccessibleName(QStringLiteral("Column title"));
     QPalette titlePalette = m_title->palette();
     titlePalette.setColor(QPalette::Base, Qt::transparent);
     m_title->setPalette(titlePalette);
@@ -72,6 +73,8 @@ BoardColumnView::BoardColumnView(const BoardColumn& column, CardMaker makeCard, 
             &BoardColumnView::deleteRequested);
     m_menuButton->setAutoRaise(true);
     m_menuButton->setIcon(Glyphs::icon(Glyphs::ellipsis, BlockStyle::secondary(palette()), 16));
+    m_menuButton->setToolTip(QStringLiteral("Column actions"));
+    m_menuButton->setAccessibleName(m_menuButton->toolTip());
     m_menuButton->setMenu(m_menu);
     m_menuButton->setPopupMode(QToolButton::InstantPopup);
     m_menuButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
@@ -92,6 +95,7 @@ BoardColumnView::BoardColumnView(const BoardColumn& column, CardMaker makeCard, 
     connect(m_addCard, &QToolButton::clicked, this, &BoardColumnView::addCardRequested);
 
     auto* scroll = new QScrollArea;
+    scroll->setAccessibleName(QStringLiteral("Cards"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -171,7 +175,7 @@ void BoardColumnView::setTargeted(bool targeted) {
 }
 
 void BoardColumnView::dragEnterEvent(QDragEnterEvent* event) {
-    if (DragPayload::take(event)) setTargeted(true);
+    if (DragPayload::take(event, DragPayload::Kind::boardCard)) setTargeted(true);
 }
 
 void BoardColumnView::dragLeaveEvent(QDragLeaveEvent*) {
@@ -180,7 +184,7 @@ void BoardColumnView::dragLeaveEvent(QDragLeaveEvent*) {
 
 void BoardColumnView::dropEvent(QDropEvent* event) {
     setTargeted(false);
-    if (const auto dragged = DragPayload::take(event)) emit dropped(*dragged);
+    if (const auto dragged = DragPayload::take(event, DragPayload::Kind::boardCard)) emit dropped(*dragged);
 }
 
 } // namespace nimbral

@@ -49,6 +49,7 @@ ChecklistHeader::ChecklistHeader(const QColor& accent, QWidget* parent)
         },
         BlockStyle::secondary(palette()), 16));
     m_menuButton->setToolTip(QStringLiteral("More"));
+    m_menuButton->setAccessibleName(QStringLiteral("More checklist actions"));
     m_menuButton->setMenu(m_menu);
     m_menuButton->setPopupMode(QToolButton::InstantPopup);
     m_menuButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));

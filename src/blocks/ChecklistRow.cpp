@@ -34,11 +34,13 @@ ChecklistRow::ChecklistRow(const ChecklistItem& item, const QColor& accent, QWid
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_field->setFrame(false);
     m_field->setPlaceholderText(QStringLiteral("To do"));
+    m_field->setAccessibleName(QStringLiteral("Item text"));
     m_field->setText(item.text);
     m_field->setCursorPosition(0);
     m_field->installEventFilter(this);
     connect(m_field, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_item.text = text;
+        nameForReaders();
         emit textEdited(text);
     });
     connect(m_field, &QLineEdit::returnPressed, this, &ChecklistRow::submitted);
@@ -53,6 +55,7 @@ void ChecklistRow::setItem(const ChecklistItem& item) {
     }
     const bool doneChanged = item.done != m_item.done;
     m_item = item;
+    nameForReaders();
     if (!doneChanged) return;
     showDone();
     tickAnimation()->start();
@@ -70,7 +73,15 @@ QVariantAnimation* ChecklistRow::tickAnimation() {
     return m_tick;
 }
 
+// The row paints its tick, handle and cross: a screen reader hears the item and whether it is done.
+void ChecklistRow::nameForReaders() {
+    setAccessibleName(
+        QStringLiteral("%1, %2").arg(m_item.text.isEmpty() ? QStringLiteral("To do") : m_item.text,
+                                     m_item.done ? QStringLiteral("done") : QStringLiteral("not done")));
+}
+
 void ChecklistRow::showDone() {
+    nameForReaders();
     QFont font = BlockStyle::font(16);
     font.setStrikeOut(m_item.done);
     m_field->setFont(font);
@@ -197,7 +208,7 @@ void ChecklistRow::mousePressEvent(QMouseEvent* event) {
 // The preview is the item's text, or "Item" for an empty one, padded 6 points.
 void ChecklistRow::mouseMoveEvent(QMouseEvent* event) {
     setHover(true);
-    m_drag.move(*event, handleRect(), this, m_item.id, [this] {
+    m_drag.move(*event, handleRect(), this, DragPayload::Kind::checklistItem, m_item.id, [this] {
         return HandleDrag::preview(m_item.text.isEmpty() ? QStringLiteral("Item") : m_item.text,
                                    m_field->font(), palette(), 6);
     });
@@ -214,7 +225,7 @@ void ChecklistRow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ChecklistRow::dragEnterEvent(QDragEnterEvent* event) {
-    if (DragPayload::take(event)) setDropTarget(true);
+    if (DragPayload::take(event, DragPayload::Kind::checklistItem)) setDropTarget(true);
 }
 
 void ChecklistRow::dragLeaveEvent(QDragLeaveEvent*) {
@@ -223,7 +234,8 @@ void ChecklistRow::dragLeaveEvent(QDragLeaveEvent*) {
 
 void ChecklistRow::dropEvent(QDropEvent* event) {
     setDropTarget(false);
-    if (const auto dragged = DragPayload::take(event)) emit dropped(*dragged);
+    if (const auto dragged = DragPayload::take(event, DragPayload::Kind::checklistItem))
+        emit dropped(*dragged);
 }
 
 } // namespace nimbral

@@ -60,6 +60,7 @@ protected:
 
 private:
     void showDone();
+    void nameForReaders();
     void setHover(bool hover);
     void setDropTarget(bool target);
     QVariantAnimation* tickAnimation();

@@ -46,6 +46,7 @@ ChecklistView::ChecklistView(BoundNote note, bool embedded, const Prefs* prefs, 
     m_entry->setFrame(false);
     m_entry->setFont(BlockStyle::font(16));
     m_entry->setPlaceholderText(QStringLiteral("Add an item and press Return"));
+    m_entry->setAccessibleName(QStringLiteral("New item"));
     QPalette entryPalette = m_entry->palette();
     entryPalette.setColor(QPalette::Base, Qt::transparent);
     m_entry->setPalette(entryPalette);
@@ -59,6 +60,7 @@ ChecklistView::ChecklistView(BoundNote note, bool embedded, const Prefs* prefs, 
     } else {
         m_rowsLayout->addStretch(1);
         auto* scroll = new QScrollArea;
+        scroll->setAccessibleName(QStringLiteral("Checklist items"));
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -7,20 +7,39 @@
 
 namespace nimbral::DragPayload {
 
-QMimeData* of(const QUuid& id) {
+QString mimeType(Kind kind) {
+    switch (kind) {
+    case Kind::checklistItem:
+        return QStringLiteral("application/x-nimbral-checklist-item");
+    case Kind::boardCard:
+        return QStringLiteral("application/x-nimbral-board-card");
+    case Kind::libraryItems:
+        return QStringLiteral("application/x-nimbral-library-items");
+    }
+    return {};
+}
+
+QMimeData* of(Kind kind, const QString& payload) {
     auto* data = new QMimeData;
-    data->setText(uuidString(id));
+    data->setData(mimeType(kind), payload.toUtf8());
     return data;
 }
 
-std::optional<QUuid> read(const QMimeData* data) {
-    if (!data || !data->hasText()) return std::nullopt;
-    const QString first = data->text().section(u'\n', 0, 0).trimmed();
-    return parseUuid(first);
+QMimeData* of(Kind kind, const QUuid& id) {
+    return of(kind, uuidString(id));
 }
 
-std::optional<QUuid> take(QDropEvent* event) {
-    const auto id = read(event->mimeData());
+QString text(const QMimeData* data, Kind kind) {
+    return data ? QString::fromUtf8(data->data(mimeType(kind))) : QString();
+}
+
+std::optional<QUuid> read(const QMimeData* data, Kind kind) {
+    const QString first = text(data, kind).section(u'\n', 0, 0).trimmed();
+    return first.isEmpty() ? std::nullopt : parseUuid(first);
+}
+
+std::optional<QUuid> take(QDropEvent* event, Kind kind) {
+    const auto id = read(event->mimeData(), kind);
     if (id)
         event->acceptProposedAction();
     else

@@ -30,6 +30,12 @@ QIcon wellIcon(const QColor& color) {
     return QIcon(chip);
 }
 
+// An ink as a person names it: "systemRed" is red; the two custom inks are black and white.
+QString inkName(const PaletteColor& ink) {
+    if (!ink.systemName.isEmpty()) return ink.systemName.mid(QStringLiteral("system").size());
+    return ink.custom.r > 0.5 ? QStringLiteral("White") : QStringLiteral("Black");
+}
+
 } // namespace
 
 DrawingView::DrawingView(BoundNote note, const Prefs* prefs, QWidget* parent)
@@ -59,6 +65,8 @@ DrawingView::DrawingView(BoundNote note, const Prefs* prefs, QWidget* parent)
 
     for (int i = 0; i < Palette::ink().size(); ++i) {
         auto* swatch = new InkSwatch(PaletteColors::resolve(Palette::ink()[i], appearance), accent);
+        swatch->setToolTip(inkName(Palette::ink()[i]));
+        swatch->setAccessibleName(swatch->toolTip() + QStringLiteral(" ink"));
         connect(swatch, &QAbstractButton::clicked, this, [this, i] { chooseSwatch(i); });
         toolbar->addWidget(swatch);
         m_swatches.append(swatch);
@@ -67,6 +75,8 @@ DrawingView::DrawingView(BoundNote note, const Prefs* prefs, QWidget* parent)
     m_well = new QToolButton;
     m_well->setAutoRaise(true);
     m_well->setFixedWidth(30);
+    m_well->setToolTip(QStringLiteral("Other color"));
+    m_well->setAccessibleName(m_well->toolTip());
     m_well->setIconSize({22, 14});
     connect(m_well, &QToolButton::clicked, this, [this] {
         const QColor chosen = QColorDialog::getColor(m_canvas->color, this);
@@ -79,6 +89,7 @@ DrawingView::DrawingView(BoundNote note, const Prefs* prefs, QWidget* parent)
     m_width->setRange(1 * widthSteps, 24 * widthSteps);
     m_width->setValue(int(m_canvas->width * widthSteps));
     m_width->setToolTip(QStringLiteral("Stroke width"));
+    m_width->setAccessibleName(m_width->toolTip());
     connect(m_width, &QSlider::valueChanged, this,
             [this](int value) { m_canvas->width = double(value) / widthSteps; });
     toolbar->addWidget(m_width);

@@ -1,7 +1,5 @@
 #include "blocks/HandleDrag.h"
 
-#include "blocks/DragPayload.h"
-
 #include <QApplication>
 #include <QDrag>
 #include <QMouseEvent>
@@ -19,14 +17,14 @@ std::optional<QPoint> HandleDrag::release() {
     return std::exchange(m_pressAt, std::nullopt);
 }
 
-bool HandleDrag::move(const QMouseEvent& event, const QRect& handle, QWidget* source, const QUuid& id,
-                      const std::function<QPixmap()>& preview) {
+bool HandleDrag::move(const QMouseEvent& event, const QRect& handle, QWidget* source, DragPayload::Kind kind,
+                      const QUuid& id, const std::function<QPixmap()>& preview) {
     if (!m_pressAt || !(event.buttons() & Qt::LeftButton) || !handle.contains(*m_pressAt)) return false;
     if ((event.position().toPoint() - *m_pressAt).manhattanLength() < QApplication::startDragDistance())
         return false;
     m_pressAt.reset();
     auto* drag = new QDrag(source);
-    drag->setMimeData(DragPayload::of(id));
+    drag->setMimeData(DragPayload::of(kind, id));
     drag->setPixmap(preview());
     drag->exec(Qt::MoveAction);
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "blocks/DragPayload.h"
+
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
@@ -15,15 +17,15 @@ class QWidget;
 namespace nimbral {
 
 // The drag of a row or card by its handle: remembers where the button went down and, once the
-// pointer has moved far enough from a press on the handle, drags the item's id.
+// pointer has moved far enough from a press on the handle, drags the item's id as a `kind` payload.
 class HandleDrag {
 public:
     void press(const QMouseEvent& event);
     // Where the button went down, if it did on this widget; forgets it.
     std::optional<QPoint> release();
     // Starts the drag when due; returns whether it did.
-    bool move(const QMouseEvent& event, const QRect& handle, QWidget* source, const QUuid& id,
-              const std::function<QPixmap()>& preview);
+    bool move(const QMouseEvent& event, const QRect& handle, QWidget* source, DragPayload::Kind kind,
+              const QUuid& id, const std::function<QPixmap()>& preview);
 
     // The picture under the pointer: `text` on the window colour, padded on every side, on one
     // line, or wrapped in `width` when one is given.

@@ -3,6 +3,7 @@
 #include "model/MindMap.h"
 #include "model/Palette.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -37,6 +38,7 @@ MindMapCanvas::MindMapCanvas(BoundNote note, MindMapLook look, QWidget* parent)
     , m_note(std::move(note))
     , m_painter(std::move(look)) {
     setFocusPolicy(Qt::ClickFocus);
+    setAccessibleName(QStringLiteral("Mind map"));
     setAttribute(Qt::WA_AcceptTouchEvents);
     m_nodes = m_note.get().nodes;
 }
@@ -173,6 +175,7 @@ void MindMapCanvas::openEditor() {
     m_editing = m_selected;
     if (!m_editor) {
         m_editor = new QLineEdit(this);
+        m_editor->setAccessibleName(QStringLiteral("Idea text"));
         m_editor->setFrame(false);
         m_editor->setAlignment(Qt::AlignCenter);
         m_editor->setPlaceholderText(QStringLiteral("Idea"));
@@ -333,7 +336,14 @@ QMenu* MindMapCanvas::canvasMenu() {
     return menu;
 }
 
+// The wheel belongs to the note the map sits in, so scrolling a long note never stops over a map;
+// once the map has focus (a click on it) the wheel pans it and Ctrl with the wheel zooms.
 void MindMapCanvas::wheelEvent(QWheelEvent* event) {
+    const QWidget* focused = QApplication::focusWidget();
+    if (!focused || (focused != this && !isAncestorOf(focused))) {
+        event->ignore();
+        return;
+    }
     MindMapViewport next = m_viewport;
     if (event->modifiers() & Qt::ControlModifier) {
         next.zoomAround(event->position(), QSizeF(size()),

@@ -20,7 +20,6 @@ MindMapView::MindMapView(BoundNote note, const Prefs* prefs, QWidget* parent)
     m_canvas = new MindMapCanvas(std::move(note), look, this);
 
     auto* toolbar = m_toolbar = new BlockToolbar(this);
-    toolbar->setMinimumRowWidth(360);
     const auto add = [&](const char* symbol, const QString& tooltip, void (MindMapCanvas::*action)()) {
         connect(toolbar->addButton(QString::fromLatin1(symbol), tooltip), &QToolButton::clicked, m_canvas,
                 action);
@@ -34,6 +33,7 @@ MindMapView::MindMapView(BoundNote note, const Prefs* prefs, QWidget* parent)
     m_colorButton->setIcon(
         BlockButton::symbolIcon(QStringLiteral("paintpalette"), palette().color(QPalette::ButtonText)));
     m_colorButton->setToolTip(QStringLiteral("Color of the selected branch"));
+    m_colorButton->setAccessibleName(m_colorButton->toolTip());
     m_colorButton->setPopupMode(QToolButton::InstantPopup);
     m_colorButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
     auto* colors = new QMenu(m_colorButton);

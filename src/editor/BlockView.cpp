@@ -1,5 +1,6 @@
 #include "editor/BlockView.h"
 
+#include "blocks/BlockToolbar.h"
 #include "editor/ResizeHandle.h"
 #include "model/BlockAsNote.h"
 
@@ -12,6 +13,9 @@
 namespace nimbral {
 
 namespace {
+
+// The block menu's distance from the card's top and trailing edges.
+constexpr int menuInset = 6;
 
 bool hasHeight(BlockKind kind) {
     return kind == BlockKind::board || kind == BlockKind::mindmap || kind == BlockKind::drawing;
@@ -51,6 +55,9 @@ BlockView::BlockView(const Block& block, NoteBinding note, QWidget* parent)
         block.kind, proxy(block.kind), true, [this](BlockNav nav) { return onNavigate && onNavigate(nav); },
         this);
     layout->addWidget(m_embedded.widget);
+    // The menu shows over the view's top-trailing corner: the view's toolbar leaves it room.
+    if (auto* toolbar = m_embedded.widget->findChild<BlockToolbar*>())
+        toolbar->keepTrailingClear(menuInset + m_menuButton->sizeHint().width() + 4);
     if (hasHeight(block.kind)) {
         m_handle = new ResizeHandle(this);
         m_handle->height = [this] { return m_block.height; };
@@ -152,8 +159,8 @@ void BlockView::leaveEvent(QEvent* event) {
 void BlockView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const QSize size = m_menuButton->sizeHint();
-    m_menuButton->setGeometry(card().right() - 6 - size.width(), card().top() + 6, size.width(),
-                              size.height());
+    m_menuButton->setGeometry(card().right() - menuInset - size.width(), card().top() + menuInset,
+                              size.width(), size.height());
 }
 
 } // namespace nimbral

@@ -98,6 +98,7 @@ SettingsPanel::SettingsPanel(Prefs& prefs, NoteStore& store, UserDefaults& defau
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBarStyle::makeThin(*scroll);
+    scroll->setAccessibleName(QStringLiteral("Settings"));
     outer->addWidget(scroll);
 
     auto* content = new QWidget(scroll);
@@ -195,7 +196,7 @@ void SettingsPanel::buildLook(QVBoxLayout* column) {
             [themes](AppearanceMode mode) { themes->button(int(mode))->setChecked(true); });
     column->addLayout(segments);
 
-    const auto swatchRow = [&](const QString& title, const QString& name,
+    const auto swatchRow = [&](const QString& title, const QString& name, const QStringList& colorNames,
                                const QList<std::optional<QColor>>& colors, int diameter,
                                qreal selectedOutline, qint64 selected, auto set) {
         column->addWidget(label(title, font(), content));
@@ -205,6 +206,8 @@ void SettingsPanel::buildLook(QVBoxLayout* column) {
         for (int i = 0; i < colors.size(); ++i) {
             auto* swatch = new Swatch(colors[i], diameter, selectedOutline, content);
             swatch->setObjectName(QStringLiteral("%1.%2").arg(name).arg(i));
+            swatch->setToolTip(colorNames.value(i));
+            swatch->setAccessibleName(QStringLiteral("%1: %2").arg(title, colorNames.value(i)));
             swatch->setChecked(std::clamp<qint64>(selected, 0, colors.size() - 1) == i);
             group->addButton(swatch);
             connect(swatch, &Swatch::clicked, this, [this, set, i] { (m_prefs.*set)(i); });
@@ -214,15 +217,21 @@ void SettingsPanel::buildLook(QVBoxLayout* column) {
         column->addLayout(row);
     };
     QList<std::optional<QColor>> tints;
-    for (const WindowTint& tint : WindowTint::all())
+    QStringList tintNames;
+    for (const WindowTint& tint : WindowTint::all()) {
         tints.append(tint.color.value_or(palette().color(QPalette::Window)));
-    swatchRow(QStringLiteral("Paper color"), QStringLiteral("tint"), tints, 22, 2.5, m_prefs.tintIndex(),
-              &Prefs::setTintIndex);
+        tintNames.append(tint.name);
+    }
+    swatchRow(QStringLiteral("Paper color"), QStringLiteral("tint"), tintNames, tints, 22, 2.5,
+              m_prefs.tintIndex(), &Prefs::setTintIndex);
     QList<std::optional<QColor>> accents;
-    for (const AccentColor& accent : AccentColor::all())
+    QStringList accentNames;
+    for (const AccentColor& accent : AccentColor::all()) {
         accents.append(accent.color);
-    swatchRow(QStringLiteral("Icon and cursor color"), QStringLiteral("accent"), accents, 20, 2.0,
-              m_prefs.accentIndex(), &Prefs::setAccentIndex);
+        accentNames.append(accent.name);
+    }
+    swatchRow(QStringLiteral("Icon and cursor color"), QStringLiteral("accent"), accentNames, accents, 20,
+              2.0, m_prefs.accentIndex(), &Prefs::setAccentIndex);
 
     auto* stepper = new QHBoxLayout;
     QLabel* size = label(fontSizeText(m_prefs.fontSize()), ViewText::sized(font(), 12), content);
@@ -232,6 +241,8 @@ void SettingsPanel::buildLook(QVBoxLayout* column) {
         auto* button = new QToolButton(content);
         button->setObjectName(step < 0 ? QStringLiteral("fontSize.down") : QStringLiteral("fontSize.up"));
         button->setText(step < 0 ? QStringLiteral("−") : QStringLiteral("+"));
+        button->setToolTip(step < 0 ? QStringLiteral("Smaller text") : QStringLiteral("Larger text"));
+        button->setAccessibleName(button->toolTip());
         button->setFixedSize(24, 20);
         const auto enable = [this, button, step] {
             button->setEnabled(step < 0 ? m_prefs.fontSize() > 12 : m_prefs.fontSize() < 30);
@@ -381,6 +392,7 @@ void SettingsPanel::addSlider(QVBoxLayout* column, const QString& title, const Q
 
     auto* slider = new QSlider(Qt::Horizontal, content);
     slider->setObjectName(name);
+    slider->setAccessibleName(title);
     slider->setRange(int(std::lround(min * sliderScale)), int(std::lround(max * sliderScale)));
     slider->setSingleStep(10);
     slider->setPageStep(100);

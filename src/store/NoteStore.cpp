@@ -348,10 +348,15 @@ QUuid NoteStore::addFolder(const std::optional<QUuid>& parent, const QString& na
     return added.id;
 }
 
-QUuid NoteStore::folderNamed(const QString& name, const std::optional<QUuid>& parent) {
+std::optional<QUuid> NoteStore::childNamed(const QString& name, const std::optional<QUuid>& parent) const {
     for (const Folder& child : childFolders(parent))
         if (child.name.compare(name, Qt::CaseInsensitive) == 0) return child.id;
-    return addFolder(parent, name);
+    return std::nullopt;
+}
+
+QUuid NoteStore::folderNamed(const QString& name, const std::optional<QUuid>& parent) {
+    const std::optional<QUuid> existing = childNamed(name, parent);
+    return existing ? *existing : addFolder(parent, name);
 }
 
 void NoteStore::newFolder(const std::optional<QUuid>& parent) {
@@ -386,18 +391,13 @@ OrganizeScope NoteStore::organizeScope() const {
 OrganizeUndo NoteStore::applyOrganize(const QList<OrganizeGroup>& groups,
                                       const std::optional<QUuid>& parent) {
     OrganizeUndo undo;
-    const QList<Folder> siblings = childFolders(parent);
     for (const OrganizeGroup& group : groups) {
         if (group.ids.isEmpty()) continue;
-        const auto existing = std::find_if(siblings.cbegin(), siblings.cend(), [&](const Folder& f) {
-            return f.name.compare(group.name, Qt::CaseInsensitive) == 0;
-        });
-        QUuid target;
-        if (existing != siblings.cend()) {
-            target = existing->id;
-        } else {
+        // A folder made for an earlier group counts too: "Travel" and "travel" share one.
+        std::optional<QUuid> target = childNamed(group.name, parent);
+        if (!target) {
             target = addFolder(parent, group.name);
-            undo.createdFolders.append(target);
+            undo.createdFolders.append(*target);
         }
         for (const QUuid& id : group.ids) {
             const qsizetype index = indexOf(id);

@@ -138,7 +138,8 @@ public:
     // Places notes read from Apple Notes under the "Apple Notes" folder, in batches of 15.
     void addImported(const QList<AppleNotesFolder>& folders);
     // The first child of `parent` (the top level when absent) named `name` ignoring case; made
-    // when there is none.
+    // when there is none by `folderNamed`.
+    std::optional<QUuid> childNamed(const QString& name, const std::optional<QUuid>& parent) const;
     QUuid folderNamed(const QString& name, const std::optional<QUuid>& parent);
     // Ends an import: saves, opens the imported tree and reports.
     void finish(const ImportResult& result);

@@ -1,5 +1,6 @@
 #include "views/FolderListModel.h"
 
+#include "blocks/DragPayload.h"
 #include "model/Palette.h"
 #include "prefs/Prefs.h"
 #include "store/FolderDrop.h"
@@ -7,7 +8,6 @@
 #include "text/Color.h"
 
 #include <QApplication>
-#include <QMimeData>
 #include <QPalette>
 
 namespace nimbral {
@@ -15,7 +15,7 @@ namespace nimbral {
 namespace {
 
 QStringList payloads(const QMimeData* data) {
-    return data ? data->text().split(u'\n', Qt::SkipEmptyParts) : QStringList();
+    return DragPayload::text(data, DragPayload::Kind::libraryItems).split(u'\n', Qt::SkipEmptyParts);
 }
 
 } // namespace
@@ -182,7 +182,7 @@ Qt::ItemFlags FolderListModel::flags(const QModelIndex& index) const {
 }
 
 QStringList FolderListModel::mimeTypes() const {
-    return {QStringLiteral("text/plain")};
+    return {DragPayload::mimeType(DragPayload::Kind::libraryItems)};
 }
 
 QMimeData* FolderListModel::mimeData(const QModelIndexList& indexes) const {
@@ -190,9 +190,7 @@ QMimeData* FolderListModel::mimeData(const QModelIndexList& indexes) const {
     for (const QModelIndex& index : indexes)
         if (const Folder* dragged = folder(index.row()))
             items.append(FolderDrop{FolderDrop::Kind::folder, dragged->id}.payload());
-    auto* data = new QMimeData;
-    data->setText(items.join(u'\n'));
-    return data;
+    return DragPayload::of(DragPayload::Kind::libraryItems, items.join(u'\n'));
 }
 
 bool FolderListModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int, int,

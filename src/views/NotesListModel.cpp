@@ -1,11 +1,10 @@
 #include "views/NotesListModel.h"
 
+#include "blocks/DragPayload.h"
 #include "store/FolderDrop.h"
 #include "store/NoteStore.h"
 #include "store/SameText.h"
 #include "views/NoteRow.h"
-
-#include <QMimeData>
 
 namespace nimbral {
 
@@ -216,7 +215,7 @@ Qt::ItemFlags NotesListModel::flags(const QModelIndex& index) const {
 }
 
 QStringList NotesListModel::mimeTypes() const {
-    return {QStringLiteral("text/plain")};
+    return {DragPayload::mimeType(DragPayload::Kind::libraryItems)};
 }
 
 QMimeData* NotesListModel::mimeData(const QModelIndexList& indexes) const {
@@ -224,9 +223,7 @@ QMimeData* NotesListModel::mimeData(const QModelIndexList& indexes) const {
     for (const QModelIndex& index : indexes)
         if (const Note* dragged = note(index.row()))
             payloads.append(FolderDrop{FolderDrop::Kind::note, dragged->id}.payload());
-    auto* data = new QMimeData;
-    data->setText(payloads.join(u'\n'));
-    return data;
+    return DragPayload::of(DragPayload::Kind::libraryItems, payloads.join(u'\n'));
 }
 
 } // namespace nimbral

@@ -2,8 +2,8 @@
 
 #include "store/NoteStore.h"
 #include "views/NoteRowDelegate.h"
-#include "viewstyle/ScrollBarStyle.h"
 #include "views/NotesListModel.h"
+#include "viewstyle/ScrollBarStyle.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -45,6 +45,13 @@ void NotesListView::showSelection() {
     const QModelIndex index = m_model.index(row);
     if (currentIndex() != index) setCurrentIndex(index);
     selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+    // A note is shown with its section title; the list's first note with the top of the list, which
+    // also holds when the list is first laid out in a viewport smaller than the one it opens in.
+    if (noteRowFrom(row - 1, -1) < 0) {
+        scrollToTop();
+        return;
+    }
+    if (m_model.isSection(row - 1)) scrollTo(m_model.index(row - 1));
     scrollTo(index);
 }
 

@@ -41,9 +41,7 @@ void ProminentButton::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(ViewStyle::primary(palette(), 0.5), 1.5));
         painter.drawPath(shape);
     }
-    // White reads on most accents; a light one such as yellow takes dark text.
-    const double luma = 0.299 * fill.redF() + 0.587 * fill.greenF() + 0.114 * fill.blueF();
-    painter.setPen(luma > 0.65 ? QColor(0, 0, 0, 217) : QColor(Qt::white));
+    painter.setPen(ViewStyle::textOn(fill));
     if (icon().isNull()) {
         painter.drawText(rect(), Qt::AlignCenter, text());
         return;

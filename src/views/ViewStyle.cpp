@@ -23,4 +23,9 @@ void applySecondary(QWidget* root) {
     }
 }
 
+QColor textOn(const QColor& fill) {
+    const double luma = 0.299 * fill.redF() + 0.587 * fill.greenF() + 0.114 * fill.blueF();
+    return luma > 0.65 ? QColor(0, 0, 0, 217) : QColor(Qt::white);
+}
+
 } // namespace nimbral::ViewStyle

@@ -21,5 +21,7 @@ using TextColors::solid;
 // from the root's palette, again whenever the appearance changes.
 void markSecondary(QWidget* widget);
 void applySecondary(QWidget* root);
+// Text drawn on an accent fill: white on most accents, dark on a light one such as yellow.
+QColor textOn(const QColor& fill);
 
 } // namespace nimbral::ViewStyle

@@ -3,6 +3,7 @@
 #include "blocks/AddColumnButton.h"
 #include "blocks/BoardCardView.h"
 #include "blocks/BoardColumnView.h"
+#include "blocks/BoardText.h"
 #include "blocks/DropText.h"
 #include "model/Uuid.h"
 #include "support/Wait.h"
@@ -45,16 +46,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
     }
 
-    QStringList written() const {
-        QStringList result;
-        for (const BoardColumn& column : stored.columns) {
-            QStringList cards;
-            for (const BoardCard& card : column.cards)
-                cards.append(card.text);
-            result.append(column.title + u':' + cards.join(u','));
-        }
-        return result;
-    }
+    QStringList written() const { return test::boardText(stored); }
 
     BoardCardView* card(int column, int index) const {
         return view->card(stored.columns[column].cards[index].id);
@@ -92,13 +84,18 @@ TEST_F(BoardViewTest, aNewBoardShowsThreeEmptyColumnsAndTheAddColumnButton) {
     EXPECT_EQ(view->columns().size(), 4);
 }
 
+// A card's drag as the program makes it.
+bool dropCard(QWidget* target, const QString& payload) {
+    return test::dropPayload(target, DragPayload::Kind::boardCard, payload);
+}
+
 TEST_F(BoardViewTest, droppingACardMovesItAndKeepsEveryCardWidget) {
     open({"one:A,B", "two:X,Y"});
     BoardCardView* moved = card(0, 0);
     BoardCardView* target = card(1, 0);
     const QList<BoardCardView*> others = {card(0, 1), card(1, 1)};
 
-    EXPECT_TRUE(test::dropText(target, uuidString(moved->id())));
+    EXPECT_TRUE(dropCard(target, uuidString(moved->id())));
     EXPECT_EQ(written(), QStringList({"one:B", "two:A,X,Y"}));
     EXPECT_EQ(column(1)->cards(), QList<BoardCardView*>({moved, target, others[1]}));
     EXPECT_EQ(column(0)->cards(), QList<BoardCardView*>({others[0]}));
@@ -106,7 +103,7 @@ TEST_F(BoardViewTest, droppingACardMovesItAndKeepsEveryCardWidget) {
     EXPECT_EQ(column(0)->count()->text(), QStringLiteral("1"));
 
     // The last card out of a column leaves it empty, and an empty area drop appends.
-    EXPECT_TRUE(test::dropText(column(1)->titleField()->parentWidget(), uuidString(others[0]->id())));
+    EXPECT_TRUE(dropCard(column(1)->titleField()->parentWidget(), uuidString(others[0]->id())));
     EXPECT_EQ(written(), QStringList({"one:", "two:A,X,Y,B"}));
     EXPECT_TRUE(column(0)->cards().isEmpty());
 }
@@ -114,11 +111,14 @@ TEST_F(BoardViewTest, droppingACardMovesItAndKeepsEveryCardWidget) {
 TEST_F(BoardViewTest, badAndStalePayloadsChangeNothing) {
     open({"one:A,B,C"});
     const int before = writes;
-    EXPECT_FALSE(test::dropText(card(0, 0), QStringLiteral("card A")));
-    EXPECT_FALSE(test::dropText(column(0), QString()));
-    EXPECT_TRUE(test::dropText(card(0, 0), uuidString(QUuid::createUuid())));
-    EXPECT_TRUE(test::dropText(card(0, 0), uuidString(card(0, 0)->id())));
-    EXPECT_TRUE(test::dropText(card(0, 1), uuidString(card(0, 0)->id())));
+    EXPECT_FALSE(dropCard(card(0, 0), QStringLiteral("card A")));
+    EXPECT_FALSE(dropCard(column(0), QString()));
+    EXPECT_FALSE(test::dropText(card(0, 1), uuidString(card(0, 0)->id()))) << "a card takes no plain text";
+    EXPECT_FALSE(
+        test::dropPayload(column(0), DragPayload::Kind::checklistItem, uuidString(card(0, 0)->id())));
+    EXPECT_TRUE(dropCard(card(0, 0), uuidString(QUuid::createUuid())));
+    EXPECT_TRUE(dropCard(card(0, 0), uuidString(card(0, 0)->id())));
+    EXPECT_TRUE(dropCard(card(0, 1), uuidString(card(0, 0)->id())));
     EXPECT_EQ(written(), QStringList({"one:A,B,C"}));
     EXPECT_EQ(writes, before);
 
@@ -126,7 +126,7 @@ TEST_F(BoardViewTest, badAndStalePayloadsChangeNothing) {
     const QString stale = uuidString(card(0, 2)->id());
     stored.columns[0].cards.removeLast();
     view->reload();
-    EXPECT_TRUE(test::dropText(card(0, 0), stale));
+    EXPECT_TRUE(dropCard(card(0, 0), stale));
     EXPECT_EQ(written(), QStringList({"one:A,B"}));
 }
 

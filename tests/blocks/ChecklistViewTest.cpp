@@ -218,17 +218,37 @@ TEST_F(ChecklistViewTest, upAndDownMoveBetweenRowsAndLeaveThroughTheHost) {
 
 TEST_F(ChecklistViewTest, droppingAnIdReordersAndBadPayloadsChangeNothing) {
     open({"A", "B", "C"});
-    EXPECT_TRUE(test::dropText(row(2), uuidString(stored.checklist[0].id)));
+    const auto dropItem = [](QWidget* target, const QString& payload) {
+        return test::dropPayload(target, DragPayload::Kind::checklistItem, payload);
+    };
+    EXPECT_TRUE(dropItem(row(2), uuidString(stored.checklist[0].id)));
     EXPECT_EQ(texts(), QStringList({"B", "A", "C"}));
     for (qsizetype i = 0; i < 3; ++i)
         EXPECT_EQ(view->rows()[i]->id(), stored.checklist[i].id);
 
     const int writesBefore = writes;
-    EXPECT_FALSE(test::dropText(row(0), QStringLiteral("not an id")));
-    EXPECT_TRUE(test::dropText(row(0), uuidString(QUuid::createUuid())));
-    EXPECT_TRUE(test::dropText(row(1), uuidString(stored.checklist[1].id)));
+    EXPECT_FALSE(dropItem(row(0), QStringLiteral("not an id")));
+    EXPECT_FALSE(test::dropText(row(0), uuidString(stored.checklist[2].id))) << "a row takes no plain text";
+    EXPECT_FALSE(test::dropPayload(row(0), DragPayload::Kind::boardCard, uuidString(stored.checklist[2].id)))
+        << "nor a card";
+    EXPECT_TRUE(dropItem(row(0), uuidString(QUuid::createUuid())));
+    EXPECT_TRUE(dropItem(row(1), uuidString(stored.checklist[1].id)));
     EXPECT_EQ(texts(), QStringList({"B", "A", "C"}));
     EXPECT_EQ(writes, writesBefore);
+}
+
+// A drop over a row's text field: a dragged row goes to the row under the field, which moves it and
+// types nothing; text from another program goes into the field.
+TEST_F(ChecklistViewTest, aRowDroppedOnAFieldMovesAndTextFromElsewhereIsTyped) {
+    open({"alpha", "beta"});
+    QLineEdit* alpha = row(0)->field();
+    const std::unique_ptr<QMimeData> dragged(
+        DragPayload::of(DragPayload::Kind::checklistItem, stored.checklist[1].id));
+    EXPECT_TRUE(test::drop(alpha, *dragged));
+    EXPECT_EQ(texts(), QStringList({"beta", "alpha"}));
+    EXPECT_EQ(alpha->text(), "alpha");
+    EXPECT_TRUE(test::dropText(alpha, QStringLiteral("milk")));
+    EXPECT_TRUE(alpha->text().contains("milk"));
 }
 
 TEST_F(ChecklistViewTest, reloadShowsAnOutsideChangeAndKeepsTheEditInProgress) {

@@ -9,18 +9,27 @@
 namespace nimbral {
 namespace {
 
-TEST(DragPayload, offersTheIdInItsStoredForm) {
+using Kind = DragPayload::Kind;
+
+TEST(DragPayload, carriesTheIdUnderItsOwnPrivateTypeAndNoText) {
     const QUuid id = QUuid::createUuid();
-    const std::unique_ptr<QMimeData> data(DragPayload::of(id));
-    EXPECT_EQ(data->text(), uuidString(id));
-    EXPECT_EQ(data->text().size(), 36);
-    EXPECT_EQ(DragPayload::read(data.get()), id);
+    for (const Kind kind : {Kind::checklistItem, Kind::boardCard, Kind::libraryItems}) {
+        const std::unique_ptr<QMimeData> data(DragPayload::of(kind, id));
+        EXPECT_TRUE(DragPayload::mimeType(kind).startsWith("application/x-nimbral-"));
+        EXPECT_EQ(data->formats(), QStringList({DragPayload::mimeType(kind)}));
+        EXPECT_FALSE(data->hasText());
+        EXPECT_EQ(DragPayload::text(data.get(), kind), uuidString(id));
+        EXPECT_EQ(DragPayload::text(data.get(), kind).size(), 36);
+        EXPECT_EQ(DragPayload::read(data.get(), kind), id);
+        for (const Kind other : {Kind::checklistItem, Kind::boardCard, Kind::libraryItems})
+            if (other != kind) EXPECT_EQ(DragPayload::read(data.get(), other), std::nullopt);
+    }
 }
 
-TEST(DragPayload, readsOnlyAUuidInTheFirstString) {
+TEST(DragPayload, readsOnlyAUuidInTheFirstLine) {
     const QUuid id = QUuid::createUuid();
     const struct {
-        QString text;
+        QString payload;
         std::optional<QUuid> expected;
     } cases[] = {
         {uuidString(id).toLower(), id},
@@ -31,14 +40,13 @@ TEST(DragPayload, readsOnlyAUuidInTheFirstString) {
         {QString(), std::nullopt},
     };
     for (const auto& c : cases) {
-        QMimeData data;
-        data.setText(c.text);
-        EXPECT_EQ(DragPayload::read(&data), c.expected) << c.text.toStdString();
+        const std::unique_ptr<QMimeData> data(DragPayload::of(Kind::boardCard, c.payload));
+        EXPECT_EQ(DragPayload::read(data.get(), Kind::boardCard), c.expected) << c.payload.toStdString();
     }
-    QMimeData noText;
-    noText.setData(QStringLiteral("application/octet-stream"), uuidString(id).toLatin1());
-    EXPECT_EQ(DragPayload::read(&noText), std::nullopt);
-    EXPECT_EQ(DragPayload::read(nullptr), std::nullopt);
+    QMimeData plain;
+    plain.setText(uuidString(id));
+    EXPECT_EQ(DragPayload::read(&plain, Kind::boardCard), std::nullopt) << "text from elsewhere is no card";
+    EXPECT_EQ(DragPayload::read(nullptr, Kind::boardCard), std::nullopt);
 }
 
 } // namespace

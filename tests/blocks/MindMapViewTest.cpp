@@ -11,8 +11,13 @@
 #include <QMenu>
 #include <QNativeGestureEvent>
 #include <QPointingDevice>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
 namespace nimbral {
@@ -284,6 +289,58 @@ TEST_F(MindMapViewTest, badNodesFromAFileDrawAndEditSafely) {
     // The cycle goes with the new child; everything else stays.
     EXPECT_EQ(stored.nodes.size(), 7);
     EXPECT_EQ(canvas()->nodes().size(), 7);
+}
+
+// A map inside a long note, as a block: the wheel over it scrolls the note until the map has focus.
+TEST(MindMapInANote, theWheelScrollsTheNoteUntilTheMapIsClicked) {
+    test::TestSettings settings;
+    Note stored{NoteKind::mindmap};
+    QScrollArea note;
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->addSpacing(600);
+    auto* map = new MindMapView({[&] { return stored; }, [&](const Note& changed) { stored = changed; }},
+                                &settings.prefs);
+    map->setFixedHeight(300);
+    layout->addWidget(map);
+    layout->addSpacing(1500);
+    note.setWidget(page);
+    note.setWidgetResizable(true);
+    note.resize(500, 500);
+    note.show();
+    note.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&note));
+    // The wheel turns a notch below the map's centre, with the note scrolled so the map is in view.
+    constexpr int scrolled = 400;
+    const auto over = [&] {
+        return map->canvas()->mapTo(&note, map->canvas()->rect().center() + QPoint(0, 60));
+    };
+    const auto wheel = [&](Qt::KeyboardModifiers modifiers) {
+        note.verticalScrollBar()->setValue(scrolled);
+        QWidget* under = note.childAt(over());
+        ASSERT_EQ(under, map->canvas());
+        QWheelEvent event(under->mapFrom(&note, over()), note.mapToGlobal(over()), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        // As the window system delivers it, so an event the map leaves goes on to the note.
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        QApplication::instance()->notify(under, &event);
+    };
+
+    const MindMapViewport before = map->canvas()->viewport();
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+        wheel(modifiers);
+        EXPECT_GT(note.verticalScrollBar()->value(), scrolled) << "the note scrolls under the pointer";
+        EXPECT_EQ(map->canvas()->viewport().pan, before.pan);
+        EXPECT_EQ(map->canvas()->viewport().scale, before.scale);
+    }
+
+    note.verticalScrollBar()->setValue(scrolled);
+    QTest::mouseClick(map->canvas(), Qt::LeftButton, {}, map->canvas()->mapFrom(&note, over()));
+    ASSERT_TRUE(test::waitUntil([&] { return map->canvas()->hasFocus(); }));
+    wheel({});
+    EXPECT_NE(map->canvas()->viewport().pan, before.pan) << "a focused map pans";
+    EXPECT_EQ(note.verticalScrollBar()->value(), scrolled);
 }
 
 } // namespace

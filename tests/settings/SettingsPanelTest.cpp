@@ -4,6 +4,7 @@
 #include "settings/WindowModeNote.h"
 #include "store/DataFolders.h"
 #include "store/NoteStore.h"
+#include "support/AccessibleNames.h"
 #include "support/TestSettings.h"
 
 #include <QAbstractButton>
@@ -313,4 +314,10 @@ TEST(WindowModeNote, speaksOnlyForWayland) {
         EXPECT_EQ(c.note, text.contains(QStringLiteral("Pin on Top"))) << text.toStdString();
         EXPECT_EQ(c.note, !text.isEmpty());
     }
+}
+
+TEST_F(SettingsPanelTest, everyControlHasANameAScreenReaderReads) {
+    EXPECT_EQ(unnamedControls(panel.get()), QStringList());
+    EXPECT_EQ(spokenName(find(QStringLiteral("fontSize.down"))), QStringLiteral("Smaller text"));
+    EXPECT_EQ(spokenName(find(QStringLiteral("accent.1"))), QStringLiteral("Icon and cursor color: Blue"));
 }

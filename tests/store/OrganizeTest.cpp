@@ -100,6 +100,24 @@ TEST_F(OrganizeTest, applyThenUndoRestoresEverything) {
     EXPECT_TRUE(store->folder(money));
 }
 
+// Groups renamed to names that differ only in case share one new folder, and undo removes it.
+TEST_F(OrganizeTest, groupsNamedAlikeIgnoringCaseShareOneFolder) {
+    const QUuid inbox = addFolder(QStringLiteral("Inbox"));
+    const QUuid a = addNote(QStringLiteral("a"), inbox, 1000);
+    const QUuid b = addNote(QStringLiteral("b"), inbox, 2000);
+    const QUuid c = addNote(QStringLiteral("c"), inbox, 3000);
+    const OrganizeUndo undo = store->applyOrganize(
+        {{QStringLiteral("Travel"), {a}}, {QStringLiteral("travel"), {b}}, {QStringLiteral("TRAVEL"), {c}}},
+        inbox);
+    ASSERT_EQ(1, undo.createdFolders.size());
+    EXPECT_EQ((QStringList{QStringLiteral("Travel")}), childNames(inbox));
+    for (const QUuid& note : {a, b, c})
+        EXPECT_EQ(undo.createdFolders[0], folderOf(note));
+    store->undoOrganize(undo);
+    EXPECT_TRUE(childNames(inbox).isEmpty());
+    EXPECT_EQ(inbox, folderOf(b));
+}
+
 // Organizing the notes outside any folder makes top-level folders, and undo returns the notes to
 // no folder.
 TEST_F(OrganizeTest, topLevelScopeMakesTopLevelFolders) {

@@ -1,10 +1,10 @@
-// Drags through a real X server: xdotool moves the pointer with XTest, so Qt's own drag and drop
-// (QDrag with its nested event loop and the XDND machinery) carries the payload, as for a person.
+// Drags of notes and folders through a real X server, as a person's hand makes them.
 #include "app/AlertDialog.h"
 #include "prefs/Prefs.h"
 #include "speech/FakeSpeech.h"
 #include "speech/SpeechCenter.h"
 #include "store/StoreFixture.h"
+#include "support/PointerDrag.h"
 #include "support/Wait.h"
 #include "views/FolderListModel.h"
 #include "views/FolderListView.h"
@@ -15,7 +15,6 @@
 #include "views/RootView.h"
 
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTest>
 
 using namespace nimbral;
@@ -59,30 +58,14 @@ protected:
         return std::nullopt;
     }
 
-    // Presses at `from`, moves past the drag distance in steps, and releases over `to`. The pauses
-    // pace the pointer the way a hand does, so every motion reaches the drag's event loop.
-    void drag(QPoint from, QPoint to) {
-        const auto at = [](QPoint p) { return QStringList{QString::number(p.x()), QString::number(p.y())}; };
-        const QPoint mid = (from + to) / 2;
-        QStringList args = QStringList{"mousemove", "--sync"} + at(from) + QStringList{"mousedown", "1"};
-        for (const QPoint step : {from + QPoint(0, 12), from + QPoint(0, 24), mid, to, to + QPoint(1, 1)})
-            args += QStringList{"sleep", "0.15", "mousemove"} + at(step);
-        args += QStringList{"sleep", "0.2", "mouseup", "1"};
-        pointer.start(QStringLiteral("xdotool"), args);
-        ASSERT_TRUE(pointer.waitForStarted());
-    }
-
     void TearDown() override {
-        if (pointer.state() != QProcess::NotRunning) {
-            ASSERT_TRUE(test::waitUntil([&] { return pointer.state() == QProcess::NotRunning; }));
-            EXPECT_EQ(pointer.exitCode(), 0) << pointer.readAllStandardError().toStdString();
-        }
+        EXPECT_TRUE(pointer.finish()) << pointer.errors().toStdString();
         root.reset();
     }
 
     SpeechCenter speech{std::make_unique<test::FakeSynthesizer>(), std::make_unique<test::FakeRecognizer>()};
     std::unique_ptr<RootView> root;
-    QProcess pointer;
+    test::PointerDrag pointer;
 };
 
 TEST_F(DragX11Test, aNoteDraggedOntoAFolderMovesIntoIt) {
@@ -91,7 +74,7 @@ TEST_F(DragX11Test, aNoteDraggedOntoAFolderMovesIntoIt) {
     const QUuid note = addNote(QStringLiteral("Quarterly plan"));
     addNote(QStringLiteral("Shopping"));
     show();
-    drag(noteRow(note), folderRow(work));
+    pointer.start(noteRow(note), folderRow(work));
     ASSERT_TRUE(test::waitUntil([&] { return folderOf(note) == work; })) << "the note stayed unfiled";
     for (const Note& other : store->notes()) {
         if (other.id == note) continue;
@@ -104,7 +87,7 @@ TEST_F(DragX11Test, aFolderDraggedOntoAnotherBecomesItsChild) {
     const QUuid home = addFolder(QStringLiteral("Home"));
     addNote(QStringLiteral("Quarterly plan"), home);
     show();
-    drag(folderRow(home), folderRow(work));
+    pointer.start(folderRow(home), folderRow(work));
     ASSERT_TRUE(test::waitUntil([&] { return store->folder(home)->parent == work; }))
         << "Home kept its place at the top level";
     EXPECT_EQ(store->folder(work)->parent, std::nullopt);

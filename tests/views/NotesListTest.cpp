@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -197,6 +198,30 @@ TEST(NoteRowElisions, followTheTextTheFontAndTheWidth) {
         }
         EXPECT_EQ(elisions.elided(c.note, c.line, c.text, c.font, c.width), expected);
         previous = expected;
+    }
+}
+
+// A list opened with its first note selected shows the section title above that note, the way the
+// window opens at start; a note further down is scrolled into view below its own title.
+TEST_F(NotesListTest, theListOpensWithItsFirstSectionTitleInView) {
+    for (const bool pinned : {true, false}) {
+        QList<QUuid> notes;
+        for (int i = 0; i < 30; ++i)
+            notes.append(
+                addNote(QStringLiteral("Note %1").arg(i), std::nullopt, Dates::now() - i, pinned && i == 0));
+        store->setSelectedID(notes.first());
+        NotesListColumn opened(NoteMenu{*store, settings.prefs, [](const Alert&) { return qsizetype(1); }});
+        opened.resize(NotesListColumn::width, 400);
+        opened.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&opened));
+        NotesListView* list = opened.list();
+        const QModelIndex title = opened.model()->index(0);
+        ASSERT_TRUE(opened.model()->isSection(0));
+        EXPECT_EQ(title.data().toString(), pinned ? "Pinned" : "Today");
+        EXPECT_GE(list->visualRect(title).top(), 0) << "the first title is scrolled out of view";
+        EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+
+        store->setNotes({});
     }
 }
 

@@ -1,4 +1,5 @@
 #include "app/AlertDialog.h"
+#include "blocks/DragPayload.h"
 #include "editor/EditorContainer.h"
 #include "editor/NimbralTextView.h"
 #include "prefs/Prefs.h"
@@ -228,7 +229,9 @@ TEST_F(RootViewTest, rowsDragAsNotePayloadsAndFolderRowsTakeThem) {
     showAt(1000);
     NotesListModel* notes = root->notesColumn()->model();
     std::unique_ptr<QMimeData> payload(notes->mimeData({notes->index(notes->rowOf(note))}));
-    EXPECT_EQ(payload->text(), "note:" + note.toString(QUuid::WithoutBraces).toUpper());
+    EXPECT_EQ(DragPayload::text(payload.get(), DragPayload::Kind::libraryItems),
+              "note:" + note.toString(QUuid::WithoutBraces).toUpper());
+    EXPECT_FALSE(payload->hasText()) << "no text field may take a dragged note as text";
 
     FolderListModel* folders = root->foldersColumn()->list()->folderModel();
     const QModelIndex work = folders->index(folders->rowOfFolder(folder));
