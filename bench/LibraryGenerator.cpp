@@ -168,6 +168,19 @@ QList<Folder> generateFolders(int count, quint32 seed) {
     return Generator(seed).folders(count);
 }
 
+QList<Stroke> spreadStrokes(int strokes, int pointsPerStroke, quint32 seed) {
+    Generator generator(seed);
+    QList<Stroke> drawing;
+    for (int s = 0; s < strokes; ++s) {
+        Stroke stroke{
+            QUuid::createUuid(), {}, {generator.real(0, 1), 0.3, 0.6, 1}, generator.real(1, 6), false};
+        for (int p = 0; p < pointsPerStroke; ++p)
+            stroke.points.append({generator.real(0, 800), generator.real(0, 600)});
+        drawing.append(stroke);
+    }
+    return drawing;
+}
+
 qint64 writeLibrary(const Library& library, const QString& folder) {
     QDir().mkpath(folder);
     const QByteArray notes = NoteJson::encodeNotes(library.notes);

@@ -20,6 +20,10 @@ Library generateLibrary(int noteCount, int folderCount, quint32 seed = 1);
 // Folders alone, a fifth of them at the top and the rest nested up to six deep.
 QList<Folder> generateFolders(int count, quint32 seed = 1);
 
+// A drawing of scribbles and shading: strokes whose points lie anywhere on an 800 x 600 canvas,
+// so each piece of a stroke runs hundreds of points and the strokes cross themselves everywhere.
+QList<Stroke> spreadStrokes(int strokes, int pointsPerStroke, quint32 seed = 1);
+
 // Writes notes.json and folders.json into `folder`; returns the size of notes.json in bytes.
 qint64 writeLibrary(const Library& library, const QString& folder);
 

@@ -1,12 +1,15 @@
 #include "BenchSettings.h"
+#include "LibraryGenerator.h"
 #include "blocks/DrawingCanvas.h"
 #include "blocks/DrawingView.h"
 #include "blocks/MindMapCanvas.h"
 #include "blocks/MindMapPainter.h"
 #include "blocks/MindMapView.h"
+#include "blocks/StrokeRenderer.h"
 #include "model/MindMap.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTest>
@@ -52,6 +55,92 @@ QList<Stroke> scribbles(int strokes, int points) {
     return out;
 }
 
+// A realistic busy drawing, and one of scribbles and shading whose pieces cross the whole canvas.
+const QList<Stroke>& realisticDrawing() {
+    static const QList<Stroke> strokes = scribbles(500, 500);
+    return strokes;
+}
+
+const QList<Stroke>& spreadDrawing() {
+    static const QList<Stroke> strokes = bench::spreadStrokes(29, 120);
+    return strokes;
+}
+
+// Runs the event loop until `done` holds; a benchmark that waits longer than a minute failed.
+template <class Condition> void runUntil(benchmark::State& state, Condition done) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > 60'000) return state.SkipWithError("the drawing was never painted");
+        QApplication::processEvents();
+    }
+}
+
+// Opening a drawing note: from making its view to the canvas's first painted frame, or to the
+// first frame that shows every stroke.
+void openUntilPainted(benchmark::State& state, const QList<Stroke>& strokes, bool complete) {
+    Note note(NoteKind::drawing);
+    note.strokes = strokes;
+    for (auto _ : state) {
+        DrawingView view(fixedNote(note), &bench::settings().prefs);
+        view.resize(canvasSize.width(), canvasSize.height() + 40);
+        PaintCounter counter;
+        view.canvas()->installEventFilter(&counter);
+        view.show();
+        int paintsBeforeSettled = 0;
+        runUntil(state, [&] {
+            if (complete && !view.canvas()->strokesSettled()) paintsBeforeSettled = counter.paints;
+            return counter.paints > paintsBeforeSettled;
+        });
+    }
+    state.counters["strokes"] = double(strokes.size());
+}
+
+void BM_DrawingOpen_FirstFrame_Empty(benchmark::State& state) {
+    openUntilPainted(state, {}, false);
+}
+
+void BM_DrawingOpen_Complete_Empty(benchmark::State& state) {
+    openUntilPainted(state, {}, true);
+}
+
+void BM_DrawingOpen_Complete_500Strokes(benchmark::State& state) {
+    openUntilPainted(state, realisticDrawing(), true);
+}
+
+void BM_DrawingOpen_Complete_SpreadStrokes(benchmark::State& state) {
+    openUntilPainted(state, spreadDrawing(), true);
+}
+
+void BM_DrawingOpen_FirstFrame_500Strokes(benchmark::State& state) {
+    openUntilPainted(state, realisticDrawing(), false);
+}
+
+void BM_DrawingOpen_FirstFrame_SpreadStrokes(benchmark::State& state) {
+    openUntilPainted(state, spreadDrawing(), false);
+}
+
+// The cost of painting the strokes once into an image of the canvas.
+void paintOnce(benchmark::State& state, const QList<Stroke>& strokes) {
+    for (auto _ : state) {
+        QImage image(canvasSize, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (const Stroke& stroke : strokes)
+            StrokeRenderer::draw(painter, stroke);
+    }
+    state.counters["strokes"] = double(strokes.size());
+}
+
+void BM_PaintIntoImage_500Strokes(benchmark::State& state) {
+    paintOnce(state, realisticDrawing());
+}
+
+void BM_PaintIntoImage_SpreadStrokes(benchmark::State& state) {
+    paintOnce(state, spreadDrawing());
+}
+
 // One pointer move of a stroke in progress (100 points long) and the repaint it causes.
 void pointerMove(benchmark::State& state, const QList<Stroke>& committed) {
     Note note(NoteKind::drawing);
@@ -86,8 +175,11 @@ void pointerMove(benchmark::State& state, const QList<Stroke>& committed) {
 }
 
 void BM_DrawingPointerMove_500Strokes(benchmark::State& state) {
-    static const QList<Stroke> strokes = scribbles(500, 500);
-    pointerMove(state, strokes);
+    pointerMove(state, realisticDrawing());
+}
+
+void BM_DrawingPointerMove_SpreadStrokes(benchmark::State& state) {
+    pointerMove(state, spreadDrawing());
 }
 
 // The baseline: the same move with nothing else on the canvas.
@@ -197,7 +289,16 @@ void BM_MindMapPan_PlainQPainter(benchmark::State& state) {
 
 } // namespace
 
+BENCHMARK(BM_DrawingOpen_FirstFrame_Empty)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawingOpen_FirstFrame_500Strokes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawingOpen_FirstFrame_SpreadStrokes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawingOpen_Complete_Empty)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawingOpen_Complete_500Strokes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawingOpen_Complete_SpreadStrokes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintIntoImage_500Strokes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintIntoImage_SpreadStrokes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawingPointerMove_500Strokes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawingPointerMove_SpreadStrokes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawingPointerMove_EmptyCanvas)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MindMapPan_1000Nodes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MindMapPan_PlainQPainter)->Unit(benchmark::kMicrosecond);

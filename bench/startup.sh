@@ -5,6 +5,9 @@
 # the larger of an empty 920 x 620 QMainWindow's first frame and reading and parsing the same
 # notes.json. Each figure is the median of RUNS runs (default 7).
 #
+# With LIBRARY=drawing it times instead a start whose selected note is a drawing of scribbles and
+# shading (strokes whose pieces cross the whole canvas), against a start with an empty library.
+#
 #   bench/startup.sh [BUILD_DIR]     (default build-bench; configured and built when needed)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,7 +31,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-"$helper" write-library "$work/library"
+library=${LIBRARY:-notes}
+if [[ $library == drawing ]]; then
+    "$helper" write-drawing "$work/library"
+    mkdir -p "$work/empty"
+else
+    "$helper" write-library "$work/library"
+fi
 
 # A display of our own; Xvfb writes the number it took.
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
@@ -41,13 +50,13 @@ export QT_QPA_PLATFORM=xcb
 # No session or system bus: nothing outside the run takes part in it.
 export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent NIMBRAL_SYSTEM_BUS=unix:path=/nonexistent
 
-# Runs one start in fresh folders holding a fresh copy of the library and prints its report line
-# ("what MS RSS_KB").
+# Runs one start in fresh folders holding a fresh copy of the library in LIBRARY_DIR (default
+# $work/library) and prints its report line ("what MS RSS_KB").
 run_once() {
     local home
     home=$(mktemp -d "$work/run.XXXXXX")
     mkdir -p "$home/config" "$home/data" -m 700 "$home/runtime"
-    cp "$work/library/notes.json" "$work/library/folders.json" "$home/data/"
+    cp -r "${LIBRARY_DIR:-$work/library}/." "$home/data/"
     local t0
     t0=$(date +%s%N)
     NIMBRAL_FIRST_FRAME_T0=$t0 XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home/runtime \
@@ -60,6 +69,22 @@ run_once() {
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+ms() { cut -d' ' -f2 "$work/$1" | median; }
+rss_mb() { cut -d' ' -f3 "$work/$1" | median | awk '{ printf "%.1f", $1 / 1024 }'; }
+
+if [[ $library == drawing ]]; then
+    for _ in $(seq "$runs"); do
+        run_once "$nimbral" >>"$work/drawing" || { echo "nimbral: no report" >&2; exit 1; }
+        LIBRARY_DIR=$work/empty run_once "$nimbral" >>"$work/empty-start" || { echo "nimbral: no report" >&2; exit 1; }
+    done
+    drawing_ms=$(ms drawing)
+    empty_ms=$(ms empty-start)
+    printf 'Start to first frame with a heavy drawing selected, median of %d runs\n' "$runs"
+    printf '  %-40s %8.1f ms   %7s MB resident\n' "nimbral, the drawing selected" "$drawing_ms" "$(rss_mb drawing)"
+    printf '  %-40s %8.1f ms   %7s MB resident\n' "nimbral, empty library" "$empty_ms" "$(rss_mb empty-start)"
+    printf '  %-40s %8.2f x   (target <= 2 x)\n' "drawing / empty" "$(awk -v a="$drawing_ms" -v b="$empty_ms" 'BEGIN { print a / b }')"
+    exit 0
+fi
 
 # The three take turns, so a busy moment of the machine falls on all of them alike.
 for _ in $(seq "$runs"); do
@@ -67,9 +92,6 @@ for _ in $(seq "$runs"); do
     run_once "$helper" empty-window >>"$work/window" || { echo "empty window: no report" >&2; exit 1; }
     run_once "$helper" parse "$work/library/notes.json" >>"$work/parse" || { echo "parse: no report" >&2; exit 1; }
 done
-
-ms() { cut -d' ' -f2 "$work/$1" | median; }
-rss_mb() { cut -d' ' -f3 "$work/$1" | median | awk '{ printf "%.1f", $1 / 1024 }'; }
 
 nimbral_ms=$(ms nimbral)
 window_ms=$(ms window)

@@ -16,6 +16,7 @@ DrawingCanvas::DrawingCanvas(BoundNote note, QColor ink, QColor gridInk, QWidget
     const Note read = m_note.get();
     m_strokes = read.strokes;
     m_showGrid = read.showGrid;
+    connect(&m_strokeLayer, &StrokeLayer::imageChanged, this, qOverload<>(&QWidget::update));
 }
 
 void DrawingCanvas::reload() {
@@ -29,31 +30,28 @@ void DrawingCanvas::syncLayers() {
         drawGridLayer();
     }
     if (read.strokes != m_strokes) {
-        const bool oneAdded = read.strokes.size() == m_strokes.size() + 1 &&
-                              std::equal(m_strokes.begin(), m_strokes.end(), read.strokes.begin());
         m_strokes = read.strokes;
-        if (oneAdded && !m_strokeLayer.isNull()) {
-            QPainter painter(&m_strokeLayer);
-            painter.setRenderHint(QPainter::Antialiasing);
-            StrokeRenderer::draw(painter, m_strokes.last());
-        } else {
-            drawStrokeLayer();
-        }
+        askStrokeLayer();
     }
     update();
     emit changed();
 }
 
-QPixmap DrawingCanvas::emptyLayer() const {
-    const qreal ratio = devicePixelRatioF();
-    QPixmap layer(size() * ratio);
-    layer.setDevicePixelRatio(ratio);
-    layer.fill(Qt::transparent);
-    return layer;
+void DrawingCanvas::setGridInk(const QColor& ink) {
+    m_gridInk = ink;
+    drawGridLayer();
+    update();
+}
+
+void DrawingCanvas::askStrokeLayer() {
+    m_strokeLayer.show(m_strokes, size(), devicePixelRatioF());
 }
 
 void DrawingCanvas::drawGridLayer() {
-    m_gridLayer = emptyLayer();
+    const qreal ratio = devicePixelRatioF();
+    m_gridLayer = QPixmap(size() * ratio);
+    m_gridLayer.setDevicePixelRatio(ratio);
+    m_gridLayer.fill(Qt::transparent);
     if (!m_showGrid) return;
     QPainter painter(&m_gridLayer);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -63,31 +61,25 @@ void DrawingCanvas::drawGridLayer() {
     painter.fillPath(dots, m_gridInk);
 }
 
-void DrawingCanvas::drawStrokeLayer() {
-    ++m_strokeLayerRebuilds;
-    m_strokeLayer = emptyLayer();
-    QPainter painter(&m_strokeLayer);
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (const Stroke& stroke : m_strokes)
-        StrokeRenderer::draw(painter, stroke);
-}
-
 void DrawingCanvas::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     m_canvasSize = QSizeF(size());
     drawGridLayer();
-    drawStrokeLayer();
+    askStrokeLayer();
 }
 
 void DrawingCanvas::paintEvent(QPaintEvent* event) {
+    // The window may have moved to a screen of another pixel ratio.
+    if (m_gridLayer.devicePixelRatio() != devicePixelRatioF()) drawGridLayer();
+    askStrokeLayer();
     QPainter painter(this);
     painter.setClipRect(event->rect());
     painter.drawPixmap(0, 0, m_gridLayer);
-    painter.drawPixmap(0, 0, m_strokeLayer);
-    if (m_current) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        StrokeRenderer::draw(painter, *m_current);
-    }
+    painter.drawImage(0, 0, m_strokeLayer.image());
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const Stroke& stroke : m_strokeLayer.pending())
+        StrokeRenderer::draw(painter, stroke);
+    if (m_current) StrokeRenderer::draw(painter, *m_current);
 }
 
 void DrawingCanvas::pointerChanged(const QPointF& at) {

@@ -2,15 +2,17 @@
 
 #include "blocks/BoundNote.h"
 #include "blocks/Sketch.h"
+#include "blocks/StrokeLayer.h"
 
 #include <QPixmap>
 #include <QWidget>
 
 namespace nimbral {
 
-// The drawing surface. Three layers: the dot grid and the finished strokes, each kept in a pixmap
-// redrawn only when its input changed, and the stroke in progress, the only thing a pointer move
-// repaints (within the rectangle its new piece touches). Writes the note once per finished stroke.
+// The drawing surface. Three layers: the dot grid, kept in a pixmap redrawn only when its input
+// changed; the finished strokes, an image a worker thread keeps up to date; and the stroke in
+// progress, the only thing a pointer move repaints (within the rectangle its new piece touches).
+// Writes the note once per finished stroke.
 class DrawingCanvas : public QWidget {
     Q_OBJECT
 
@@ -29,7 +31,11 @@ public:
     bool showsGrid() const { return m_showGrid; }
     QSizeF canvasSize() const { return m_canvasSize; }
     // How often the finished strokes were drawn into their layer from scratch.
-    int strokeLayerRebuilds() const { return m_strokeLayerRebuilds; }
+    int strokeLayerRebuilds() const { return m_strokeLayer.rebuilds(); }
+    // The finished strokes' layer shows every stroke, at the canvas's size.
+    bool strokesSettled() const { return m_strokeLayer.settled(); }
+    // The grid's colour follows the window's look.
+    void setGridInk(const QColor& ink);
 
     void undo();
     void redo();
@@ -54,9 +60,8 @@ private:
     void editStrokes(const std::function<void(QList<Stroke>&)>& change);
     // Re-reads the note and redraws the layers whose input differs.
     void syncLayers();
-    QPixmap emptyLayer() const;
     void drawGridLayer();
-    void drawStrokeLayer();
+    void askStrokeLayer();
 
     BoundNote m_note;
     QColor m_gridInk;
@@ -67,8 +72,7 @@ private:
     QSizeF m_canvasSize{800, 600};
     bool m_erasing = false; // the stylus is erasing with its other end
     QPixmap m_gridLayer;
-    QPixmap m_strokeLayer;
-    int m_strokeLayerRebuilds = 0;
+    StrokeLayer m_strokeLayer;
 };
 
 } // namespace nimbral

@@ -109,6 +109,10 @@ DrawingView::DrawingView(BoundNote note, const Prefs* prefs, QWidget* parent)
                                             QStringLiteral("PNG image (*.png)"));
     };
     connect(m_canvas, &DrawingCanvas::changed, this, &DrawingView::followCanvas);
+    if (prefs)
+        connect(prefs, &Prefs::effectiveAppearanceChanged, m_canvas, [this, prefs] {
+            m_canvas->setGridInk(PaletteColors::primary(PaletteColors::appearanceOf(prefs, palette()), 0.13));
+        });
     followCanvas();
 }
 

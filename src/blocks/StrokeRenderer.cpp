@@ -3,12 +3,17 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace nimbral::StrokeRenderer {
 namespace {
 
 constexpr double coordinateLimit = 1e5;
 constexpr double widthLimit = 1000;
+// An opaque stroke is stroked in pieces about this long: the painter's cost for one path grows
+// with how often the path crosses itself, and scribbling or shading crosses everywhere. Round caps
+// where two pieces meet cover exactly what the round join would.
+constexpr double pieceLength = 128;
 
 QPointF midpoint(const QPointF& a, const QPointF& b) {
     return (a + b) / 2;
@@ -29,22 +34,44 @@ bool drawable(const Point& point) {
            std::abs(point.y) < coordinateLimit;
 }
 
-QPainterPath path(const QList<Point>& raw) {
+namespace {
+
+// The smoothed path, cut where the length of its control polygon since the last cut passes `limit`.
+QList<QPainterPath> pieces(const QList<Point>& raw, double limit) {
     QList<QPointF> points;
     points.reserve(raw.size());
     for (const Point& point : raw)
         if (drawable(point)) points.append(QPointF(point.x, point.y));
-    QPainterPath path;
-    if (points.isEmpty()) return path;
-    path.moveTo(points.first());
+    if (points.isEmpty()) return {QPainterPath()};
+    QPainterPath piece(points.first());
     if (points.size() == 1) {
-        path.lineTo(points.first() + QPointF(0.1, 0.1));
-        return path;
+        piece.lineTo(points.first() + QPointF(0.1, 0.1));
+        return {piece};
     }
-    for (qsizetype i = 1; i < points.size(); ++i)
-        path.quadTo(points[i - 1], midpoint(points[i - 1], points[i]));
-    path.lineTo(points.last());
-    return path;
+    QList<QPainterPath> cut;
+    QPointF from = points.first();
+    double length = 0;
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        const QPointF& bend = points[i - 1];
+        const QPointF to = midpoint(bend, points[i]);
+        piece.quadTo(bend, to);
+        length += QLineF(from, bend).length() + QLineF(bend, to).length();
+        from = to;
+        if (length > limit) {
+            cut.append(piece);
+            piece = QPainterPath(to);
+            length = 0;
+        }
+    }
+    piece.lineTo(points.last());
+    cut.append(piece);
+    return cut;
+}
+
+} // namespace
+
+QPainterPath path(const QList<Point>& raw) {
+    return pieces(raw, std::numeric_limits<double>::infinity()).first();
 }
 
 QColor color(const RGBA& rgba) {
@@ -60,7 +87,12 @@ QPen pen(const Stroke& stroke) {
 
 void draw(QPainter& painter, const Stroke& stroke) {
     if (drawnWidth(stroke.width) <= 0) return;
-    painter.strokePath(path(stroke.points), pen(stroke));
+    const QPen strokePen = pen(stroke);
+    // A translucent stroke is stroked whole, so that it does not build up where it crosses itself.
+    const double limit =
+        strokePen.color().alpha() == 255 ? pieceLength : std::numeric_limits<double>::infinity();
+    for (const QPainterPath& piece : pieces(stroke.points, limit))
+        painter.strokePath(piece, strokePen);
 }
 
 QRectF bounds(const Stroke& stroke, qsizetype first) {

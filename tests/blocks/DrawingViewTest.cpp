@@ -49,12 +49,18 @@ protected:
             QTest::mouseMove(canvas(), points[i]);
         QTest::mouseRelease(canvas(), Qt::LeftButton, {}, points.last());
     }
-    // What the canvas itself draws, over transparency rather than the window's background.
-    QColor pixel(const QPoint& at) const {
-        QImage image(canvas()->size(), QImage::Format_ARGB32_Premultiplied);
+    // What the canvas itself draws, over transparency rather than the window's background, once
+    // its finished strokes' layer has caught up.
+    QColor pixel(const QPoint& at) const { return paintOf(*view).pixelColor(at); }
+    static QImage paintNow(const DrawingView& drawing) {
+        QImage image(drawing.canvas()->size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
-        canvas()->render(&image, {}, {}, QWidget::DrawChildren);
-        return image.pixelColor(at);
+        drawing.canvas()->render(&image, {}, {}, QWidget::DrawChildren);
+        return image;
+    }
+    static QImage paintOf(const DrawingView& drawing) {
+        EXPECT_TRUE(test::waitUntil([&] { return drawing.canvas()->strokesSettled(); }));
+        return paintNow(drawing);
     }
 
     test::TestSettings settings;
@@ -86,6 +92,8 @@ TEST_F(DrawingViewTest, penDragStoresTheRawPointsOnceWhenItEnds) {
     EXPECT_EQ(stroke.color, (RGBA{0, 0, 0, 1})); // black ink in the light look
     EXPECT_EQ(stroke.width, 3.0);
     EXPECT_FALSE(stroke.highlighter);
+    // Shown at once, before the finished strokes' layer has taken it.
+    EXPECT_EQ(paintNow(*view).pixelColor(120, 80), QColor(Qt::black));
     // Drawn: on the straight first run and on the curve's end.
     EXPECT_EQ(pixel({40, 40}), QColor(Qt::black));
     EXPECT_EQ(pixel({120, 80}), QColor(Qt::black));
@@ -232,6 +240,7 @@ TEST_F(DrawingViewTest, gridButtonTogglesTheNotesGrid) {
 TEST_F(DrawingViewTest, aPointerMoveRepaintsOnlyAroundTheNewPiece) {
     for (int y = 20; y < 380; y += 20)
         drag({{20, y}, {680, y}});
+    ASSERT_TRUE(test::waitUntil([&] { return canvas()->strokesSettled(); }));
     const int rebuilds = canvas()->strokeLayerRebuilds();
     PaintWatch watch;
     canvas()->installEventFilter(&watch);
@@ -249,6 +258,73 @@ TEST_F(DrawingViewTest, aPointerMoveRepaintsOnlyAroundTheNewPiece) {
 
     canvas()->removeEventFilter(&watch);
     EXPECT_EQ(canvas()->strokeLayerRebuilds(), rebuilds); // finishing added one stroke to the layer
+}
+
+// Whatever changes, the canvas paints what a canvas made afresh for the note paints.
+TEST_F(DrawingViewTest, theFinishedStrokesLayerFollowsEveryChange) {
+    // Scribbles whose pieces cross the canvas, from a synced file.
+    QList<Stroke> scribbles;
+    for (int s = 0; s < 6; ++s) {
+        Stroke stroke{QUuid::createUuid(), {}, {0.2, 0.1 * s, 0.6, s % 2 ? 1.0 : 0.35}, 2.0 + s, false};
+        for (int p = 0; p < 40; ++p)
+            stroke.points.append({double((p * 97 + s * 31) % 680), double((p * 53 + s * 17) % 380)});
+        scribbles.append(stroke);
+    }
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } steps[] = {
+        {"a stroke",
+         [&] {
+             drag({{40, 60}, {200, 90}, {320, 60}});
+         }},
+        {"a highlighter stroke crossing it",
+         [&] {
+             click("highlighter");
+             drag({{30, 80}, {400, 70}, {200, 75}});
+             click("pencil.tip");
+         }},
+        {"undo", [&] { click("arrow.uturn.backward"); }},
+        {"redo", [&] { click("arrow.uturn.forward"); }},
+        {"erase",
+         [&] {
+             click("eraser");
+             QTest::mouseClick(canvas(), Qt::LeftButton, {}, QPoint(40, 60));
+             click("pencil.tip");
+         }},
+        {"scribbles synced in",
+         [&] {
+             stored.strokes += scribbles;
+             view->reload();
+         }},
+        {"a stroke over them",
+         [&] {
+             drag({{10, 10}, {600, 350}});
+         }},
+        {"smaller", [&] { view->resize(500, 300); }},
+        {"larger", [&] { view->resize(720, 460); }},
+        {"dark look", [&] { settings.prefs.setAppearance(AppearanceMode::dark); }},
+        {"clear", [&] { click("trash"); }},
+    };
+    for (const auto& step : steps) {
+        step.apply();
+        QApplication::processEvents(); // lays the view out at its new size
+        const auto freshPaint = [&](BoundNote note) {
+            DrawingView fresh(std::move(note), &settings.prefs);
+            fresh.resize(view->size());
+            fresh.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+            return paintOf(fresh);
+        };
+        const QImage painted = paintOf(*view);
+        EXPECT_EQ(painted, freshPaint(bound)) << step.change;
+        // The comparison sees the strokes: without them the paint is another.
+        Note bare = stored;
+        bare.strokes.clear();
+        EXPECT_EQ(painted == freshPaint({[bare] { return bare; }, [](const Note&) {}}),
+                  stored.strokes.isEmpty())
+            << step.change;
+    }
 }
 
 TEST_F(DrawingViewTest, stylusDrawsAndItsEraserEndErases) {
