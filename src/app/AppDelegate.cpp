@@ -16,6 +16,7 @@
 #include "app/WindowHints.h"
 #include "base/BuildInfo.h"
 #include "blocks/PaletteColors.h"
+#include "editor/BlockInsertion.h"
 #include "editor/EditorBridge.h"
 #include "hotkeys/HotKeyBackend.h"
 #include "platform/UserDefaults.h"
@@ -107,10 +108,10 @@ QString failureWarning(const QString& reason) {
 
 const QString AppDelegate::frameKey = QStringLiteral("NimbralMainWindow");
 
-AppDelegate::AppDelegate(UserDefaults& defaults, Prefs& prefs, QObject* parent)
-    : QObject(parent)
-    , m_defaults(defaults)
+AppDelegate::AppDelegate(UserDefaults& defaults, Prefs& prefs, SpeechCenter& speech)
+    : m_defaults(defaults)
     , m_prefs(prefs)
+    , m_speech(speech)
     , m_store(defaults, prefs)
     , m_window(std::make_unique<MainWindow>())
     , m_session(new SessionEvents(this))
@@ -153,6 +154,7 @@ AppDelegate::AppDelegate(UserDefaults& defaults, Prefs& prefs, QObject* parent)
     });
     connect(&m_store, &NoteStore::saveFailureChanged, this, &AppDelegate::applySaveFailure);
     connect(&m_store, &NoteStore::selectedIDChanged, this, &AppDelegate::updateActions);
+    connect(&m_speech, &SpeechCenter::isSpeakingChanged, this, &AppDelegate::updateActions);
     applySaveFailure();
     updateActions();
 }
@@ -459,7 +461,7 @@ void AppDelegate::buildTray() {
 }
 
 void AppDelegate::updateActions() {
-    const MenuState state{m_store.selectedNote().has_value(), SpeechCenter::shared().isSpeaking()};
+    const MenuState state{m_store.selectedNote().has_value(), m_speech.isSpeaking()};
     for (const auto& [command, action] : m_actions) {
         action->setEnabled(MenuModel::isEnabled(command, state));
         if (const auto checked = MenuModel::checkMark(command, m_prefs)) action->setChecked(*checked);
@@ -474,11 +476,7 @@ void AppDelegate::newText() {
 }
 
 void AppDelegate::insertBlock(BlockKind kind) {
-    if (const std::optional<Note> selected = m_store.selectedNote()) {
-        Note note = *selected;
-        note.insertBlock(kind, std::nullopt, std::nullopt);
-        m_store.binding(note.id).set(std::move(note));
-    }
+    BlockInsertion::insertAfterFocus(m_store, kind);
     showWindow();
 }
 
@@ -496,8 +494,12 @@ void AppDelegate::deleteSelectedNote() {
     alert.answer(m_present(alert));
 }
 
-void AppDelegate::sendToFocus(const char* slot) {
-    if (QWidget* focus = QApplication::focusWidget()) QMetaObject::invokeMethod(focus, slot);
+bool AppDelegate::sendToFocus(const char* method) {
+    // By name, so a note's text view answers with its own command where it has one.
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->metaObject()->indexOfMethod((QByteArray(method) + "()").constData()) < 0)
+        return false;
+    return QMetaObject::invokeMethod(focus, method);
 }
 
 void AppDelegate::perform(MenuCommand command) {
@@ -570,8 +572,10 @@ void AppDelegate::perform(MenuCommand command) {
         sendToFocus("copy");
         break;
     case C::paste:
-    case C::pasteWithFormatting:
         sendToFocus("paste");
+        break;
+    case C::pasteWithFormatting:
+        if (!sendToFocus("pasteWithFormatting")) sendToFocus("paste");
         break;
     case C::pasteAndMatchStyle:
         if (auto* text = qobject_cast<QTextEdit*>(QApplication::focusWidget()))
@@ -622,7 +626,7 @@ void AppDelegate::perform(MenuCommand command) {
         SpeechNotifications::shared().post(SpeechNotifications::speakName);
         break;
     case C::stopSpeaking:
-        SpeechCenter::shared().stopSpeaking();
+        m_speech.stopSpeaking();
         break;
     case C::dictate:
         SpeechNotifications::shared().post(SpeechNotifications::dictateName);

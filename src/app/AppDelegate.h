@@ -4,6 +4,7 @@
 #include "app/LaunchOptions.h"
 #include "app/MenuCommand.h"
 #include "app/WindowCommands.h"
+#include "speech/SpeechCenter.h"
 #include "store/Alert.h"
 #include "store/AppleNotesDialogs.h"
 #include "store/NoteStore.h"
@@ -37,7 +38,8 @@ class AppDelegate : public QObject, public WindowCommands {
     Q_OBJECT
     Q_INTERFACES(nimbral::WindowCommands)
 public:
-    AppDelegate(UserDefaults& defaults, Prefs& prefs, QObject* parent = nullptr);
+    // The Speech menu follows and stops `speech`; tests hand in one over fake engines.
+    AppDelegate(UserDefaults& defaults, Prefs& prefs, SpeechCenter& speech = SpeechCenter::shared());
     ~AppDelegate() override;
 
     // The first start: the bubble when the last run ended in it, the background for an autostart,
@@ -96,12 +98,14 @@ private:
     void saveFrame();
     void insertBlock(BlockKind kind);
     void deleteSelectedNote();
-    void sendToFocus(const char* slot);
+    // Runs a method of the focused widget by name; false when it has none.
+    bool sendToFocus(const char* method);
     QPoint bubbleOrigin() const;
     QAction* addAction(QMenu* menu, const MenuEntry& entry);
 
     UserDefaults& m_defaults;
     Prefs& m_prefs;
+    SpeechCenter& m_speech;
     NoteStore m_store;
     std::unique_ptr<MainWindow> m_window;
     QMenuBar* m_menuBar = nullptr;

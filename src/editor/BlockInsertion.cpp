@@ -32,7 +32,8 @@ void insertAfterFocus(NoteStore& store, BlockKind kind) {
 void insertAtCursor(NoteStore& store, BlockKind kind) {
     EditorBridge& bridge = EditorBridge::shared();
     NimbralTextView* view = bridge.textView();
-    const std::optional<QUuid> focused = bridge.focusedBlockID();
+    // The block being split is the one whose text holds the caret, whatever block was clicked since.
+    const std::optional<QUuid> focused = bridge.blockOf(view);
     if (!view || !view->isVisible() || !focused) return insertAfterFocus(store, kind);
 
     const int length = view->textLength();

@@ -55,6 +55,8 @@ public:
 };
 
 constexpr int focusEndDelayMs = 80;
+// The room kept between the caret and the edges of the visible part of the note.
+constexpr int caretMargin = 12;
 // How far beyond the viewport blocks are built, in viewport heights, and how much a new editor
 // builds before it knows its size.
 constexpr double buildAhead = 1.0;
@@ -104,6 +106,12 @@ DocumentEditor::DocumentEditor(NoteStore& store, const QUuid& noteID, QWidget* p
     m_buildBudget.reset();
     connect(&store, &NoteStore::notesChanged, this, &DocumentEditor::sync);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &DocumentEditor::buildVisible);
+    m_caretFollower.setSingleShot(true);
+    m_caretFollower.setInterval(0);
+    connect(&m_caretFollower, &QTimer::timeout, this, &DocumentEditor::revealCaret);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && m_column->isAncestorOf(now)) followCaret();
+    });
     // A click on a structured block makes it the block the next insertion goes after.
     qApp->installEventFilter(this);
 }
@@ -141,6 +149,7 @@ void DocumentEditor::sync() {
             if (auto* frame = qobject_cast<BlockView*>(view)) frame->setBlock(block);
         } else {
             m_views.insert(block.id, makeViewOrPending(block, block.id == titleID));
+            if (!m_buildBudget && block.kind != BlockKind::text) m_inserted.insert(block.id);
         }
     }
     if (m_views.size() > order.size()) removeViewsNotIn(order);
@@ -241,7 +250,44 @@ QWidget* DocumentEditor::makeView(const Block& block, bool isTitleBlock) {
     editor->update(
         TextBindings::forBlock(m_note, id), [this, id](BlockNav nav) { return navigate(id, nav); },
         [this, id] { deleteEmptyLine(id); }, isTitleBlock);
+    // The caret moves as it is typed, pasted or put; the block grows or shrinks after the text.
+    NimbralTextView* view = editor->textView();
+    const auto follow = [this, view] {
+        if (view->hasFocus()) followCaret();
+    };
+    connect(view, &QTextEdit::cursorPositionChanged, this, follow);
+    connect(editor, &BlockTextEditor::heightChanged, this, follow);
     return editor;
+}
+
+void DocumentEditor::followCaret() {
+    m_caretFollower.start();
+}
+
+void DocumentEditor::revealCaret() {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || !m_column->isAncestorOf(focus)) return;
+    // The column takes the blocks' present heights now, so the positions below are where they show.
+    QEvent layoutRequest(QEvent::LayoutRequest);
+    QScrollArea::event(&layoutRequest);
+    m_layout->activate();
+
+    const QSet<QUuid> inserted = std::exchange(m_inserted, {});
+    for (qsizetype i = 1; i < m_order.size(); ++i) {
+        QWidget* block = m_views.value(m_order[i]);
+        if (block && block->isAncestorOf(focus) && inserted.contains(m_order[i - 1]))
+            ensureWidgetVisible(m_views.value(m_order[i - 1]), 0, caretMargin);
+    }
+    QRect caret(QPoint(), focus->size());
+    QPoint origin;
+    if (auto* text = qobject_cast<QTextEdit*>(focus)) {
+        caret = text->cursorRect();
+        origin = text->viewport()->mapTo(m_column, caret.topLeft());
+    } else {
+        origin = focus->mapTo(m_column, QPoint());
+    }
+    caret.moveTopLeft(origin);
+    ensureVisible(caret.center().x(), caret.center().y(), 0, caret.height() / 2 + caretMargin);
 }
 
 void DocumentEditor::editBlocks(const std::function<void(QList<Block>&)>& change) {

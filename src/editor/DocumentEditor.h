@@ -5,6 +5,8 @@
 
 #include <QHash>
 #include <QScrollArea>
+#include <QSet>
+#include <QTimer>
 #include <QUuid>
 #include <optional>
 
@@ -19,7 +21,8 @@ class NoteStore;
 // A text note as a column of blocks: an editor per text block, a frame per structured block, and
 // below them an area whose click puts the caret at the end of the document. It follows the store:
 // blocks that come, go or move are added, dropped or moved without touching the others, so the
-// block being typed in keeps its view, its caret and its undo history.
+// block being typed in keeps its view, its caret and its undo history. It scrolls to keep the caret
+// in sight, and a block just inserted above it.
 class DocumentEditor : public QScrollArea {
     Q_OBJECT
 
@@ -54,6 +57,10 @@ private:
     void buildVisible();
     void removeViewsNotIn(const QList<QUuid>& order);
     void editBlocks(const std::function<void(QList<Block>&)>& change);
+    // Scrolls the caret of the focused view into sight on the next turn, when the blocks have taken
+    // their new heights.
+    void followCaret();
+    void revealCaret();
 
     NoteStore& m_store;
     NoteBinding m_note;
@@ -64,6 +71,8 @@ private:
     QList<QUuid> m_order;
     std::optional<QUuid> m_titleID;
     std::optional<int> m_buildBudget; // set while the document is first built
+    QTimer m_caretFollower;
+    QSet<QUuid> m_inserted; // structured blocks added since the caret was last shown
 };
 
 } // namespace nimbral

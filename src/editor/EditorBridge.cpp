@@ -47,6 +47,13 @@ NimbralTextView* EditorBridge::view(const QUuid& blockID) const {
     return m_registry.value(blockID);
 }
 
+std::optional<QUuid> EditorBridge::blockOf(const NimbralTextView* view) const {
+    if (!view) return std::nullopt;
+    for (auto it = m_registry.cbegin(); it != m_registry.cend(); ++it)
+        if (it.value() == view) return it.key();
+    return std::nullopt;
+}
+
 void EditorBridge::focus(const QUuid& blockID, bool atStart) {
     NimbralTextView* v = view(blockID);
     if (!v) return;

@@ -49,6 +49,8 @@ public:
     // Remembers a block's view (weakly), dropping entries whose view is gone.
     void registerView(const QUuid& blockID, NimbralTextView* view);
     NimbralTextView* view(const QUuid& blockID) const;
+    // The block whose view `view` is; none for a view of no block.
+    std::optional<QUuid> blockOf(const NimbralTextView* view) const;
     // Focuses a block's view with the caret at its start or end; nothing when the view is gone.
     void focus(const QUuid& blockID, bool atStart);
     // The view commands act on: the current one when it is alive and in a window, else the

@@ -451,6 +451,17 @@ void NimbralTextView::findNext() {
 }
 
 void NimbralTextView::keyPressEvent(QKeyEvent* event) {
+    const bool shiftReturn = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                             (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
+    if (shiftReturn) {
+        // Shift+Return is Return: a new paragraph that continues a list or keeps code's indentation,
+        // never a line separator that the list and code aids would not see.
+        QKeyEvent plain(QEvent::KeyPress, event->key(), event->modifiers() & ~Qt::ShiftModifier,
+                        event->text(), event->isAutoRepeat(), ushort(event->count()));
+        keyPressEvent(&plain);
+        event->setAccepted(plain.isAccepted());
+        return;
+    }
     if (event->matches(QKeySequence::Find)) {
         showFindBar();
         return;

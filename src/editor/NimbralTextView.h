@@ -77,8 +77,9 @@ public:
     bool allowsChange(TextRange range, const QString& replacement) const;
     // The name of the step Undo would take back, if it has one.
     QString undoActionName() const;
-    void undo();
-    void redo();
+    // Invokable, so the menus reach these in place of QTextEdit's slots of the same names.
+    Q_INVOKABLE void undo();
+    Q_INVOKABLE void redo();
     // The last undo step only finishes the one before it (restyling after typing): Undo and Redo
     // take both together.
     void markLastStepAsFollowUp();
@@ -87,7 +88,7 @@ public:
 
     // Pasting: text the clipboard offers (none when it holds images or files).
     static std::optional<QString> pastedText();
-    void pasteWithFormatting();
+    Q_INVOKABLE void pasteWithFormatting();
     void autoFormat();
     // The context menu for a point of the view.
     QMenu* contextMenu(const QPoint& position);

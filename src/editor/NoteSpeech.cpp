@@ -8,6 +8,9 @@
 #include "speech/SpeechCenter.h"
 #include "speech/SpeechNotifications.h"
 
+#include <QTextDocument>
+#include <algorithm>
+
 namespace nimbral {
 
 namespace {
@@ -19,13 +22,30 @@ QString focusedSelection() {
     return view->styledText(view->selectedRange()).string();
 }
 
-// Types the words at the caret of the focused text view, replacing its selection.
-void typeIntoFocusedView(const QString& words) {
-    NimbralTextView* view = EditorBridge::shared().textView();
+// The text view dictation into `note` types into: the focused one when it shows one of the note's
+// blocks, else the view of the note's last text block with the caret put at its end.
+NimbralTextView* dictationView(const Note& note) {
+    EditorBridge& bridge = EditorBridge::shared();
+    const std::optional<QUuid> focused = bridge.blockOf(bridge.textView());
+    if (focused && std::any_of(note.blocks.cbegin(), note.blocks.cend(),
+                               [&](const Block& block) { return block.id == *focused; }))
+        return bridge.textView();
+    const auto last = std::find_if(note.blocks.crbegin(), note.blocks.crend(),
+                                   [](const Block& block) { return block.kind == BlockKind::text; });
+    NimbralTextView* view = last != note.blocks.crend() ? bridge.view(last->id) : nullptr;
+    if (view) view->setSelectedRange({view->textLength(), 0});
+    return view;
+}
+
+// Types the words into the note's text view, replacing its selection.
+void typeIntoNote(const Note& note, const QString& words) {
+    NimbralTextView* view = dictationView(note);
     if (!view) return;
     view->setFocus(Qt::OtherFocusReason);
     const TextRange selection = view->selectedRange();
-    const StyledText typed(DictatedText::textViewInsertion(words), view->typingAttributes());
+    const QChar before =
+        selection.location > 0 ? view->document()->characterAt(selection.location - 1) : QChar();
+    const StyledText typed(DictatedText::textViewInsertion(words, before), view->typingAttributes());
     if (view->apply({selection, typed, {selection.location + typed.length(), 0}}))
         view->ensureCursorVisible();
 }
@@ -70,7 +90,7 @@ void NoteSpeech::dictate() {
     m_center().toggleListening([note = m_note, kindAtStart](const QString& finalText) {
         const std::optional<QString> words = DictatedText::words(finalText);
         if (!words) return;
-        if (kindAtStart == NoteKind::text) return typeIntoFocusedView(*words);
+        if (kindAtStart == NoteKind::text) return typeIntoNote(note.get(), *words);
         Note changed = note.get();
         if (DictatedText::addToNote(changed, kindAtStart, *words)) note.set(changed);
     });

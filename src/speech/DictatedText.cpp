@@ -10,8 +10,9 @@ std::optional<QString> words(const QString& finalText) {
     return trimmed;
 }
 
-QString textViewInsertion(const QString& words) {
-    return words + u' ';
+QString textViewInsertion(const QString& words, QChar before) {
+    const bool joins = !before.isNull() && !before.isSpace() && before != QChar::ParagraphSeparator;
+    return (joins ? QStringLiteral(" ") : QString()) + words + u' ';
 }
 
 bool addToNote(Note& note, NoteKind kindAtStart, const QString& words) {

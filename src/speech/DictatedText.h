@@ -15,8 +15,9 @@ namespace DictatedText {
 // nothing is left.
 std::optional<QString> words(const QString& finalText);
 
-// What replaces the selection of the focused text view in a text note.
-QString textViewInsertion(const QString& words);
+// What replaces the selection of a text view in a text note: the words and a space, with a space
+// before them when they follow a character that is not white space (`before`; null at the start).
+QString textViewInsertion(const QString& words, QChar before = QChar());
 
 // Adds the words to a checklist (a new open item at the end), a board (a new card of the first
 // colour at the end of the first column) or a mind map (a new idea placed as the root's next child)

@@ -1,5 +1,6 @@
 #include "views/EditorToolbar.h"
 
+#include "editor/BlockInsertion.h"
 #include "editor/EditorBridge.h"
 #include "prefs/Prefs.h"
 #include "speech/SpeechCenter.h"
@@ -91,9 +92,10 @@ EditorToolbar::EditorToolbar(NoteMenu menu, SpeechCenter& speech, QWidget* paren
     for (const Insertion& item : insertions) {
         const BlockKind kind = item.kind;
         IconButton* button = addButton(insert, QLatin1String(item.symbol), QString::fromUtf8(item.tooltip));
-        connect(button, &QToolButton::clicked, this, [this, kind] { Q_EMIT insertBlock(kind); });
+        const auto insertBlock = [&store, kind] { BlockInsertion::insertAfterFocus(store, kind); };
+        connect(button, &QToolButton::clicked, this, insertBlock);
         m_insertButtons.append(button);
-        insertMenu->addAction(QLatin1String(item.label), this, [this, kind] { Q_EMIT insertBlock(kind); });
+        insertMenu->addAction(QLatin1String(item.label), this, insertBlock);
     }
     m_insertMenu = addButton(insert, QStringLiteral("plus.rectangle.on.rectangle"),
                              QStringLiteral("Insert a checklist, board, mind map or drawing"));

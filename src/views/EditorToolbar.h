@@ -39,7 +39,6 @@ public:
     IconButton* dictateButton() const { return m_dictate; }
 
 Q_SIGNALS:
-    void insertBlock(nimbral::BlockKind kind);
     void formatRequested();
     void settingsRequested();
     void sidebarToggled();

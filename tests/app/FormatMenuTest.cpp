@@ -10,9 +10,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -167,6 +169,55 @@ TEST_F(FormatMenu, formatItemsRunTheirCommandOnTheFocusedTextView) {
         trigger(c.command);
         EXPECT_EQ(view->undoActionName(), QString::fromUtf8(c.undoName));
         c.check(view->styledText());
+    }
+}
+
+// An Edit item and its keys run one command: the focused text view's own.
+struct EditWay {
+    const char* name;
+    bool byKeys;
+};
+const EditWay editWays[] = {{"menu item", false}, {"keys", true}};
+
+TEST_F(FormatMenu, pasteWithFormattingKeepsTheStylesByMenuAndByKeys) {
+    for (const EditWay& way : editWays) {
+        SCOPED_TRACE(way.name);
+        auto* data = new QMimeData;
+        data->setHtml(QStringLiteral("<b>Bold</b> words"));
+        data->setText(QStringLiteral("Bold words"));
+        QGuiApplication::clipboard()->setMimeData(data);
+        open(body(QString()), {0, 0});
+        if (way.byKeys)
+            QTest::keySequence(QApplication::focusWidget(), QKeySequence(QStringLiteral("Ctrl+Alt+V")));
+        else
+            trigger(C::pasteWithFormatting);
+        EXPECT_EQ(text(), QStringLiteral("Bold words"));
+        ASSERT_TRUE(at(0).font);
+        EXPECT_TRUE(at(0).font->isBold());
+        ASSERT_TRUE(at(6).font);
+        EXPECT_FALSE(at(6).font->isBold());
+    }
+}
+
+// A step that only finishes the one before it (restyling after typing) goes with it on Undo and
+// Redo, from the menu as from the keys.
+TEST_F(FormatMenu, undoAndRedoTakePairedStepsTogetherByMenuAndByKeys) {
+    for (const EditWay& way : editWays) {
+        SCOPED_TRACE(way.name);
+        open(body(QStringLiteral("hello")), {5, 0});
+        view->apply({{5, 0}, body(QStringLiteral(" world")), {11, 0}, QStringLiteral("Typing")});
+        view->apply({{11, 0}, body(QStringLiteral("!")), {12, 0}, QStringLiteral("Typing")});
+        view->markLastStepAsFollowUp();
+        const auto run = [&](C command, const char* keys) {
+            if (way.byKeys)
+                QTest::keySequence(QApplication::focusWidget(), QKeySequence(QString::fromLatin1(keys)));
+            else
+                trigger(command);
+        };
+        run(C::undo, "Ctrl+Z");
+        EXPECT_EQ(text(), QStringLiteral("hello"));
+        run(C::redo, "Ctrl+Shift+Z");
+        EXPECT_EQ(text(), QStringLiteral("hello world!"));
     }
 }
 

@@ -4,6 +4,8 @@
 #include "app/MainWindow.h"
 #include "app/MenuCommand.h"
 #include "app/WindowButtons.h"
+#include "speech/FakeSpeech.h"
+#include "speech/SpeechCenter.h"
 #include "speech/SpeechNotifications.h"
 #include "support/TempHome.h"
 #include "support/TestSettings.h"
@@ -179,6 +181,32 @@ TEST_F(Shell, theSpeechItemsPostTheirRequests) {
     delegate->action(C::dictate)->trigger();
     EXPECT_EQ(speak.count(), 1);
     EXPECT_EQ(dictate.count(), 1);
+}
+
+// Stop Speaking is enabled while something is read aloud, so its key stops the voice without a
+// menu being opened first.
+TEST(ShellSpeech, stopSpeakingFollowsTheSpeechServiceAndItsKeyStopsTheVoice) {
+    test::TestSettings settings;
+    auto* synth = new test::FakeSynthesizer;
+    SpeechCenter speech(std::unique_ptr<SpeechSynthesizer>(synth), std::make_unique<test::FakeRecognizer>());
+    AppDelegate delegate(settings.defaults, settings.prefs, speech);
+    delegate.launch({}, false);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&delegate.window()));
+    QAction* stop = delegate.action(C::stopSpeaking);
+    ASSERT_TRUE(stop);
+    EXPECT_FALSE(stop->isEnabled());
+
+    speech.speak(QStringLiteral("A long letter"), 0.5);
+    EXPECT_TRUE(stop->isEnabled());
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &delegate.window();
+    QTest::keyClick(target, Qt::Key_Period, Qt::ControlModifier);
+    EXPECT_FALSE(speech.isSpeaking());
+    EXPECT_FALSE(synth->speaking);
+    EXPECT_FALSE(stop->isEnabled());
+
+    speech.speak(QStringLiteral("Another one"), 0.5);
+    synth->endUtterance();
+    EXPECT_FALSE(stop->isEnabled()) << "an utterance that ends by itself disables it again";
 }
 
 TEST_F(Shell, closingHidesTheWindowAndSavesWhatWasPending) {

@@ -3,10 +3,13 @@
 #include "app/OrganizeSheetHost.h"
 #include "app/SettingsWindow.h"
 #include "app/WindowButtons.h"
+#include "editor/EditorBridge.h"
+#include "editor/NimbralTextView.h"
 #include "speech/SpeechCenter.h"
 #include "support/TempHome.h"
 #include "support/TestSettings.h"
 #include "support/Wait.h"
+#include "text/RichTextEditor.h"
 #include "views/EditorToolbar.h"
 #include "views/FoldersColumn.h"
 #include "views/LeadingSpace.h"
@@ -16,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -70,6 +74,37 @@ public:
         QTest::mouseClick(button, Qt::LeftButton);
     }
     SettingsPanel* settingsPanel() const { return delegate->settingsWindow().panel(); }
+    NoteStore& store() { return delegate->store(); }
+    // A selected text note of two text blocks, "One" and "Two", with the caret put at the end of
+    // "One" by a click.
+    QList<Block> openTwoBlockNote() {
+        const auto text = [](const QString& words) {
+            Block block(BlockKind::text);
+            block.preview = words;
+            block.rtfd = RichTextEditor::data(StyledText(words));
+            return block;
+        };
+        const QUuid id = store().add(NoteKind::text);
+        Note note = *store().selectedNote();
+        note.blocks = {text(QStringLiteral("One")), text(QStringLiteral("Two"))};
+        store().binding(id).set(note);
+        NimbralTextView* first = EditorBridge::shared().view(note.blocks[0].id);
+        EXPECT_TRUE(first);
+        if (!first) return {};
+        QTest::mouseClick(first->viewport(), Qt::LeftButton, {},
+                          first->cursorRect(first->textCursor()).center());
+        EXPECT_TRUE(waitUntil([&] { return first->hasFocus(); }));
+        return note.blocks;
+    }
+    static bool caretIn(const Block& block) {
+        NimbralTextView* view = EditorBridge::shared().view(block.id);
+        return view && view->hasFocus();
+    }
+    // Presses keys where the person's keys go: the focused widget, else the window.
+    void press(const QKeySequence& keys) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &delegate->window();
+        QTest::keySequence(target, keys);
+    }
     OrganizeSheet* organizeSheet() const { return delegate->organizeSheet().sheet(); }
     int openSettingsPanels() const {
         int count = 0;
@@ -244,5 +279,101 @@ TEST_F(ShellViews, theWindowButtonsStayWhereTheLeadingColumnPutsThem) {
             << buttons->x() << "," << buttons->y() << " in " << space->rect().width() << "x"
             << space->rect().height();
         EXPECT_EQ(buttons->y(), (space->rect().height() - buttons->height()) / 2);
+    }
+}
+
+// Every way of inserting a block puts it after the block the caret is in, and typing goes on in the
+// text after it.
+TEST_F(ShellViews, everyInsertCommandPutsTheBlockAfterTheCaretsBlockAndMovesTheCaretOn) {
+    const auto toolbarButton = [](const char* tip) {
+        return [tip](ShellViews& s) {
+            QToolButton* button = s.buttonWithTip(s.root->toolbar(), QString::fromUtf8(tip));
+            ASSERT_TRUE(button);
+            ASSERT_TRUE(waitUntil([&] { return button->isVisible(); })) << "the bar shows its insert buttons";
+            click(button);
+        };
+    };
+    const auto insertMenuItem = [](const char* title) {
+        return [title](ShellViews& s) {
+            QToolButton* button = s.buttonWithTip(
+                s.root->toolbar(), QStringLiteral("Insert a checklist, board, mind map or drawing"));
+            ASSERT_TRUE(button && button->menu());
+            QAction* item = nullptr;
+            for (QAction* action : button->menu()->actions())
+                if (action->text() == QString::fromUtf8(title)) item = action;
+            ASSERT_TRUE(item);
+            item->trigger();
+        };
+    };
+    const auto keys = [](const char* sequence) {
+        return [sequence](ShellViews& s) { s.press(QKeySequence(QString::fromUtf8(sequence))); };
+    };
+    const struct {
+        const char* name;
+        BlockKind kind;
+        std::function<void(ShellViews&)> insert;
+    } inserters[] = {
+        {"toolbar checklist", BlockKind::checklist,
+         toolbarButton("Insert a checklist in this note (Ctrl+Shift+K)")},
+        {"toolbar board", BlockKind::board, toolbarButton("Insert a board in this note (Ctrl+Shift+B)")},
+        {"toolbar mind map", BlockKind::mindmap,
+         toolbarButton("Insert a mind map in this note (Ctrl+Shift+M)")},
+        {"toolbar drawing", BlockKind::drawing,
+         toolbarButton("Insert a drawing in this note (Ctrl+Shift+P)")},
+        {"Insert menu board", BlockKind::board, insertMenuItem("Board")},
+        {"Insert menu drawing", BlockKind::drawing, insertMenuItem("Drawing")},
+        {"Ctrl+Shift+K", BlockKind::checklist, keys("Ctrl+Shift+K")},
+        {"Ctrl+Shift+B", BlockKind::board, keys("Ctrl+Shift+B")},
+        {"Ctrl+Shift+M", BlockKind::mindmap, keys("Ctrl+Shift+M")},
+        {"Ctrl+Shift+P", BlockKind::drawing, keys("Ctrl+Shift+P")},
+        {"File menu item", BlockKind::mindmap,
+         [](ShellViews& s) { s.delegate->action(C::newMindMap)->trigger(); }},
+    };
+    // The notes list hidden leaves the editor's bar room for a button of each kind.
+    settings.prefs.setSidebarVisible(false);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&delegate->window()));
+    for (const auto& inserter : inserters) {
+        SCOPED_TRACE(inserter.name);
+        const QList<Block> before = openTwoBlockNote();
+        ASSERT_EQ(before.size(), 2);
+        inserter.insert(*this);
+        const QList<Block> after = store().selectedNote()->blocks;
+        ASSERT_EQ(after.size(), 3);
+        EXPECT_EQ(after[0].id, before[0].id);
+        EXPECT_EQ(after[1].kind, inserter.kind);
+        EXPECT_EQ(after[2].id, before[1].id);
+        EXPECT_TRUE(waitUntil([&] { return caretIn(after[2]); })) << "typing goes on after the new block";
+    }
+}
+
+// Without a text note to insert into, a new text note takes the block; an older note of a single
+// kind stays as it is.
+TEST_F(ShellViews, insertingWithoutATextNoteSelectedStartsATextNote) {
+    const struct {
+        const char* name;
+        std::function<void(NoteStore&)> select;
+    } starts[] = {
+        {"nothing selected", [](NoteStore& store) { store.setSelectedID(std::nullopt); }},
+        {"an older checklist note", [](NoteStore& store) { store.add(NoteKind::checklist); }},
+    };
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&delegate->window()));
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.name);
+        start.select(store());
+        const QList<Note> before = store().notes();
+        press(QKeySequence(QStringLiteral("Ctrl+Shift+B")));
+        ASSERT_EQ(store().notes().size(), before.size() + 1);
+        for (const Note& old : before) {
+            const auto now = std::find_if(store().notes().cbegin(), store().notes().cend(),
+                                          [&](const Note& n) { return n.id == old.id; });
+            ASSERT_NE(now, store().notes().cend());
+            EXPECT_EQ(*now, old) << "an existing note changed";
+        }
+        const std::optional<Note> added = store().selectedNote();
+        ASSERT_TRUE(added);
+        EXPECT_EQ(added->kind, NoteKind::text);
+        ASSERT_EQ(added->blocks.size(), 3);
+        EXPECT_EQ(added->blocks[1].kind, BlockKind::board);
+        EXPECT_TRUE(waitUntil([&] { return caretIn(added->blocks[2]); }));
     }
 }

@@ -23,6 +23,7 @@
 #include "text/RichTextEditor.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -70,6 +71,34 @@ protected:
         for (QAction* action : frame->blockMenu()->menu()->actions())
             if (action->text() == text) return action;
         return nullptr;
+    }
+    // Replaces the note's blocks and opens it again, as the list does.
+    void openBlocks(const QList<Block>& blocks) {
+        Note n = note();
+        n.blocks = blocks;
+        store->binding(noteID).set(n);
+        store->setSelectedID(std::nullopt);
+        store->setSelectedID(noteID);
+        ASSERT_TRUE(waitUntil([&] { return document() && titleView(); }));
+    }
+    static Block textBlock(const QString& text) {
+        Block block(BlockKind::text);
+        block.preview = text;
+        block.rtfd = RichTextEditor::data(
+            StyledText(text, RichTextEditor::defaultAttributes(NimbralTextView::fontSize())));
+        return block;
+    }
+    // Whether the caret of the focused text view lies inside the visible part of the document.
+    bool caretShows() const {
+        auto* view = qobject_cast<NimbralTextView*>(QApplication::focusWidget());
+        if (!view || !document() || !document()->isAncestorOf(view)) return false;
+        const QRect caret = view->cursorRect();
+        const QRect shown(view->viewport()->mapTo(document()->viewport(), caret.topLeft()), caret.size());
+        return document()->viewport()->rect().contains(shown);
+    }
+    bool showsWhole(QWidget* widget) const {
+        const QRect shown(widget->mapTo(document()->viewport(), QPoint()), widget->size());
+        return document()->viewport()->rect().contains(shown);
     }
 
     QUuid noteID;
@@ -163,6 +192,84 @@ TEST_F(DocumentEditing, theCaretCrossesStructuredBlocksBetweenTextBlocks) {
     ASSERT_TRUE(waitUntil([&] { return textView(2)->hasFocus(); }));
     key(Qt::Key_Up);
     EXPECT_TRUE(waitUntil([&] { return titleView()->hasFocus(); }));
+}
+
+// The document scrolls to keep the caret in sight, whatever moved it out of the window.
+TEST_F(DocumentEditing, theNoteFollowsTheCaret) {
+    const auto lines = [](int count) {
+        QStringList out;
+        for (int i = 1; i <= count; ++i)
+            out.append(QStringLiteral("line %1").arg(i));
+        return out.join(u'\n');
+    };
+    struct Journey {
+        const char* name;
+        std::function<void()> go;
+    };
+    const Journey journeys[] = {
+        {"typing past the bottom edge",
+         [this] {
+             for (int i = 0; i < 45; ++i) {
+                 type(QStringLiteral("line %1").arg(i));
+                 key(Qt::Key_Return);
+             }
+             type("last");
+         }},
+        {"a long paste",
+         [&] {
+             QGuiApplication::clipboard()->setText(lines(80));
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"arrowing into a block below the window",
+         [&] {
+             openBlocks(
+                 {textBlock("top"), Block(BlockKind::board), Block(BlockKind::drawing), textBlock("below")});
+             titleView()->setFocus();
+             ASSERT_TRUE(waitUntil([&] { return titleView()->hasFocus(); }));
+             key(Qt::Key_Down);
+             ASSERT_TRUE(waitUntil([&] { return textView(3) && textView(3)->hasFocus(); }));
+         }},
+        {"Backspace into the block above",
+         [&] {
+             openBlocks(
+                 {textBlock(lines(40)), Block(BlockKind::board), Block(BlockKind::drawing), textBlock("")});
+             QScrollBar* bar = document()->verticalScrollBar();
+             ASSERT_TRUE(
+                 waitUntil([&] { return textView(3); }, 5000, [&] { bar->setValue(bar->maximum()); }));
+             textView(3)->setFocus();
+             ASSERT_TRUE(waitUntil([&] { return textView(3)->hasFocus(); }));
+             bar->setValue(bar->maximum());
+             key(Qt::Key_Backspace);
+             ASSERT_TRUE(waitUntil([&] { return titleView()->hasFocus(); }));
+         }},
+    };
+    for (const Journey& journey : journeys) {
+        SCOPED_TRACE(journey.name);
+        SetUp(); // a fresh note in a window of a laptop's height
+        window->resize(640, 480);
+        container->resize(640, 480);
+        journey.go();
+        EXPECT_TRUE(waitUntil([&] { return caretShows(); }));
+    }
+}
+
+// A block inserted from the slash menu near the window's bottom edge shows, and so does the caret
+// in the text after it.
+TEST_F(DocumentEditing, aBlockInsertedNearTheBottomEdgeComesIntoSight) {
+    window->resize(640, 480);
+    container->resize(640, 480);
+    for (int i = 0; i < 18; ++i) {
+        type(QStringLiteral("line %1").arg(i));
+        key(Qt::Key_Return);
+    }
+    ASSERT_TRUE(waitUntil([&] { return caretShows(); }));
+    type("/board");
+    ASSERT_TRUE(waitUntil([&] { return SlashMenu::shared().isOpen(); }));
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return kinds().size() == 3 && textView(2) && textView(2)->hasFocus(); }));
+    BlockView* inserted = document()->blockView(note().blocks[1].id);
+    ASSERT_TRUE(inserted);
+    EXPECT_TRUE(waitUntil([&] { return caretShows() && showsWhole(inserted); }));
 }
 
 TEST_F(DocumentEditing, theResizeHandleKeepsTheHeightWithinItsBounds) {

@@ -261,6 +261,33 @@ TEST_F(FakeSpeechEditing, wordsOutliveTheEditorTheyWereDictatedFrom) {
     EXPECT_EQ(boardContent(note()), QStringLiteral("To Do:  / In Progress:  / Done: "));
 }
 
+// A note opened from the list leaves the caret in the list; what is dictated into it goes to the
+// end of its last text block, as it would with the caret there.
+TEST_F(FakeSpeechEditing, wordsForATextNoteWithoutACaretGoToTheEndOfItsLastTextBlock) {
+    const auto text = [](const QString& words) {
+        Block block(BlockKind::text);
+        block.preview = words;
+        block.rtfd = RichTextEditor::data(StyledText(words));
+        return block;
+    };
+    Note n(NoteKind::text);
+    n.blocks = {text(QStringLiteral("Plans")), Block(BlockKind::board), text(QStringLiteral("Buy"))};
+    noteID = n.id;
+    store->focus(Pane::list);
+    store->setNotes({n});
+    store->setSelectedID(noteID);
+    ASSERT_TRUE(waitUntil([&] { return editor() && editor()->noteID() == noteID && editor()->isVisible(); }));
+    speech = new NoteSpeech(
+        store->binding(noteID), [this]() -> SpeechCenter& { return center; }, notifications, editor());
+    ASSERT_EQ(focusedView(), nullptr);
+
+    dictate();
+    recognizer->hear(QStringLiteral("milk"), true);
+    EditorBridge::shared().flush();
+    EXPECT_EQ(note().blocks[0].preview, QStringLiteral("Plans"));
+    EXPECT_EQ(note().blocks[2].preview, QStringLiteral("Buy milk "));
+}
+
 // ---- The real recogniser on recorded speech, asked through the application's own requests.
 
 TEST_F(SpeechEditing, recordedSpeechEndsInTheOpenNoteAsTheEngineHeardIt) {

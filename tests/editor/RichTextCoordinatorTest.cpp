@@ -47,6 +47,28 @@ TEST_F(ReturnInLists, continuesOrEndsEachKindOfList) {
     }
 }
 
+// Shift+Return is Return: lists go on, code keeps its indentation, and a plain line ends in a
+// line break like any other.
+TEST_F(ReturnInLists, shiftReturnContinuesListsAndIndentsCodeAsReturnDoes) {
+    struct Case {
+        StyledText text;
+        QString expected;
+    };
+    const std::vector<Case> cases = {
+        {body(QStringLiteral("Shop\n• milk")), QStringLiteral("Shop\n• milk\n• ")},
+        {body(QStringLiteral("3. three")), QStringLiteral("3. three\n4. ")},
+        {code(QStringLiteral("\tx = 1")), QStringLiteral("\tx = 1\n\t")},
+        {body(QStringLiteral("plain")), QStringLiteral("plain\n")},
+    };
+    for (const Case& c : cases) {
+        open(c.text);
+        key(Qt::Key_Return, Qt::ShiftModifier);
+        EXPECT_EQ(text(), c.expected) << c.text.string().toStdString();
+        EXPECT_EQ(view->selectedRange().location, c.expected.size());
+        delete view;
+    }
+}
+
 TEST_F(ReturnInLists, itemAfterATickedOneStartsUnticked) {
     StyledText line = body(QStringLiteral("☑ done"));
     line.addAttribute(AttributeKey::strikethrough, 1, {2, 4});

@@ -80,6 +80,11 @@ TEST(DictatedText, trimsAndDropsEmptyText) {
     EXPECT_EQ(DictatedText::words(" \n\t"), std::nullopt);
     EXPECT_EQ(DictatedText::words(""), std::nullopt);
     EXPECT_EQ(DictatedText::textViewInsertion("buy milk"), QStringLiteral("buy milk "));
+    // Words that follow other words on their line are kept apart from them.
+    EXPECT_EQ(DictatedText::textViewInsertion("milk", u'y'), QStringLiteral(" milk "));
+    EXPECT_EQ(DictatedText::textViewInsertion("milk", u' '), QStringLiteral("milk "));
+    EXPECT_EQ(DictatedText::textViewInsertion("milk", QChar(QChar::ParagraphSeparator)),
+              QStringLiteral("milk "));
 }
 
 TEST(DictatedText, addsAnItemACardOrAnIdeaByTheKindAtTheStart) {
