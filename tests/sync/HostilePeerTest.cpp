@@ -246,7 +246,9 @@ TEST_P(HostilePeerTest, nothingOutsideChangesNothingPrivateComesInAndNoNoteIsLos
         QDir().rename(m_folder.path() + QStringLiteral("-away"), m_folder.path());
     }
     EXPECT_FALSE(anyFileHolds(m_folder.path(), privateText));
-    if (hostile.holdsSaves) deliverGoodFiles();
+    // Stores that did not have to wait wrote whole files already; a good file arriving now would be
+    // an older one.
+    if (a->saveFailure() || b->saveFailure()) deliverGoodFiles();
     for (NoteStore* s : {a.get(), b.get(), a.get()}) {
         s->pullFromDisk();
         s->saveNow();

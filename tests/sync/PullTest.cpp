@@ -412,12 +412,13 @@ TEST_F(PullTest, unreadableNotesFileHoldsSavesUntilItReadsThenIsUnited) {
 
 // A sync client delivers 20 KB of a 50-note file; a computer starts on it and adds a note, then the
 // first computer adds one. Neither drops the other 48 notes, and once the whole file arrives both
-// hold all 52.
+// hold them all.
 TEST_F(PullTest, cutFileDeliveredMidwayLosesNoNoteOnEitherComputer) {
     auto first = store();
     for (int i = 0; i < 50; ++i)
         setText(*first, first->add(NoteKind::text), QStringLiteral("note %1 ").arg(i).repeated(40));
     first->saveNow();
+    const qsizetype before = first->notes().size(); // the 50 and the note a new folder starts with
     const QByteArray whole = *AtomicFile::read(m_folder.notesFile());
     ASSERT_GT(whole.size(), 20'000);
 
@@ -437,11 +438,11 @@ TEST_F(PullTest, cutFileDeliveredMidwayLosesNoNoteOnEitherComputer) {
     for (NoteStore* s : {second.get(), first.get(), second.get()})
         s->saveNow();
     for (NoteStore* s : {first.get(), second.get()}) {
-        EXPECT_EQ(52, s->notes().size());
+        EXPECT_EQ(before + 2, s->notes().size());
         EXPECT_TRUE(holds(*s, fromFirst) && holds(*s, fromSecond));
         EXPECT_EQ(std::nullopt, s->saveFailure());
     }
-    EXPECT_EQ(52, m_folder.notesOnDisk().size());
+    EXPECT_EQ(before + 2, m_folder.notesOnDisk().size());
 }
 
 // Another computer's file lacks many of this computer's notes: at least 10 and more than half asks
