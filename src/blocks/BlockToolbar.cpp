@@ -30,7 +30,8 @@ constexpr int endPadding = 6;
 BlockToolbar::BlockToolbar(QWidget* parent)
     : QWidget(parent)
     , m_layout(new WrappingRowLayout(this)) {
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Not fixed: a box layout then caps the height at one row whatever the rows need.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     m_layout->setContentsMargins(sidePadding, endPadding, sidePadding, endPadding);
