@@ -36,7 +36,7 @@ rm -f "$results"/*.json "$results"/startup*.txt
 for program in "${selected[@]}"; do
     echo "running $program" >&2
     "$build/bench/$program" --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true \
-        --benchmark_out="$results/$program.json" --benchmark_out_format=json >/dev/null ||
+        --benchmark_out="$results/$program.json" --benchmark_out_format=json >/dev/null 2>"$results/$program.log" ||
         echo "$program failed; its figures are left out" >&2
 done
 if [[ ${STARTUP:-1} == 1 ]]; then
