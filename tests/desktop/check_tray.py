@@ -126,8 +126,10 @@ def main(nimbral, wm_class):
         bus = dbus.SessionBus()
         item = bus.get_object(name, path)
         properties = item.GetAll(ITEM, dbus_interface=dbus.PROPERTIES_IFACE)
-        _, layout = bus.get_object(name, properties['Menu']).GetLayout(
-            0, -1, ['label', 'type'], dbus_interface=MENU)
+        menu = bus.get_object(name, properties['Menu'])
+        # As a host does when the user opens the menu.
+        menu.AboutToShow(0, dbus_interface=MENU)
+        _, layout = menu.GetLayout(0, -1, ['label', 'type'], dbus_interface=MENU)
         if menu_labels(layout) != EXPECTED_MENU:
             failures.append(f'menu entries {menu_labels(layout)}')
 
@@ -139,7 +141,7 @@ def main(nimbral, wm_class):
 
         quit_id = next(child[0] for child in layout[2]
                        if str(child[1].get('label', '')).replace('_', '') == 'Quit Nimbral')
-        bus.get_object(name, properties['Menu']).Event(
+        menu.Event(
             quit_id, 'clicked', dbus.String('', variant_level=1), dbus.UInt32(0), dbus_interface=MENU)
         try:
             code = program.wait(20)

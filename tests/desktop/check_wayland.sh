@@ -23,10 +23,14 @@ wait_for() {
     sleep 0.1
   done
 }
-notes() { python3 -c 'import json, sys; print(len(json.load(open(sys.argv[1]))))' "$NIMBRAL_DATA/notes.json" 2> /dev/null; }
+# The number of notes in the notes file, a JSON array; fails while there is none.
+notes() {
+  python3 -c 'import json, sys; notes = json.load(open(sys.argv[1])); assert isinstance(notes, list); print(len(notes))' \
+    "$NIMBRAL_DATA/notes.json" 2> /dev/null
+}
 # Saves a picture of the compositor's output as $1.
 screenshot() {
-  mkdir "$tmp/$1.d" && (cd "$tmp/$1.d" && weston-screenshooter > /dev/null 2>&1) &&
+  rm -rf "$tmp/$1.d" && mkdir "$tmp/$1.d" && (cd "$tmp/$1.d" && weston-screenshooter > /dev/null 2>&1) &&
     mv "$tmp/$1.d"/*.png "$tmp/$1.png"
 }
 
