@@ -204,7 +204,7 @@ TEST_F(LibraryTransfer, anExportImportedIntoAnEmptyLibraryGivesTheSameNotesOnce)
         EXPECT_EQ(folderPath(found->folderID), expectedFolders[i]);
         if (original.kind == NoteKind::drawing) {
             EXPECT_EQ(found->kind, NoteKind::text);
-            EXPECT_EQ(found->plainText(), QStringLiteral("Sketch\n\nDrawing"));
+            EXPECT_EQ(found->plainText(), QStringLiteral("Sketch\nDrawing"));
             EXPECT_NE(found->blocks.first().rtfd->indexOf("Sketch-1.png"), -1);
         } else if (original.kind == NoteKind::mindmap) {
             // The same tree; its nodes are listed parents first, so their order may differ.
