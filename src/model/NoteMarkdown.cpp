@@ -167,10 +167,11 @@ private:
         return size >= 22 ? 1 : size >= 18 ? 2 : 0;
     }
 
+    // Lists from pasted HTML carry their nesting; the note's own lists keep it in the indent.
     static int depth(const Attributes& a) {
-        return a.paragraphStyle && !a.paragraphStyle->textLists.isEmpty()
-                   ? int(a.paragraphStyle->textLists.size()) - 1
-                   : 0;
+        if (!a.paragraphStyle) return 0;
+        return a.paragraphStyle->textLists.isEmpty() ? TextConventions::listDepth(*a.paragraphStyle)
+                                                     : int(a.paragraphStyle->textLists.size()) - 1;
     }
 
     void endCode() {
