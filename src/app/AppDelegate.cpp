@@ -4,6 +4,7 @@
 #include "app/AppIcon.h"
 #include "app/AppleNotesImportDialogs.h"
 #include "app/BubbleView.h"
+#include "app/ExportAllNotes.h"
 #include "app/FormatCommands.h"
 #include "app/HotKeyCenter.h"
 #include "app/LaunchShortcuts.h"
@@ -19,10 +20,12 @@
 #include "editor/BlockInsertion.h"
 #include "editor/EditorBridge.h"
 #include "hotkeys/HotKeyBackend.h"
+#include "import/ImportSource.h"
 #include "platform/UserDefaults.h"
 #include "prefs/Prefs.h"
 #include "speech/SpeechCenter.h"
 #include "speech/SpeechNotifications.h"
+#include "store/LibraryImport.h"
 #include "views/ClickThroughPill.h"
 #include "views/EditorToolbar.h"
 #include "views/FoldersColumn.h"
@@ -31,6 +34,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -184,6 +188,11 @@ void AppDelegate::launch(const LaunchOptions& options, bool registerShortcuts) {
 
 void AppDelegate::handle(const LaunchOptions& options) {
     if (options.loginLaunch) return; // the autostart of a session where Nimbral already runs
+    if (options.mode == LaunchOptions::Mode::importPath) {
+        showWindow();
+        LibraryImport::start(m_store, options.path, m_importDialogs.present);
+        return;
+    }
     switch (options.request) {
     case LaunchOptions::Request::show:
         showWindow();
@@ -209,8 +218,12 @@ void AppDelegate::setContent(QWidget* content) {
 void AppDelegate::setRootView(RootView* root) {
     root->setWindowButtons(m_window->windowButtons());
     setContent(root);
-    connect(root->foldersColumn(), &FoldersColumn::importRequested, this,
-            [this] { perform(MenuCommand::importAppleNotes); });
+    connect(root->foldersColumn(), &FoldersColumn::importRequested, this, [this](FoldersColumn::ImportSource source) {
+        using S = FoldersColumn::ImportSource;
+        perform(source == S::appleNotes       ? MenuCommand::importAppleNotes
+                : source == S::markdownFolder ? MenuCommand::importMarkdown
+                                              : MenuCommand::importNoteFiles);
+    });
     connect(root->toolbar(), &EditorToolbar::settingsRequested, this,
             [this] { perform(MenuCommand::showSettings); });
 }
@@ -239,6 +252,10 @@ bool AppDelegate::requestQuit() {
 }
 
 // Window modes.
+
+std::optional<QString> AppDelegate::chooseFolder(const QString& caption, const QString& start) const {
+    return m_importDialogs.chooseFolder ? m_importDialogs.chooseFolder(caption, start) : std::nullopt;
+}
 
 void AppDelegate::showWindow() {
     if (m_bubble) m_bubble->hide();
@@ -554,6 +571,25 @@ void AppDelegate::perform(MenuCommand command) {
     case C::importAppleNotes:
         showWindow();
         m_store.startAppleNotesImport(m_importDialogs);
+        break;
+    case C::importMarkdown:
+        showWindow();
+        if (const auto folder = chooseFolder(QStringLiteral("Choose a Folder of Markdown or Text Files"),
+                                             QDir::homePath()))
+            LibraryImport::start(m_store, *folder, m_importDialogs.present);
+        break;
+    case C::importNoteFiles: {
+        showWindow();
+        const QStringList found = ImportSource::noteFileFolders();
+        if (const auto folder = chooseFolder(QStringLiteral("Choose a Gnote or Tomboy Notes Folder"),
+                                             found.isEmpty() ? QDir::homePath() : found.first()))
+            LibraryImport::start(m_store, *folder, m_importDialogs.present);
+        break;
+    }
+    case C::exportAllNotes:
+        showWindow();
+        if (const auto folder = chooseFolder(QStringLiteral("Export All Notes To"), QDir::homePath()))
+            ExportAllNotes::start(m_store, *folder, m_importDialogs.present);
         break;
     case C::organizeNotes:
         showWindow();

@@ -88,6 +88,8 @@ protected:
 
 private:
     void buildMenus();
+    // The folder the user picks, or nothing when the choice is cancelled.
+    std::optional<QString> chooseFolder(const QString& caption, const QString& start) const;
     void buildTray();
     void bindPreferences();
     void updateActions();

@@ -11,7 +11,12 @@ namespace nimbral::AppleNotesImportDialogs {
 AppleNotesDialogs make(QWidget* parent) {
     const QPointer<QWidget> owner(parent);
     return {[owner](const Alert& alert) { return AlertDialog::present(alert, owner); },
-            [owner] { return chooseDatabase(owner); }};
+            [owner] { return chooseDatabase(owner); },
+            [owner](const QString& caption, const QString& start) -> std::optional<QString> {
+                const QString folder = QFileDialog::getExistingDirectory(owner, caption, start);
+                if (folder.isEmpty()) return std::nullopt;
+                return folder;
+            }};
 }
 
 std::optional<QString> chooseDatabase(QWidget* parent) {

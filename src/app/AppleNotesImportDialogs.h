@@ -8,7 +8,7 @@ class QWidget;
 
 namespace nimbral::AppleNotesImportDialogs {
 
-// The import's alerts as modal message boxes and the database picked in a file dialog, over
+// The alerts as modal message boxes, the database and the folders picked in file dialogs, over
 // `parent`.
 AppleNotesDialogs make(QWidget* parent = nullptr);
 

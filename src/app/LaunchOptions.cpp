@@ -7,8 +7,13 @@ namespace {
 
 const QString exportIcon = QStringLiteral("--export-icon");
 const QString exportAppleNotes = QStringLiteral("--export-apple-notes");
+const QString exportMarkdown = QStringLiteral("--export-markdown");
+const QString importPath = QStringLiteral("--import");
+const QStringList pathOptions{exportIcon, exportAppleNotes, exportMarkdown, importPath};
 const QStringList knownOptions{exportIcon,
                                exportAppleNotes,
+                               exportMarkdown,
+                               importPath,
                                QStringLiteral("--self-test"),
                                QStringLiteral("--organize-demo"),
                                QStringLiteral("--help"),
@@ -20,7 +25,7 @@ const QStringList knownOptions{exportIcon,
 QStringList unknownOptions(const QStringList& arguments) {
     QStringList unknown;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == exportIcon || arguments[i] == exportAppleNotes)
+        if (pathOptions.contains(arguments[i]))
             ++i; // its path, whatever it looks like
         else if (!knownOptions.contains(arguments[i]))
             unknown.append(arguments[i]);
@@ -41,6 +46,14 @@ LaunchOptions LaunchOptions::parse(const QStringList& arguments) {
                notesAt >= 0 && notesAt + 1 < arguments.size()) {
         options.mode = Mode::exportAppleNotes;
         options.notesDatabase = arguments[notesAt + 1];
+    } else if (const qsizetype markdownAt = arguments.indexOf(exportMarkdown);
+               markdownAt >= 0 && markdownAt + 1 < arguments.size()) {
+        options.mode = Mode::exportMarkdown;
+        options.path = arguments[markdownAt + 1];
+    } else if (const qsizetype importAt = arguments.indexOf(importPath);
+               importAt >= 0 && importAt + 1 < arguments.size()) {
+        options.mode = Mode::importPath;
+        options.path = arguments[importAt + 1];
     } else if (arguments.contains(QStringLiteral("--self-test"))) {
         options.mode = Mode::selfTest;
     } else if (arguments.contains(QStringLiteral("--organize-demo"))) {
@@ -75,6 +88,10 @@ QString LaunchOptions::helpText() {
         "  --export-apple-notes PATH\n"
         "                        print the notes of a Notes database copied from a Mac\n"
         "                        (NoteStore.sqlite or its folder) for the import\n"
+        "  --export-markdown DIR write every note as Markdown into a folder tree under DIR\n"
+        "  --import PATH         import a folder of Markdown or text files, a Gnote or Tomboy\n"
+        "                        notes folder, or a Notes database copied from a Mac (handed\n"
+        "                        to a running Nimbral when there is one)\n"
         "  --self-test           run the built-in checks; prints \"self-test ok\" when all pass\n"
         "  --organize-demo       sort ten sample notes with the local language model\n"
         "  --help                print this text\n"

@@ -4,6 +4,7 @@
 #include "app/AppSettings.h"
 #include "app/FirstFrameProbe.h"
 #include "app/LaunchOptions.h"
+#include "app/LibraryCommandLine.h"
 #include "app/MainWindow.h"
 #include "app/OrganizeDemo.h"
 #include "app/SingleInstance.h"
@@ -25,7 +26,8 @@ using namespace nimbral;
 
 namespace {
 
-// The icon export and the self-test draw and lay out text but show no window.
+// The icon export, the self-test and the library's export and import draw and lay out text but
+// show no window.
 int runWithoutWindows(int argc, char** argv, const std::function<int()>& work) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -101,6 +103,11 @@ int main(int argc, char** argv) {
         QCoreApplication app(argc, argv);
         return AppleNotesExporter::run(options.notesDatabase);
     }
+    case LaunchOptions::Mode::exportMarkdown:
+        // Drawings are drawn into pictures, so there is a GUI application without windows.
+        return runWithoutWindows(argc, argv, [&] { return LibraryCommandLine::exportMarkdown(options.path); });
+    case LaunchOptions::Mode::importPath:
+        return runWithoutWindows(argc, argv, [&] { return LibraryCommandLine::importPath(options.path); });
     case LaunchOptions::Mode::selfTest:
         return runWithoutWindows(argc, argv, SelfTest::run);
     case LaunchOptions::Mode::organizeDemo: {

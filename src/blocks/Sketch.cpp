@@ -2,6 +2,7 @@
 
 #include "blocks/StrokeRenderer.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <cmath>
 
@@ -79,6 +80,18 @@ QImage render(const QList<Stroke>& strokes, const QSizeF& canvas) {
     for (const Stroke& stroke : strokes)
         StrokeRenderer::draw(painter, stroke);
     return image;
+}
+
+QByteArray png(const QList<Stroke>& strokes) {
+    QSizeF canvas(1, 1);
+    for (const Stroke& stroke : strokes)
+        for (const Point& point : stroke.points)
+            canvas = canvas.expandedTo({point.x + stroke.width, point.y + stroke.width});
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    render(strokes, canvas).save(&buffer, "PNG");
+    return bytes;
 }
 
 QString exportFileName(const QString& title) {

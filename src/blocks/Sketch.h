@@ -26,6 +26,8 @@ void clear(QList<Stroke>& strokes, QList<Stroke>& redoStack);
 QList<QPointF> gridDots(const QSizeF& canvas);
 // The strokes on a transparent image of twice the canvas size.
 QImage render(const QList<Stroke>& strokes, const QSizeF& canvas);
+// The strokes as PNG bytes, on a canvas that reaches the farthest of them.
+QByteArray png(const QList<Stroke>& strokes);
 // The title with "/" made "-", trimmed of spaces and tabs; "Note" when nothing is left.
 QString exportFileName(const QString& title);
 

@@ -1,6 +1,7 @@
 #include "model/NoteMarkdown.h"
 
 #include "text/RichTextEditor.h"
+#include "text/TextConventions.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -33,7 +34,8 @@ QString inlineMarkdown(const StyledText& text, TextRange range) {
         }
         // Markup around spaces does not hold in Markdown, so it wraps the words alone.
         const qsizetype lead = trimmed.data() - whole.data();
-        QString core = escaped(trimmed.toString());
+        const bool code = a.font && a.font->isFixedPitch() && !trimmed.contains(u'`');
+        QString core = code ? u'`' + trimmed.toString() + u'`' : escaped(trimmed.toString());
         const bool bold = a.font && a.font->isBold();
         const bool italic = a.font && a.font->isItalic();
         if (a.strikethrough.value_or(0) != 0) core = QStringLiteral("~~") + core + QStringLiteral("~~");
@@ -100,6 +102,8 @@ public:
         }
     }
 
+    void title(const QString& title) { add(Kind::heading, QStringLiteral("# ") + escaped(title)); }
+
     void drawing(const QList<Stroke>& strokes) {
         QString fileName;
         do
@@ -130,7 +134,14 @@ private:
             return;
         }
         endCode();
-        if (QStringView(line).trimmed().isEmpty()) return;
+        if (QStringView(line).trimmed().isEmpty()) {
+            ++m_emptyLines;
+            return;
+        }
+        if (line == TextConventions::ruleText()) {
+            add(Kind::text, QStringLiteral("---"));
+            return;
+        }
         static const QRegularExpression box(QStringLiteral(R"(^\s*(?:[-*•∘‣]\s*)?([☐☑])\s*)"));
         static const QRegularExpression marker(QStringLiteral(R"(^\s*(?:([-*•∘‣–+])|(\d{1,3})[.)])\s+)"));
         const QString indent(4 * depth(first), u' ');
@@ -172,10 +183,11 @@ private:
         return size >= 22 ? 1 : size >= 18 ? 2 : 0;
     }
 
+    // Lists from pasted HTML carry their nesting; the note's own lists keep it in the indent.
     static int depth(const Attributes& a) {
-        return a.paragraphStyle && !a.paragraphStyle->textLists.isEmpty()
-                   ? int(a.paragraphStyle->textLists.size()) - 1
-                   : 0;
+        if (!a.paragraphStyle) return 0;
+        return a.paragraphStyle->textLists.isEmpty() ? TextConventions::listDepth(*a.paragraphStyle)
+                                                     : int(a.paragraphStyle->textLists.size()) - 1;
     }
 
     void endCode() {
@@ -184,11 +196,15 @@ private:
         m_inCode = false;
     }
 
-    // Neighbouring list items stay one list; everything else is set apart by a blank line.
+    // Neighbouring list items stay one list; everything else is set apart by a blank line. Each
+    // empty line of the note between them adds one more, so the note's lines can be read back.
     void add(Kind kind, const QString& line) {
-        if (!m_out.isEmpty())
+        if (!m_out.isEmpty()) {
             m_out +=
                 kind == Kind::item && m_last == Kind::item ? QStringLiteral("\n") : QStringLiteral("\n\n");
+            m_out += QString(m_emptyLines, u'\n');
+        }
+        m_emptyLines = 0;
         m_out += line;
         m_last = kind;
     }
@@ -200,6 +216,7 @@ private:
     QList<NoteMarkdown::Picture> m_pictures;
     Kind m_last = Kind::text;
     bool m_inCode = false;
+    int m_emptyLines = 0;
 };
 
 } // namespace
@@ -208,6 +225,27 @@ NoteMarkdown NoteMarkdown::of(Note note, const QString& baseName,
                               const std::function<bool(const QString& fileName)>& isFree) {
     note.ensureBlocks();
     Writer writer(baseName, isFree);
+    // A note of one kind keeps its title apart from its content.
+    switch (note.kind) {
+    case NoteKind::text:
+        break;
+    case NoteKind::checklist:
+        writer.title(note.title);
+        writer.checklist(note.checklist);
+        return writer.result();
+    case NoteKind::board:
+        writer.title(note.title);
+        writer.board(note.columns);
+        return writer.result();
+    case NoteKind::mindmap:
+        writer.title(note.title);
+        writer.mindMap(note.nodes);
+        return writer.result();
+    case NoteKind::drawing:
+        writer.title(note.title);
+        writer.drawing(note.strokes);
+        return writer.result();
+    }
     for (const Block& block : note.blocks) {
         switch (block.kind) {
         case BlockKind::text:

@@ -6,10 +6,11 @@
 
 namespace nimbral {
 
-// A note as Markdown: headings, bold, italic, strikethrough, links, lists, check boxes as task
-// items and monospaced paragraphs as fenced code; checklists as task lists, boards as a heading
-// per column with its cards, mind maps as nested lists. Drawings are images whose pixels the
-// caller writes beside the Markdown file under the names given.
+// A note as Markdown: headings, bold, italic, strikethrough, links, code spans, rules, lists,
+// check boxes as task items and monospaced paragraphs as fenced code; checklists as task lists,
+// boards as a heading per column with its cards, mind maps as nested lists. A note of one of those
+// kinds opens with its title as a heading. Drawings are images whose pixels the caller writes
+// beside the Markdown file under the names given.
 struct NoteMarkdown {
     struct Picture {
         QString fileName;

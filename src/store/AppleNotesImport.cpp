@@ -4,12 +4,12 @@
 #include "prefs/Prefs.h"
 #include "store/AppleNotesAlerts.h"
 #include "store/AppleNotesPlacement.h"
+#include "store/ImportBatches.h"
 #include "store/NoteStore.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QThreadPool>
-#include <memory>
 
 namespace nimbral::AppleNotesImport {
 namespace {
@@ -22,6 +22,8 @@ void fetched(NoteStore& store, const AppleNotesImporter::FetchResult& result, co
     }
     store.addImported(std::get<QList<AppleNotesFolder>>(result));
 }
+
+} // namespace
 
 void read(NoteStore& store, const QString& databasePath, const AlertPresenter& present) {
     if (store.activity()) return; // another long task is running
@@ -36,19 +38,6 @@ void read(NoteStore& store, const QString& databasePath, const AlertPresenter& p
             Qt::QueuedConnection);
     });
 }
-
-void addBatches(const QPointer<NoteStore>& store, const std::shared_ptr<AppleNotesPlacement>& placement) {
-    if (!store) return;
-    if (!placement->isDone())
-        store->setNotes(store->notes() + placement->nextBatch(store->prefs().fontSize()));
-    if (placement->isDone()) return store->finish(placement->result());
-    store->setActivity(AppleNotesAlerts::progress(placement->done(), placement->total()));
-    // A separate turn of the event loop per batch, so input is handled between them.
-    QMetaObject::invokeMethod(
-        store.data(), [store, placement] { addBatches(store, placement); }, Qt::QueuedConnection);
-}
-
-} // namespace
 
 void start(NoteStore& store, const AppleNotesDialogs& dialogs) {
     const bool choosesDatabase = AppleNotesImporter::readsDatabaseFile();
@@ -66,7 +55,8 @@ void start(NoteStore& store, const AppleNotesDialogs& dialogs) {
 }
 
 void place(NoteStore& store, const QList<AppleNotesFolder>& folders) {
-    addBatches(&store, std::make_shared<AppleNotesPlacement>(store, folders));
+    ImportBatches::add(&store, std::make_shared<AppleNotesPlacement>(store, folders),
+                       [](NoteStore& target, const ImportResult& result) { target.finish(result); });
 }
 
 void finish(NoteStore& store, const ImportResult& result, const AlertPresenter& present) {

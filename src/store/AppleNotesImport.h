@@ -16,6 +16,10 @@ namespace nimbral::AppleNotesImport {
 // Asks, then reads the notes off the main thread and hands them to the store's addImported.
 void start(NoteStore& store, const AppleNotesDialogs& dialogs);
 
+// Reads the notes of the database at `databasePath` off the main thread (without asking first) and
+// hands them to the store's addImported; a failure is reported through `present`.
+void read(NoteStore& store, const QString& databasePath, const AlertPresenter& present);
+
 // Places the folders at once and adds the notes 15 at a time, showing the progress in the store's
 // activity between batches; the store's finish ends it.
 void place(NoteStore& store, const QList<AppleNotesFolder>& folders);

@@ -1,6 +1,7 @@
 #include "store/AppleNotesPlacement.h"
 
 #include "import/AppleNotesHtml.h"
+#include "prefs/Prefs.h"
 #include "store/NoteStore.h"
 #include "text/RichTextEditor.h"
 
@@ -52,7 +53,8 @@ QUuid AppleNotesPlacement::storeFolder(const AppleNotesFolder& folder) {
     return id;
 }
 
-QList<Note> AppleNotesPlacement::nextBatch(double fontSize) {
+QList<Note> AppleNotesPlacement::nextBatch() {
+    const double fontSize = m_store.prefs().fontSize();
     const qsizetype end = qMin(m_done + batchSize, m_pending.size());
     QList<Note> notes;
     for (; m_done < end; ++m_done) {

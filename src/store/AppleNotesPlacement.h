@@ -27,8 +27,8 @@ public:
     int total() const { return int(m_pending.size()); }
     const ImportResult& result() const { return m_result; }
 
-    // The next batch's notes, text in `fontSize`, each counted as added.
-    QList<Note> nextBatch(double fontSize);
+    // The next batch's notes, text in the store's text size, each counted as added.
+    QList<Note> nextBatch();
 
 private:
     struct Pending {

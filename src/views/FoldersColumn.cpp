@@ -9,6 +9,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QVBoxLayout>
 
 namespace nimbral {
@@ -41,11 +42,20 @@ FoldersColumn::FoldersColumn(NoteStore& store, Prefs& prefs, AlertPresenter pres
     auto* bottom = new QWidget(this);
     auto* bottomRow = new QHBoxLayout(bottom);
     bottomRow->setContentsMargins(8, 4, 8, 8);
-    auto* import = new IconButton(QStringLiteral("square.and.arrow.down"),
-                                  QStringLiteral("Import from Apple Notes"), bottom);
+    auto* import = new IconButton(QStringLiteral("square.and.arrow.down"), QStringLiteral("Import notes"), bottom);
+    auto* sources = new QMenu(import);
+    const std::pair<QString, ImportSource> entries[] = {
+        {QStringLiteral("From Apple Notes\u2026"), ImportSource::appleNotes},
+        {QStringLiteral("Markdown Folder\u2026"), ImportSource::markdownFolder},
+        {QStringLiteral("From Gnote or Tomboy\u2026"), ImportSource::noteFiles},
+    };
+    for (const auto& [title, source] : entries)
+        connect(sources->addAction(title), &QAction::triggered, this,
+                [this, source] { Q_EMIT importRequested(source); });
+    import->setMenu(sources);
+    import->setPopupMode(QToolButton::InstantPopup);
     auto* add = new IconButton(QStringLiteral("folder.badge.plus"),
                                QStringLiteral("New folder in the open folder (Ctrl+Shift+N)"), bottom);
-    connect(import, &QToolButton::clicked, this, &FoldersColumn::importRequested);
     connect(add, &QToolButton::clicked, this, [this] { m_store.newFolder(m_store.openFolder()); });
     bottomRow->addWidget(import);
     bottomRow->addStretch();

@@ -20,6 +20,8 @@ class FoldersColumn : public QWidget {
 
 public:
     static constexpr int width = 210;
+    // What the import button's menu offers.
+    enum class ImportSource { appleNotes, markdownFolder, noteFiles };
 
     FoldersColumn(NoteStore& store, Prefs& prefs, AlertPresenter present, QWidget* parent = nullptr);
 
@@ -27,7 +29,7 @@ public:
     LeadingSpace* leadingSpace() const { return m_leading; }
 
 Q_SIGNALS:
-    void importRequested();
+    void importRequested(nimbral::FoldersColumn::ImportSource source);
 
 private:
     NoteStore& m_store;

@@ -9,7 +9,6 @@
 #include "views/NoteRow.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -70,19 +69,6 @@ QString askForFile(QWidget* parent, const Note& note, const QString& suffix, con
     return QFileDialog::getSaveFileName(parent, QString(), fileBaseName(note.title) + suffix, filter);
 }
 
-// A drawing's strokes on a canvas that reaches the farthest of them.
-QByteArray png(const QList<Stroke>& strokes) {
-    QSizeF canvas(1, 1);
-    for (const Stroke& stroke : strokes)
-        for (const Point& point : stroke.points)
-            canvas = canvas.expandedTo({point.x + stroke.width, point.y + stroke.width});
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    Sketch::render(strokes, canvas).save(&buffer, "PNG");
-    return bytes;
-}
-
 } // namespace
 
 bool writeText(const Note& note, const QString& path) {
@@ -104,7 +90,7 @@ bool writeMarkdown(const Note& note, const QString& path) {
             return !beside.exists() && !beside.isSymLink();
         });
     for (const NoteMarkdown::Picture& picture : markdown.pictures)
-        if (!writeNew(folder.filePath(picture.fileName), png(picture.strokes))) return false;
+        if (!writeNew(folder.filePath(picture.fileName), Sketch::png(picture.strokes))) return false;
     return writeAtomically(path, markdown.text.toUtf8());
 }
 

@@ -229,7 +229,7 @@ TEST_F(ShellViews, theImportStartsFromTheMenuAndTheSidebarWithTheWindowShown) {
         {"menu item", [](ShellViews& s) { s.delegate->action(C::importAppleNotes)->trigger(); }},
         {"sidebar button",
          [](ShellViews& s) {
-             click(s.buttonWithTip(s.root->foldersColumn(), QStringLiteral("Import from Apple Notes")));
+             s.buttonWithTip(s.root->foldersColumn(), QStringLiteral("Import notes"))->menu()->actions().first()->trigger();
          }},
     };
     for (const Opener& opener : openers) {
