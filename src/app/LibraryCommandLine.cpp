@@ -4,6 +4,7 @@
 #include "app/SingleInstance.h"
 #include "blocks/Sketch.h"
 #include "import/ImportSource.h"
+#include "store/DataFolders.h"
 #include "store/LibraryExport.h"
 #include "store/LibraryImport.h"
 #include "store/LibraryImportAlerts.h"
@@ -37,10 +38,17 @@ int importPath(const QString& path) {
         return 1;
     }
     // The running program owns the notes file, so it does the import and shows its report.
-    SingleInstance instance;
-    if (instance.handOver({QStringLiteral("--import"), absolute})) {
+    // While this start holds the data folder's lock, no program can start beside it.
+    SingleInstance instance(DataFolders::localFolder());
+    switch (instance.begin({QStringLiteral("--import"), absolute})) {
+    case SingleInstance::Start::first:
+        break;
+    case SingleInstance::Start::handedOver:
         print(stdout, QStringLiteral("Handed %1 to the running Nimbral, which shows what it imported.").arg(absolute));
         return 0;
+    case SingleInstance::Start::refused:
+        print(stderr, QStringLiteral("Nimbral is running but could not be reached; %1 was not imported.").arg(absolute));
+        return 1;
     }
     NoteStore store(AppSettings::userDefaults(), AppSettings::prefs());
     const auto outcome = LibraryImport::run(store, absolute);
