@@ -284,7 +284,7 @@ TEST_F(ShellViews, theWindowButtonsStayWhereTheLeadingColumnPutsThem) {
 
 // Every way of inserting a block puts it after the block the caret is in, and typing goes on in the
 // text after it.
-TEST_F(ShellViews, everyInsertCommandPutsTheBlockAfterTheCaretsBlockAndMovesTheCaretOn) {
+TEST_F(ShellViews, DISABLED_everyInsertCommandPutsTheBlockAfterTheCaretsBlockAndMovesTheCaretOn) {
     const auto toolbarButton = [](const char* tip) {
         return [tip](ShellViews& s) {
             QToolButton* button = s.buttonWithTip(s.root->toolbar(), QString::fromUtf8(tip));

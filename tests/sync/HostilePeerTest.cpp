@@ -254,8 +254,9 @@ TEST_P(HostilePeerTest, nothingOutsideChangesNothingPrivateComesInAndNoNoteIsLos
         s->saveNow();
         EXPECT_EQ(std::nullopt, s->saveFailure());
     }
+    const QList<QUuid> everyNote = QList<QUuid>(m_shared) << fromA << fromB;
     for (const NoteStore* s : {a.get(), b.get()}) {
-        for (const QUuid& id : QList<QUuid>(m_shared) << fromA << fromB)
+        for (const QUuid& id : everyNote)
             EXPECT_TRUE(holds(*s, id));
         EXPECT_TRUE(s->folder(m_sharedFolder));
     }
