@@ -403,10 +403,10 @@ TEST_F(PullTest, unreadableNotesFileHoldsSavesUntilItReadsThenIsUnited) {
     m_folder.writeNotes(repaired);
     a->saveNow();
     EXPECT_EQ(std::nullopt, a->saveFailure());
+    const QList<Note> onDisk = m_folder.notesOnDisk();
     for (const QUuid& id : {x, y}) {
         EXPECT_TRUE(holds(*a, id));
-        EXPECT_TRUE(std::any_of(m_folder.notesOnDisk().cbegin(), m_folder.notesOnDisk().cend(),
-                                [&](const Note& n) { return n.id == id; }));
+        EXPECT_TRUE(std::any_of(onDisk.cbegin(), onDisk.cend(), [&](const Note& n) { return n.id == id; }));
     }
 }
 
