@@ -2,6 +2,8 @@
 
 #include "base/BuildInfo.h"
 
+#include <optional>
+
 namespace nimbral {
 namespace {
 
@@ -38,22 +40,24 @@ QStringList unknownOptions(const QStringList& arguments) {
 LaunchOptions LaunchOptions::parse(const QStringList& arguments) {
     LaunchOptions options;
     options.unknown = unknownOptions(arguments);
-    const qsizetype exportAt = arguments.indexOf(exportIcon);
-    if (exportAt >= 0 && exportAt + 1 < arguments.size()) {
+    // The argument after `option`, when the option is given with one.
+    const auto valueAfter = [&arguments](const QString& option) -> std::optional<QString> {
+        const qsizetype at = arguments.indexOf(option);
+        if (at < 0 || at + 1 >= arguments.size()) return std::nullopt;
+        return arguments[at + 1];
+    };
+    if (const auto path = valueAfter(exportIcon)) {
         options.mode = Mode::exportIcon;
-        options.iconPath = arguments[exportAt + 1];
-    } else if (const qsizetype notesAt = arguments.indexOf(exportAppleNotes);
-               notesAt >= 0 && notesAt + 1 < arguments.size()) {
+        options.iconPath = *path;
+    } else if (const auto database = valueAfter(exportAppleNotes)) {
         options.mode = Mode::exportAppleNotes;
-        options.notesDatabase = arguments[notesAt + 1];
-    } else if (const qsizetype markdownAt = arguments.indexOf(exportMarkdown);
-               markdownAt >= 0 && markdownAt + 1 < arguments.size()) {
+        options.notesDatabase = *database;
+    } else if (const auto folder = valueAfter(exportMarkdown)) {
         options.mode = Mode::exportMarkdown;
-        options.path = arguments[markdownAt + 1];
-    } else if (const qsizetype importAt = arguments.indexOf(importPath);
-               importAt >= 0 && importAt + 1 < arguments.size()) {
+        options.path = *folder;
+    } else if (const auto source = valueAfter(importPath)) {
         options.mode = Mode::importPath;
-        options.path = arguments[importAt + 1];
+        options.path = *source;
     } else if (arguments.contains(QStringLiteral("--self-test"))) {
         options.mode = Mode::selfTest;
     } else if (arguments.contains(QStringLiteral("--organize-demo"))) {
