@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace nimbral::test {
 
@@ -53,6 +56,15 @@ QString NimbralProcess::socketFile() const {
     const QDir sockets(runtimeFolder() + QStringLiteral("/Nimbral"));
     const QStringList found = sockets.entryList(QDir::System);
     return found.size() == 1 ? sockets.filePath(found.front()) : QString();
+}
+
+bool NimbralProcess::instanceLockHeld() const {
+    const QByteArray path = QFile::encodeName(dataFolder() + QStringLiteral("/instance.lock"));
+    const int fd = open(path.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool held = flock(fd, LOCK_EX | LOCK_NB) != 0;
+    close(fd);
+    return held;
 }
 
 int NimbralProcess::notesOnDisk() const {

@@ -24,6 +24,8 @@ public:
     QProcessEnvironment& environment() { return m_environment; }
     // The socket later starts reach the program by, or nothing while there is none.
     QString socketFile() const;
+    // Whether a program holds the data folder's instance lock.
+    bool instanceLockHeld() const;
 
     // Starts the first instance and waits until it wrote its notes file.
     bool start(const QStringList& arguments = {});

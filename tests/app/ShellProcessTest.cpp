@@ -11,12 +11,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <string_view>
-#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -67,16 +65,8 @@ TEST(SingleInstance, aLaterStartHandsItsRequestToTheRunningOneAndEnds) {
 // window is built; a start in between waits for it instead of becoming a second program.
 TEST(SingleInstance, aStartWhileTheFirstIsStartingUpHandsOverToIt) {
     NimbralProcess nimbral;
-    const QByteArray lockPath = QFile::encodeName(nimbral.dataFolder() + QStringLiteral("/instance.lock"));
-    const auto lockedByTheFirst = [&] {
-        const int fd = open(lockPath.constData(), O_RDWR | O_CLOEXEC);
-        if (fd < 0) return false;
-        const bool held = flock(fd, LOCK_EX | LOCK_NB) != 0;
-        close(fd);
-        return held;
-    };
     ASSERT_TRUE(nimbral.launch());
-    ASSERT_TRUE(waitUntil(lockedByTheFirst, 10000));
+    ASSERT_TRUE(waitUntil([&] { return nimbral.instanceLockHeld(); }, 10000));
     EXPECT_EQ(nimbral.runAgain({quickNote}), 0);
     // The fresh data folder's first note and the quick note.
     EXPECT_TRUE(waitUntil([&] { return nimbral.notesOnDisk() == 2; }, 10000)) << nimbral.notesOnDisk();
@@ -136,7 +126,7 @@ TEST(SingleInstance, aStartWaitsForAStoppedProgramAndNeverRunsBesideIt) {
 
 // A program killed while running leaves its socket file behind; the next start must not take it
 // for a running program.
-TEST(SingleInstance, DISABLED_aSocketLeftByACrashDoesNotBlockTheNextStart) {
+TEST(SingleInstance, aSocketLeftByACrashDoesNotBlockTheNextStart) {
     NimbralProcess nimbral;
     ASSERT_TRUE(nimbral.start());
     ASSERT_TRUE(waitUntil([&] { return !nimbral.socketFile().isEmpty(); }, 20000));
@@ -144,7 +134,10 @@ TEST(SingleInstance, DISABLED_aSocketLeftByACrashDoesNotBlockTheNextStart) {
     nimbral.process().waitForFinished();
     ASSERT_FALSE(nimbral.socketFile().isEmpty()) << "the socket is left behind";
 
-    ASSERT_TRUE(nimbral.start());
+    // The notes file is there from the first run, so the restart is known by its lock; a start
+    // before that would race it to be the program.
+    ASSERT_TRUE(nimbral.launch());
+    ASSERT_TRUE(waitUntil([&] { return nimbral.instanceLockHeld(); }, 10000));
     const int before = nimbral.notesOnDisk();
     EXPECT_EQ(nimbral.runAgain({quickNote}), 0);
     EXPECT_TRUE(waitUntil([&] { return nimbral.notesOnDisk() == before + 1; }, 10000));
