@@ -193,6 +193,11 @@ void AppDelegate::handle(const LaunchOptions& options) {
         LibraryImport::start(m_store, options.path, m_importDialogs.present);
         return;
     }
+    if (options.mode == LaunchOptions::Mode::exportMarkdown) {
+        showWindow();
+        ExportAllNotes::start(m_store, options.path, m_importDialogs.present);
+        return;
+    }
     switch (options.request) {
     case LaunchOptions::Request::show:
         showWindow();
