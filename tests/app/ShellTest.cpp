@@ -1,5 +1,6 @@
 #include "NimbralProcess.h"
 #include "app/AppDelegate.h"
+#include "app/AppleNotesImportDialogs.h"
 #include "app/BubbleView.h"
 #include "app/MainWindow.h"
 #include "app/MenuCommand.h"
@@ -14,11 +15,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -370,6 +375,46 @@ TEST_F(Shell, theShrinkButtonHintsAndEntersTheBubble) {
     QTest::mouseClick(shrink, Qt::LeftButton, {}, QPoint(7, 7));
     EXPECT_TRUE(delegate->bubble() && delegate->bubble()->isVisible());
     EXPECT_FALSE(delegate->window().isVisible());
+}
+
+// The whole import as a person meets it: the menu item, the folder dialog (the folder typed into its
+// name field), the notes arriving in the list and the report box.
+TEST_F(Shell, importingAFolderGoesThroughTheFolderDialogAndEndsWithTheReport) {
+    QTemporaryDir vault;
+    QDir(vault.path()).mkpath(QStringLiteral("Trip"));
+    for (const auto& [name, text] : {std::pair{"Groceries.md", "# Groceries\n\n- [ ] oat milk\n"},
+                                     std::pair{"Trip/Plan.md", "Ferry at nine.\n"}}) {
+        QFile file(vault.filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    delegate->setImportDialogs(AppleNotesImportDialogs::make(&delegate->window()));
+    delegate->launch({}, false);
+    const qsizetype before = store().notes().size();
+
+    QString report;
+    const auto answerModals = [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(name);
+            name->clear();
+            QTest::keyClicks(name, vault.path());
+            QTest::keyClick(name, Qt::Key_Return);
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            report = box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    };
+    QTimer answering;
+    QObject::connect(&answering, &QTimer::timeout, answerModals);
+    answering.start(50);
+    delegate->perform(C::importMarkdown);
+    EXPECT_TRUE(waitUntil([&] { return !report.isEmpty(); }, 10000));
+    answering.stop();
+    EXPECT_EQ(store().notes().size() - before, 2) << report.toStdString();
+    EXPECT_TRUE(std::any_of(store().folders().cbegin(), store().folders().cend(),
+                            [](const Folder& f) { return f.name == QStringLiteral("Trip"); }));
 }
 
 int main(int argc, char** argv) {
