@@ -33,7 +33,8 @@ int runOrHandOver(const QString& option, const QString& path, const std::functio
         print(stdout, QStringLiteral("Handed %1 to the running Nimbral, which shows its report.").arg(path));
         return 0;
     case SingleInstance::Start::refused:
-        print(stderr, QStringLiteral("Nimbral is running but could not be reached; nothing was done with %1.").arg(path));
+        print(stderr, QStringLiteral("Nimbral is running but could not be reached; nothing was done with %1.")
+                          .arg(path));
         return 1;
     }
     return 1;

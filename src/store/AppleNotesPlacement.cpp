@@ -37,34 +37,44 @@ AppleNotesPlacement::AppleNotesPlacement(NoteStore& store, const QList<AppleNote
 }
 
 QUuid AppleNotesPlacement::storeFolder(const AppleNotesFolder& folder) {
-    if (const auto found = m_resolved.constFind(folder.id); found != m_resolved.cend()) return *found;
-    // A parent that leads back to this folder counts as absent, so a loop cannot recurse forever.
-    m_resolving.insert(folder.id);
+    // The chain of parents up to one made before, walked without recursion since a database may
+    // nest folders as deep as it likes. A parent that leads back into the chain counts as absent,
+    // so a loop ends.
+    QList<const AppleNotesFolder*> chain{&folder};
+    QSet<QString> inChain{folder.id};
     QUuid parent;
-    if (folder.parent && m_byID.contains(*folder.parent) && !m_resolving.contains(*folder.parent))
-        parent = storeFolder(m_byID.value(*folder.parent));
-    else if (m_severalAccounts)
-        parent = m_store.folderNamed(folder.account, m_result.rootFolder);
-    else
-        parent = *m_result.rootFolder;
-    const QUuid id = m_store.folderNamed(folder.name, parent);
-    m_resolving.remove(folder.id);
-    m_resolved.insert(folder.id, id);
-    return id;
+    while (true) {
+        const AppleNotesFolder& top = *chain.back();
+        if (const auto found = m_resolved.constFind(top.id); found != m_resolved.cend()) {
+            parent = *found;
+            chain.removeLast();
+            break;
+        }
+        const auto next = top.parent ? m_byID.constFind(*top.parent) : m_byID.cend();
+        if (next == m_byID.cend() || inChain.contains(next->id)) {
+            parent = m_severalAccounts ? m_store.folderNamed(top.account, m_result.rootFolder)
+                                       : *m_result.rootFolder;
+            break;
+        }
+        chain.append(&*next);
+        inChain.insert(next->id);
+    }
+    for (auto it = chain.crbegin(); it != chain.crend(); ++it) {
+        parent = m_store.folderNamed((*it)->name, parent);
+        m_resolved.insert((*it)->id, parent);
+    }
+    return parent;
 }
 
 QList<Note> AppleNotesPlacement::nextBatch() {
     const double fontSize = m_store.prefs().fontSize();
-    const qsizetype end = qMin(m_done + batchSize, m_pending.size());
     QList<Note> notes;
-    for (; m_done < end; ++m_done) {
-        notes.append(makeNote(m_pending[m_done], fontSize));
-        ++m_result.added;
-    }
+    for (const AppleNotesPending& pending : takeBatch())
+        notes.append(makeNote(pending, fontSize));
     return notes;
 }
 
-Note AppleNotesPlacement::makeNote(const Pending& pending, double fontSize) {
+Note AppleNotesPlacement::makeNote(const AppleNotesPending& pending, double fontSize) {
     const AppleNote& apple = pending.note;
     const StyledText text =
         AppleNotesHtml::attributed(apple.body.isEmpty() ? apple.name : apple.body, fontSize);

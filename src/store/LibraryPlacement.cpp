@@ -43,12 +43,4 @@ QUuid LibraryPlacement::storeFolder(const QStringList& path) {
     return *parent;
 }
 
-QList<Note> LibraryPlacement::nextBatch() {
-    const qsizetype end = qMin(m_done + batchSize, m_pending.size());
-    const QList<Note> batch = m_pending.mid(m_done, end - m_done);
-    m_result.added += int(batch.size());
-    m_done = end;
-    return batch;
-}
-
 } // namespace nimbral

@@ -81,12 +81,14 @@ TEST(LibraryCommandLine, aPathWithNothingToReadEndsWithTheReason) {
 TEST(LibraryCommandLine, aRunningProgramImportsAndExportsWhatALaterStartAsks) {
     NimbralProcess nimbral;
     ASSERT_TRUE(nimbral.start());
-    ASSERT_TRUE(waitUntil([&] { return nimbral.instanceLockHeld() && !nimbral.socketFile().isEmpty(); }, 20000));
+    ASSERT_TRUE(
+        waitUntil([&] { return nimbral.instanceLockHeld() && !nimbral.socketFile().isEmpty(); }, 20000));
     const int before = nimbral.notesOnDisk();
     QByteArray out, err;
     ASSERT_EQ(nimbral.runAgain({importOption, writeVault(nimbral)}, &out, &err), 0) << err.constData();
     EXPECT_TRUE(out.contains("running Nimbral")) << out.constData();
-    EXPECT_TRUE(waitUntil([&] { return nimbral.notesOnDisk() == before + 2; }, 10000)) << nimbral.notesOnDisk();
+    EXPECT_TRUE(waitUntil([&] { return nimbral.notesOnDisk() == before + 2; }, 10000))
+        << nimbral.notesOnDisk();
 
     const QString exported = nimbral.homeFile(QStringLiteral("export"));
     ASSERT_EQ(nimbral.runAgain({exportOption, exported}, &out, &err), 0) << err.constData();
