@@ -51,7 +51,7 @@ FoldersColumn::FoldersColumn(NoteStore& store, Prefs& prefs, AlertPresenter pres
     };
     for (const auto& [title, source] : entries)
         connect(sources->addAction(title), &QAction::triggered, this,
-                [this, source] { Q_EMIT importRequested(source); });
+                [this, source = source] { Q_EMIT importRequested(source); });
     import->setMenu(sources);
     import->setPopupMode(QToolButton::InstantPopup);
     auto* add = new IconButton(QStringLiteral("folder.badge.plus"),

@@ -17,7 +17,9 @@ FuzzedFolder::FuzzedFolder(const QString& fileName, const QByteArray& bytes) {
 void FuzzedFolder::startApplication(int* argc, char*** argv) {
     TempHome::instance();
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
+    // Never destroyed: libFuzzer ends the process with exit(), when the shared editor bridge and
+    // other statics may already be gone, and taking Qt down after them crashes.
+    new QApplication(*argc, *argv);
 }
 
 void FuzzedFolder::settle() {
