@@ -1,5 +1,6 @@
 // The status item as a desktop's StatusNotifierItem host sees it: a stand-in watcher on the private
-// session bus this test runs on (dbus-run-session), the real program on an X server (xvfb-run).
+// session bus this test runs on (dbus-run-session), the real program on an X server (xvfb-run), in
+// the C locale and in a German one, whose menu the program's translation writes.
 #include "NimbralProcess.h"
 #include "StandInWatcher.h"
 #include "support/Wait.h"
@@ -74,15 +75,26 @@ bool windowVisible() {
     return !search.readAllStandardOutput().trimmed().isEmpty();
 }
 
+// The locale the program starts in and the status item's menu it shows there.
+struct Language {
+    const char* locale;
+    const char* menu;
+};
+
+class StatusItem : public testing::TestWithParam<Language> {};
+
 } // namespace
 
-TEST(StatusItem, registersWithTheWatcherExportsItsMenuAndShowsTheWindowWhenActivated) {
+TEST_P(StatusItem, registersWithTheWatcherExportsItsMenuAndShowsTheWindowWhenActivated) {
     StandInWatcher watcher;
     ASSERT_TRUE(watcher.serve()) << "no private session bus to serve the watcher on";
     NimbralProcess nimbral;
     nimbral.environment().insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     nimbral.environment().remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
     nimbral.environment().remove(QStringLiteral("QT_QPA_PLATFORMTHEME"));
+    // No system locale of that name needs to exist: Qt reads the language from these itself.
+    for (const char* variable : {"LC_ALL", "LANG"})
+        nimbral.environment().insert(QString::fromLatin1(variable), QString::fromLatin1(GetParam().locale));
     ASSERT_TRUE(nimbral.launch({QStringLiteral("--login-launch")}));
 
     ASSERT_TRUE(waitUntil([&] { return !watcher.registrations().empty(); }, 30000))
@@ -112,9 +124,7 @@ TEST(StatusItem, registersWithTheWatcherExportsItsMenuAndShowsTheWindowWhenActiv
     QStringList labels;
     for (const MenuEntry& entry : entries)
         labels << entry.label;
-    EXPECT_EQ(labels.join(QLatin1Char('|')).toStdString(),
-              "Show / Hide Nimbral|Shrink to Bubble|Notes List|Pin on Top|Click-Through Mode|-|New Note|"
-              "Insert Checklist|-|Quit Nimbral");
+    EXPECT_EQ(labels.join(QLatin1Char('|')).toStdString(), GetParam().menu);
 
     EXPECT_FALSE(windowVisible()) << "a window shows after a start in the background";
     const QDBusMessage activated =
@@ -130,3 +140,12 @@ TEST(StatusItem, registersWithTheWatcherExportsItsMenuAndShowsTheWindowWhenActiv
     EXPECT_EQ(nimbral.process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(nimbral.process().exitCode(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, StatusItem,
+    testing::Values(Language{"C.UTF-8", "Show / Hide Nimbral|Shrink to Bubble|Notes List|Pin on Top|"
+                                        "Click-Through Mode|-|New Note|Insert Checklist|-|Quit Nimbral"},
+                    Language{"de_DE.UTF-8", "Nimbral ein-/ausblenden|Zur Blase verkleinern|Notizliste|"
+                                            "Im Vordergrund halten|Durchklickmodus|-|Neue Notiz|"
+                                            "Checkliste einfügen|-|Nimbral beenden"}),
+    [](const testing::TestParamInfo<Language>& info) { return info.index == 0 ? "c" : "german"; });
