@@ -338,6 +338,167 @@
     </message>
 </context>
 <context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Global shortcuts</source>
+        <translation>Globale Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Default text size: %1 pt</source>
+        <translation>Standard-Textgröße: %1 pt</translation>
+    </message>
+    <message>
+        <source>Look</source>
+        <translation>Aussehen</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Deckend</translation>
+    </message>
+    <message>
+        <source>Frosted</source>
+        <translation>Milchglas</translation>
+    </message>
+    <message>
+        <source>Glass</source>
+        <translation>Glas</translation>
+    </message>
+    <message>
+        <source>Window opacity</source>
+        <translation>Deckkraft des Fensters</translation>
+    </message>
+    <message>
+        <source>Background (100% = solid)</source>
+        <translation>Hintergrund (100 % = deckend)</translation>
+    </message>
+    <message>
+        <source>Frosted blur</source>
+        <translation>Milchglas-Unschärfe</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Paper color</source>
+        <translation>Papierfarbe</translation>
+    </message>
+    <message>
+        <source>Icon and cursor color</source>
+        <translation>Farbe von Symbolen und Schreibmarke</translation>
+    </message>
+    <message>
+        <source>Smaller text</source>
+        <translation>Kleinere Schrift</translation>
+    </message>
+    <message>
+        <source>Larger text</source>
+        <translation>Größere Schrift</translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Reading speed</source>
+        <translation>Lesegeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>In use by another program</source>
+        <translation>Von einem anderen Programm belegt</translation>
+    </message>
+    <message>
+        <source>This desktop gives programs no global shortcuts. Bind keys to “nimbral --toggle” and “nimbral --quick-note” in your desktop&apos;s keyboard settings.</source>
+        <translation>Diese Arbeitsumgebung gewährt Programmen keine globalen Tastenkürzel. Legen Sie in den Tastatureinstellungen Ihrer Arbeitsumgebung Tasten für „nimbral --toggle“ und „nimbral --quick-note“ fest.</translation>
+    </message>
+    <message>
+        <source>Open at login</source>
+        <translation>Bei der Anmeldung öffnen</translation>
+    </message>
+    <message>
+        <source>Nimbral starts hidden when you log in, so it opens instantly when you need it.</source>
+        <translation>Nimbral startet bei der Anmeldung im Hintergrund und öffnet sich so sofort, wenn Sie es brauchen.</translation>
+    </message>
+    <message>
+        <source>Focus on the open folder</source>
+        <translation>Auf den geöffneten Ordner beschränken</translation>
+    </message>
+    <message>
+        <source>When you open a folder, only it and its subfolders are shown. Go back to the parent to see its folders again, or click All Notes at the top of the sidebar to see everything.</source>
+        <translation>Wenn Sie einen Ordner öffnen, werden nur er und seine Unterordner angezeigt. Gehen Sie zum übergeordneten Ordner zurück, um dessen Ordner wieder zu sehen, oder klicken Sie oben in der Seitenleiste auf „Alle Notizen“, um alles zu sehen.</translation>
+    </message>
+    <message>
+        <source>Click-through</source>
+        <translation>Durchklicken</translation>
+    </message>
+    <message>
+        <source>Your clicks pass through the note to the app behind it, so you can read the note while working. A small button at the top turns it off, or press Ctrl+Alt+T.</source>
+        <translation>Ihre Klicks gehen durch die Notiz hindurch an das Programm dahinter, sodass Sie die Notiz beim Arbeiten lesen können. Ein kleiner Knopf oben schaltet es aus, ebenso Strg+Alt+T.</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutRow</name>
+    <message>
+        <source>Show or hide window</source>
+        <translation>Fenster ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Quick note</source>
+        <translation>Schnellnotiz</translation>
+    </message>
+    <message>
+        <source>Shrink to floating bubble</source>
+        <translation>Zur schwebenden Blase verkleinern</translation>
+    </message>
+    <message>
+        <source>Switch solid / glass</source>
+        <translation>Zwischen deckend und Glas wechseln</translation>
+    </message>
+    <message>
+        <source>Show or hide the sidebar</source>
+        <translation>Seitenleiste ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Pin on top</source>
+        <translation>Im Vordergrund halten</translation>
+    </message>
+    <message>
+        <source>Click-through mode</source>
+        <translation>Durchklickmodus</translation>
+    </message>
+    <message>
+        <source>More or less opaque, up to solid</source>
+        <translation>Mehr oder weniger deckend, bis ganz deckend</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+↑ / ↓</source>
+        <translation>Strg+Alt+↑ / ↓</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModeNote</name>
+    <message>
+        <source>On Wayland the desktop decides which windows stay on top and on every workspace, so Pin on Top has no effect here. Click-through works as anywhere else.</source>
+        <translation>Unter Wayland entscheidet die Arbeitsumgebung, welche Fenster im Vordergrund und auf jeder Arbeitsfläche bleiben; „Im Vordergrund halten“ wirkt hier daher nicht. Durchklicken funktioniert wie überall sonst.</translation>
+    </message>
+</context>
+<context>
     <name>nimbral::AppDelegate</name>
     <message>
         <source>Your notes couldn&apos;t be saved: %1. Nimbral keeps trying; nothing is lost while it runs.</source>
