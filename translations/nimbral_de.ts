@@ -13,6 +13,158 @@
     </message>
 </context>
 <context>
+    <name>ClickThroughPill</name>
+    <message>
+        <source>Click-through on</source>
+        <translation>Durchklicken an</translation>
+    </message>
+    <message>
+        <source>Click to turn off click-through</source>
+        <translation>Klicken, um Durchklicken auszuschalten</translation>
+    </message>
+    <message>
+        <source>Turn off click-through (Ctrl+Alt+T)</source>
+        <translation>Durchklicken ausschalten (Strg+Alt+T)</translation>
+    </message>
+    <message>
+        <source>Turn off click-through</source>
+        <translation>Durchklicken ausschalten</translation>
+    </message>
+</context>
+<context>
+    <name>DictationOverlay</name>
+    <message>
+        <source>Dictation</source>
+        <translation>Diktat</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Listening…</source>
+        <translation>Hört zu…</translation>
+    </message>
+</context>
+<context>
+    <name>EditorToolbar</name>
+    <message>
+        <source>Checklist</source>
+        <translation>Checkliste</translation>
+    </message>
+    <message>
+        <source>Insert a checklist in this note (Ctrl+Shift+K)</source>
+        <translation>Eine Checkliste in diese Notiz einfügen (Strg+Umschalt+K)</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Insert a board in this note (Ctrl+Shift+B)</source>
+        <translation>Ein Board in diese Notiz einfügen (Strg+Umschalt+B)</translation>
+    </message>
+    <message>
+        <source>Mind Map</source>
+        <translation>Mindmap</translation>
+    </message>
+    <message>
+        <source>Insert a mind map in this note (Ctrl+Shift+M)</source>
+        <translation>Eine Mindmap in diese Notiz einfügen (Strg+Umschalt+M)</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Zeichnung</translation>
+    </message>
+    <message>
+        <source>Insert a drawing in this note (Ctrl+Shift+P)</source>
+        <translation>Eine Zeichnung in diese Notiz einfügen (Strg+Umschalt+P)</translation>
+    </message>
+    <message>
+        <source>Read aloud (Ctrl+Shift+R). Reads the selection if there is one.</source>
+        <translation>Vorlesen (Strg+Umschalt+R). Liest die Auswahl, falls es eine gibt.</translation>
+    </message>
+    <message>
+        <source>Stop reading</source>
+        <translation>Vorlesen beenden</translation>
+    </message>
+    <message>
+        <source>Dictate (Ctrl+Shift+D)</source>
+        <translation>Diktieren (Strg+Umschalt+D)</translation>
+    </message>
+    <message>
+        <source>Keep on top of other windows (Ctrl+Alt+P)</source>
+        <translation>Vor anderen Fenstern halten (Strg+Alt+P)</translation>
+    </message>
+    <message>
+        <source>Show or hide folders (Ctrl+Shift+F)</source>
+        <translation>Ordner ein- oder ausblenden (Strg+Umschalt+F)</translation>
+    </message>
+    <message>
+        <source>New note (Ctrl+N, or Ctrl+Alt+K from any app)</source>
+        <translation>Neue Notiz (Strg+N, oder Strg+Alt+K aus jedem Programm)</translation>
+    </message>
+    <message>
+        <source>Insert a checklist, board, mind map or drawing</source>
+        <translation>Checkliste, Board, Mindmap oder Zeichnung einfügen</translation>
+    </message>
+    <message>
+        <source>Text styles and formatting</source>
+        <translation>Textstile und Formatierung</translation>
+    </message>
+    <message>
+        <source>Make solid (Ctrl+Alt+G)</source>
+        <translation>Deckend machen (Strg+Alt+G)</translation>
+    </message>
+    <message>
+        <source>Transparency and look</source>
+        <translation>Transparenz und Aussehen</translation>
+    </message>
+    <message>
+        <source>Share (Mail, copy, open with…)</source>
+        <translation>Teilen (E-Mail, kopieren, öffnen mit…)</translation>
+    </message>
+    <message>
+        <source>Note actions</source>
+        <translation>Notizaktionen</translation>
+    </message>
+    <message>
+        <source>Search all notes</source>
+        <translation>Alle Notizen durchsuchen</translation>
+    </message>
+    <message>
+        <source>Back to see-through glass (Ctrl+Alt+G)</source>
+        <translation>Zurück zu durchsichtigem Glas (Strg+Alt+G)</translation>
+    </message>
+</context>
+<context>
+    <name>EmptyStateView</name>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Checkliste</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Mind Map</source>
+        <translation>Mindmap</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Zeichnung</translation>
+    </message>
+    <message>
+        <source>Pick a note or start a new one</source>
+        <translation>Wählen Sie eine Notiz oder beginnen Sie eine neue</translation>
+    </message>
+</context>
+<context>
     <name>ExportAllNotes</name>
     <message>
         <source>Exporting notes…</source>
@@ -29,6 +181,209 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FolderListModel</name>
+    <message>
+        <source>All Notes</source>
+        <translation>Alle Notizen</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Back to all folders</source>
+        <translation>Zurück zu allen Ordnern</translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <translation>Zurück zu %1</translation>
+    </message>
+    <message>
+        <source>All Folders</source>
+        <translation>Alle Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>FolderListView</name>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>New Note Here</source>
+        <translation>Neue Notiz hier</translation>
+    </message>
+    <message>
+        <source>New Subfolder</source>
+        <translation>Neuer Unterordner</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Organize by Content…</source>
+        <translation>Nach Inhalt ordnen…</translation>
+    </message>
+    <message>
+        <source>Move to Top Level</source>
+        <translation>Auf oberste Ebene verschieben</translation>
+    </message>
+    <message>
+        <source>Delete Folder…</source>
+        <translation>Ordner löschen…</translation>
+    </message>
+</context>
+<context>
+    <name>FolderRowDelegate</name>
+    <message>
+        <source>Folder name</source>
+        <translation>Ordnername</translation>
+    </message>
+</context>
+<context>
+    <name>FoldersColumn</name>
+    <message>
+        <source>Make folders like Office or Personal, and folders inside them for clients or meetings. Drag notes onto a folder to move them.</source>
+        <translation>Legen Sie Ordner wie Büro oder Privat an, und darin Ordner für Kunden oder Besprechungen. Ziehen Sie Notizen auf einen Ordner, um sie zu verschieben.</translation>
+    </message>
+    <message>
+        <source>Import notes</source>
+        <translation>Notizen importieren</translation>
+    </message>
+    <message>
+        <source>From Apple Notes…</source>
+        <translation>Aus Apple Notes…</translation>
+    </message>
+    <message>
+        <source>Markdown Folder…</source>
+        <translation>Markdown-Ordner…</translation>
+    </message>
+    <message>
+        <source>From Gnote or Tomboy…</source>
+        <translation>Aus Gnote oder Tomboy…</translation>
+    </message>
+    <message>
+        <source>New folder in the open folder (Ctrl+Shift+N)</source>
+        <translation>Neuer Ordner im geöffneten Ordner (Strg+Umschalt+N)</translation>
+    </message>
+</context>
+<context>
+    <name>FormatPanel</name>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <translation>Überschrift</translation>
+    </message>
+    <message>
+        <source>Subheading</source>
+        <translation>Zwischenüberschrift</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Fließtext</translation>
+    </message>
+    <message>
+        <source>Bold (Ctrl+B)</source>
+        <translation>Fett (Strg+B)</translation>
+    </message>
+    <message>
+        <source>Italic (Ctrl+I)</source>
+        <translation>Kursiv (Strg+I)</translation>
+    </message>
+    <message>
+        <source>Underline (Ctrl+U)</source>
+        <translation>Unterstrichen (Strg+U)</translation>
+    </message>
+    <message>
+        <source>Strikethrough (Ctrl+Shift+X)</source>
+        <translation>Durchgestrichen (Strg+Umschalt+X)</translation>
+    </message>
+    <message>
+        <source>Smaller (Ctrl+-)</source>
+        <translation>Kleiner (Strg+-)</translation>
+    </message>
+    <message>
+        <source>Bigger (Ctrl+=)</source>
+        <translation>Größer (Strg+=)</translation>
+    </message>
+    <message>
+        <source>Bulleted list (Ctrl+Shift+L)</source>
+        <translation>Aufzählung (Strg+Umschalt+L)</translation>
+    </message>
+    <message>
+        <source>Numbered list</source>
+        <translation>Nummerierte Liste</translation>
+    </message>
+    <message>
+        <source>Checkbox list</source>
+        <translation>Liste mit Kontrollkästchen</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Linksbündig</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Rechtsbündig</translation>
+    </message>
+    <message>
+        <source>Tab out (Ctrl+[)</source>
+        <translation>Ausrücken (Strg+[)</translation>
+    </message>
+    <message>
+        <source>Tab in (Ctrl+])</source>
+        <translation>Einrücken (Strg+])</translation>
+    </message>
+    <message>
+        <source>Less space between lines</source>
+        <translation>Weniger Abstand zwischen Zeilen</translation>
+    </message>
+    <message>
+        <source>More space between lines</source>
+        <translation>Mehr Abstand zwischen Zeilen</translation>
+    </message>
+    <message>
+        <source>Insert date</source>
+        <translation>Datum einfügen</translation>
+    </message>
+    <message>
+        <source>Insert divider</source>
+        <translation>Trennlinie einfügen</translation>
+    </message>
+    <message>
+        <source>Clear formatting</source>
+        <translation>Formatierung entfernen</translation>
+    </message>
+    <message>
+        <source>Text styles and formatting</source>
+        <translation>Textstile und Formatierung</translation>
+    </message>
+    <message>
+        <source>Styles headings, lists, checkboxes and code by what the text looks like (Ctrl+Shift+A). Formats the selected lines, or the whole note.</source>
+        <translation>Formatiert Überschriften, Listen, Kontrollkästchen und Code danach, wie der Text aussieht (Strg+Umschalt+A). Formatiert die ausgewählten Zeilen oder die ganze Notiz.</translation>
+    </message>
+    <message>
+        <source>Auto Format</source>
+        <translation>Automatisch formatieren</translation>
     </message>
 </context>
 <context>
@@ -338,6 +693,218 @@
     </message>
 </context>
 <context>
+    <name>NoteActions</name>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Plain text (*.txt)</source>
+        <translation>Reiner Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>Rich text (*.rtf)</source>
+        <translation>Formatierter Text (*.rtf)</translation>
+    </message>
+    <message>
+        <source>Markdown (*.md)</source>
+        <translation>Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>Delete “%1”?</source>
+        <translation>„%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>This can&apos;t be undone.</source>
+        <translation>Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>NoteMenu</name>
+    <message>
+        <source>Unpin</source>
+        <translation>Nicht mehr anheften</translation>
+    </message>
+    <message>
+        <source>Pin to Top</source>
+        <translation>Oben anheften</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Move to Folder</source>
+        <translation>In Ordner verschieben</translation>
+    </message>
+    <message>
+        <source>No Folder</source>
+        <translation>Kein Ordner</translation>
+    </message>
+    <message>
+        <source>Copy as Text</source>
+        <translation>Als Text kopieren</translation>
+    </message>
+    <message>
+        <source>Export as Text…</source>
+        <translation>Als Text exportieren…</translation>
+    </message>
+    <message>
+        <source>Export as RTF…</source>
+        <translation>Als RTF exportieren…</translation>
+    </message>
+    <message>
+        <source>Export as Markdown…</source>
+        <translation>Als Markdown exportieren…</translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation>Löschen…</translation>
+    </message>
+</context>
+<context>
+    <name>NoteRow</name>
+    <message>
+        <source>No additional text</source>
+        <translation>Kein weiterer Text</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 Notiz</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 Notizen</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Ohne Titel</translation>
+    </message>
+</context>
+<context>
+    <name>NotesListColumn</name>
+    <message>
+        <source>Organize by content: sort these notes into subfolders</source>
+        <translation>Nach Inhalt ordnen: diese Notizen in Unterordner sortieren</translation>
+    </message>
+    <message>
+        <source>Organize by content</source>
+        <translation>Nach Inhalt ordnen</translation>
+    </message>
+    <message>
+        <source>No Notes</source>
+        <translation>Keine Notizen</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>Suchergebnisse</translation>
+    </message>
+</context>
+<context>
+    <name>NotesListView</name>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+</context>
+<context>
+    <name>OrganizeSheet</name>
+    <message>
+        <source>There need to be at least 2 notes directly in this folder.</source>
+        <translation>Direkt in diesem Ordner müssen mindestens 2 Notizen liegen.</translation>
+    </message>
+    <message>
+        <source>Organize by Content</source>
+        <translation>Nach Inhalt ordnen</translation>
+    </message>
+    <message>
+        <source>Sorts the %1 notes in “%2” into subfolders by what they&apos;re about. %3</source>
+        <translation>Sortiert die %1 Notizen in „%2“ nach ihrem Inhalt in Unterordner. %3</translation>
+    </message>
+    <message>
+        <source>How to group them (optional), e.g. by client or project</source>
+        <translation>Wie sie gruppiert werden sollen (optional), z. B. nach Kunde oder Projekt</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t find a way to group these notes. Try again, or describe how to group them.</source>
+        <translation>Für diese Notizen wurde keine Gruppierung gefunden. Versuchen Sie es erneut oder beschreiben Sie, wie sie gruppiert werden sollen.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Organize</source>
+        <translation>Ordnen</translation>
+    </message>
+    <message>
+        <source>Moved %1 notes into %2 folders inside “%3”.</source>
+        <translation>%1 Notizen in %2 Ordner in „%3“ verschoben.</translation>
+    </message>
+    <message>
+        <source>Starting…</source>
+        <translation>Wird gestartet…</translation>
+    </message>
+    <message>
+        <source>Up to %1 folders</source>
+        <translation>Bis zu %1 Ordner</translation>
+    </message>
+    <message>
+        <source>%1 notes didn&apos;t fit a folder and will stay where they are.</source>
+        <translation>%1 Notizen passten in keinen Ordner und bleiben, wo sie sind.</translation>
+    </message>
+</context>
+<context>
+    <name>RootView</name>
+    <message>
+        <source>Working</source>
+        <translation>In Arbeit</translation>
+    </message>
+</context>
+<context>
+    <name>SearchField</name>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Suche leeren</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPanel</name>
     <message>
         <source>Settings</source>
@@ -453,6 +1020,21 @@
     </message>
 </context>
 <context>
+    <name>ShareMenu</name>
+    <message>
+        <source>Mail…</source>
+        <translation>E-Mail…</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Open with Default Application</source>
+        <translation>Mit Standardprogramm öffnen</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutRow</name>
     <message>
         <source>Show or hide window</source>
@@ -489,6 +1071,183 @@
     <message>
         <source>Ctrl+Alt+↑ / ↓</source>
         <translation>Strg+Alt+↑ / ↓</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechAlert</name>
+    <message>
+        <source>Speech</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>StatusInfo</name>
+    <message>
+        <source>%1 words · %2 characters</source>
+        <translation>%1 Wörter · %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 done</source>
+        <translation>%1 von %2 erledigt</translation>
+    </message>
+    <message>
+        <source>%1 columns · %2 cards</source>
+        <translation>%1 Spalten · %2 Karten</translation>
+    </message>
+    <message>
+        <source>%1 ideas · double-click to edit, drag to move</source>
+        <translation>%1 Ideen · Doppelklick zum Bearbeiten, Ziehen zum Verschieben</translation>
+    </message>
+    <message>
+        <source>%1 strokes</source>
+        <translation>%1 Striche</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>gerade eben</translation>
+    </message>
+    <message>
+        <source>1 minute ago</source>
+        <translation>vor 1 Minute</translation>
+    </message>
+    <message>
+        <source>%1 minutes ago</source>
+        <translation>vor %1 Minuten</translation>
+    </message>
+    <message>
+        <source>1 hour ago</source>
+        <translation>vor 1 Stunde</translation>
+    </message>
+    <message>
+        <source>%1 hours ago</source>
+        <translation>vor %1 Stunden</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>gestern</translation>
+    </message>
+    <message>
+        <source>%1 days ago</source>
+        <translation>vor %1 Tagen</translation>
+    </message>
+    <message>
+        <source>last week</source>
+        <translation>letzte Woche</translation>
+    </message>
+    <message>
+        <source>%1 weeks ago</source>
+        <translation>vor %1 Wochen</translation>
+    </message>
+    <message>
+        <source>last month</source>
+        <translation>letzten Monat</translation>
+    </message>
+    <message>
+        <source>%1 months ago</source>
+        <translation>vor %1 Monaten</translation>
+    </message>
+    <message>
+        <source>last year</source>
+        <translation>letztes Jahr</translation>
+    </message>
+    <message>
+        <source>%1 years ago</source>
+        <translation>vor %1 Jahren</translation>
+    </message>
+    <message>
+        <source>Edited %1</source>
+        <translation>Zuletzt bearbeitet: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TextColorSection</name>
+    <message>
+        <source>Default text color</source>
+        <translation>Standardtextfarbe</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Blaugrün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Indigo</source>
+        <translation>Indigo</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Braun</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Yellow highlight</source>
+        <translation>Gelb hervorheben</translation>
+    </message>
+    <message>
+        <source>Green highlight</source>
+        <translation>Grün hervorheben</translation>
+    </message>
+    <message>
+        <source>Blue highlight</source>
+        <translation>Blau hervorheben</translation>
+    </message>
+    <message>
+        <source>Pink highlight</source>
+        <translation>Rosa hervorheben</translation>
+    </message>
+    <message>
+        <source>Orange highlight</source>
+        <translation>Orange hervorheben</translation>
+    </message>
+    <message>
+        <source>Purple highlight</source>
+        <translation>Lila hervorheben</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>Hervorheben</translation>
+    </message>
+    <message>
+        <source>Remove highlight</source>
+        <translation>Hervorhebung entfernen</translation>
     </message>
 </context>
 <context>
