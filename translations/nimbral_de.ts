@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AddColumnButton</name>
+    <message>
+        <source>Add column</source>
+        <translation>Spalte hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>AppleNotesImportDialogs</name>
     <message>
         <source>Choose the Notes Database</source>
@@ -10,6 +17,218 @@
     <message>
         <source>Notes database (NoteStore.sqlite);;All files (*)</source>
         <translation>Notizdatenbank (NoteStore.sqlite);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>AudioFile</name>
+    <message>
+        <source>its format chunk is too short</source>
+        <translation>ihr Format-Block ist zu kurz</translation>
+    </message>
+    <message>
+        <source>it is not 16-bit PCM</source>
+        <translation>sie ist kein 16-Bit-PCM</translation>
+    </message>
+    <message>
+        <source>it has %1 channels</source>
+        <translation>sie hat %1 Kanäle</translation>
+    </message>
+    <message>
+        <source>its sample rate of %1 Hz is not usable</source>
+        <translation>ihre Abtastrate von %1 Hz ist nicht verwendbar</translation>
+    </message>
+    <message>
+        <source>its frame size does not match its format</source>
+        <translation>ihre Rahmengröße passt nicht zu ihrem Format</translation>
+    </message>
+    <message>
+        <source>it is not a WAV file</source>
+        <translation>sie ist keine WAV-Datei</translation>
+    </message>
+    <message>
+        <source>its samples come before their format</source>
+        <translation>ihre Samples stehen vor ihrem Format</translation>
+    </message>
+    <message>
+        <source>a chunk runs past the end of the file</source>
+        <translation>ein Block reicht über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>it holds no samples</source>
+        <translation>sie enthält keine Samples</translation>
+    </message>
+</context>
+<context>
+    <name>BoardCardView</name>
+    <message>
+        <source>Gray</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Write something…</source>
+        <translation>Etwas schreiben…</translation>
+    </message>
+    <message>
+        <source>Drag to move</source>
+        <translation>Zum Verschieben ziehen</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Card text</source>
+        <translation>Kartentext</translation>
+    </message>
+    <message>
+        <source>Delete card</source>
+        <translation>Karte löschen</translation>
+    </message>
+</context>
+<context>
+    <name>BoardColumnView</name>
+    <message>
+        <source>Column</source>
+        <translation>Spalte</translation>
+    </message>
+    <message>
+        <source>Column title</source>
+        <translation>Spaltentitel</translation>
+    </message>
+    <message>
+        <source>Add card</source>
+        <translation>Karte hinzufügen</translation>
+    </message>
+    <message>
+        <source>Clear cards</source>
+        <translation>Karten leeren</translation>
+    </message>
+    <message>
+        <source>Delete column</source>
+        <translation>Spalte löschen</translation>
+    </message>
+    <message>
+        <source>Column actions</source>
+        <translation>Spaltenaktionen</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+</context>
+<context>
+    <name>BoardEdits</name>
+    <message>
+        <source>New Column</source>
+        <translation>Neue Spalte</translation>
+    </message>
+</context>
+<context>
+    <name>BoardView</name>
+    <message>
+        <source>Board columns</source>
+        <translation>Board-Spalten</translation>
+    </message>
+</context>
+<context>
+    <name>ChecklistHeader</name>
+    <message>
+        <source>Hide completed</source>
+        <translation>Erledigte ausblenden</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>Alle Häkchen entfernen</translation>
+    </message>
+    <message>
+        <source>Move completed to bottom</source>
+        <translation>Erledigte nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Remove completed</source>
+        <translation>Erledigte entfernen</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>More checklist actions</source>
+        <translation>Weitere Checklisten-Aktionen</translation>
+    </message>
+</context>
+<context>
+    <name>ChecklistRow</name>
+    <message>
+        <source>To do</source>
+        <translation>Zu erledigen</translation>
+    </message>
+    <message>
+        <source>Item text</source>
+        <translation>Eintragstext</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>erledigt</translation>
+    </message>
+    <message>
+        <source>not done</source>
+        <translation>nicht erledigt</translation>
+    </message>
+    <message>
+        <source>Drag to reorder</source>
+        <translation>Zum Umsortieren ziehen</translation>
+    </message>
+    <message>
+        <source>Delete item</source>
+        <translation>Eintrag löschen</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Eintrag</translation>
+    </message>
+</context>
+<context>
+    <name>ChecklistView</name>
+    <message>
+        <source>Add an item and press Return</source>
+        <translation>Eintrag hinzufügen und Eingabetaste drücken</translation>
+    </message>
+    <message>
+        <source>New item</source>
+        <translation>Neuer Eintrag</translation>
+    </message>
+    <message>
+        <source>Checklist items</source>
+        <translation>Checklisten-Einträge</translation>
     </message>
 </context>
 <context>
@@ -44,6 +263,61 @@
     <message>
         <source>Listening…</source>
         <translation>Hört zu…</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingView</name>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Stift</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Textmarker</translation>
+    </message>
+    <message>
+        <source>Eraser (removes whole strokes)</source>
+        <translation>Radierer (entfernt ganze Striche)</translation>
+    </message>
+    <message>
+        <source>Other color</source>
+        <translation>Andere Farbe</translation>
+    </message>
+    <message>
+        <source>Stroke width</source>
+        <translation>Strichstärke</translation>
+    </message>
+    <message>
+        <source>Undo stroke</source>
+        <translation>Strich rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Redo stroke</source>
+        <translation>Strich wiederholen</translation>
+    </message>
+    <message>
+        <source>Dot grid</source>
+        <translation>Punktraster</translation>
+    </message>
+    <message>
+        <source>Export as PNG</source>
+        <translation>Als PNG exportieren</translation>
+    </message>
+    <message>
+        <source>Clear drawing</source>
+        <translation>Zeichnung leeren</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
     </message>
 </context>
 <context>
@@ -693,6 +967,130 @@
     </message>
 </context>
 <context>
+    <name>MicrophoneCapture</name>
+    <message>
+        <source>No error.</source>
+        <translation>Kein Fehler.</translation>
+    </message>
+    <message>
+        <source>The audio device could not be opened.</source>
+        <translation>Das Audiogerät konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Reading from the audio device failed.</source>
+        <translation>Das Lesen vom Audiogerät ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The audio device stopped delivering audio.</source>
+        <translation>Das Audiogerät liefert keinen Ton mehr.</translation>
+    </message>
+    <message>
+        <source>The audio device is not usable.</source>
+        <translation>Das Audiogerät ist nicht verwendbar.</translation>
+    </message>
+    <message>
+        <source>Unknown audio error.</source>
+        <translation>Unbekannter Audiofehler.</translation>
+    </message>
+</context>
+<context>
+    <name>MindMapCanvas</name>
+    <message>
+        <source>New idea</source>
+        <translation>Neue Idee</translation>
+    </message>
+    <message>
+        <source>Mind map</source>
+        <translation>Mindmap</translation>
+    </message>
+    <message>
+        <source>Idea text</source>
+        <translation>Ideentext</translation>
+    </message>
+    <message>
+        <source>Idea</source>
+        <translation>Idee</translation>
+    </message>
+    <message>
+        <source>Add Child</source>
+        <translation>Unteridee hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Sibling</source>
+        <translation>Nebenidee hinzufügen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Delete Branch</source>
+        <translation>Zweig löschen</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Recenter</source>
+        <translation>Zentrieren</translation>
+    </message>
+    <message>
+        <source>Fit Map</source>
+        <translation>Karte einpassen</translation>
+    </message>
+</context>
+<context>
+    <name>MindMapPainter</name>
+    <message>
+        <source>Idea</source>
+        <translation>Idee</translation>
+    </message>
+</context>
+<context>
+    <name>MindMapView</name>
+    <message>
+        <source>Add child idea to the selected node</source>
+        <translation>Unteridee zum ausgewählten Knoten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add sibling idea</source>
+        <translation>Nebenidee hinzufügen</translation>
+    </message>
+    <message>
+        <source>Rename selected (or double-click a node)</source>
+        <translation>Auswahl umbenennen (oder Knoten doppelklicken)</translation>
+    </message>
+    <message>
+        <source>Color of the selected branch</source>
+        <translation>Farbe des ausgewählten Zweigs</translation>
+    </message>
+    <message>
+        <source>Delete selected idea and its branch</source>
+        <translation>Ausgewählte Idee und ihren Zweig löschen</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Recenter</source>
+        <translation>Zentrieren</translation>
+    </message>
+</context>
+<context>
     <name>NoteActions</name>
     <message>
         <source>Note</source>
@@ -1074,6 +1472,24 @@
     </message>
 </context>
 <context>
+    <name>Sketch</name>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+</context>
+<context>
+    <name>SpeakableText</name>
+    <message>
+        <source>To do: </source>
+        <translation>Zu erledigen: </translation>
+    </message>
+    <message>
+        <source>Done: </source>
+        <translation>Erledigt: </translation>
+    </message>
+</context>
+<context>
     <name>SpeechAlert</name>
     <message>
         <source>Speech</source>
@@ -1082,6 +1498,36 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechTexts</name>
+    <message>
+        <source>Speech recognition isn&apos;t available right now. Install the pocketsphinx-en-us package.</source>
+        <translation>Spracherkennung ist gerade nicht verfügbar. Installieren Sie das Paket pocketsphinx-en-us.</translation>
+    </message>
+    <message>
+        <source>No microphone input was found.</source>
+        <translation>Es wurde kein Mikrofoneingang gefunden.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t start the microphone: </source>
+        <translation>Das Mikrofon konnte nicht gestartet werden: </translation>
+    </message>
+</context>
+<context>
+    <name>SphinxDecoder</name>
+    <message>
+        <source>no US English model in %1</source>
+        <translation>kein Modell für US-Englisch in %1</translation>
+    </message>
+    <message>
+        <source>the recogniser&apos;s settings were refused</source>
+        <translation>die Einstellungen der Erkennung wurden abgelehnt</translation>
+    </message>
+    <message>
+        <source>the model in %1 could not be loaded</source>
+        <translation>das Modell in %1 konnte nicht geladen werden</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1607,33 @@
     <message>
         <source>Edited %1</source>
         <translation>Zuletzt bearbeitet: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SyncTexts</name>
+    <message>
+        <source>Set up a synced folder first: Nextcloud, Dropbox or Syncthing in your home folder, or set NIMBRAL_CLOUD.</source>
+        <translation>Richten Sie zuerst einen synchronisierten Ordner ein: Nextcloud, Dropbox oder Syncthing in Ihrem persönlichen Ordner, oder setzen Sie NIMBRAL_CLOUD.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t make the Nimbral folder in your synced folder. </source>
+        <translation>Der Nimbral-Ordner konnte in Ihrem synchronisierten Ordner nicht angelegt werden. </translation>
+    </message>
+    <message>
+        <source>%1 in your synced folder can&apos;t be read (%2); they are saved there once it reads again</source>
+        <translation>%1 in Ihrem synchronisierten Ordner kann nicht gelesen werden (%2); dort wird gespeichert, sobald wieder gelesen werden kann</translation>
+    </message>
+    <message>
+        <source>the Nimbral folder</source>
+        <translation>der Nimbral-Ordner</translation>
+    </message>
+    <message>
+        <source>Sync through your cloud folder</source>
+        <translation>Über Ihren Cloud-Ordner synchronisieren</translation>
+    </message>
+    <message>
+        <source>Keeps your notes in the Nimbral folder of your synced folder (Nextcloud, Dropbox, Syncthing), so every computer that syncs it has the same notes. Changes show up within a few seconds of the folder syncing.</source>
+        <translation>Legt Ihre Notizen im Nimbral-Ordner Ihres synchronisierten Ordners ab (Nextcloud, Dropbox, Syncthing), sodass jeder Computer, der ihn synchronisiert, dieselben Notizen hat. Änderungen erscheinen wenige Sekunden, nachdem der Ordner synchronisiert wurde.</translation>
     </message>
 </context>
 <context>

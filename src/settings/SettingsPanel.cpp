@@ -327,7 +327,7 @@ void SettingsPanel::setShortcutStatus(const ShortcutStatus& status) {
 void SettingsPanel::buildSync(QVBoxLayout* column) {
     column->addSpacing(6);
     m_syncToggle =
-        addToggle(column, SyncTexts::toggleTitle, SyncTexts::toggleExplanation, QStringLiteral("sync"));
+        addToggle(column, SyncTexts::toggleTitle(), SyncTexts::toggleExplanation(), QStringLiteral("sync"));
     m_syncToggle->setChecked(m_iCloudSync);
     m_syncProblemLabel = addProblem(column, QStringLiteral("syncProblem"));
     connect(m_syncToggle, &QCheckBox::toggled, this, &SettingsPanel::switchSync);
