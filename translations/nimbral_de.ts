@@ -2,10 +2,119 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AccentColor</name>
+    <message>
+        <source>Text color</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Blaugrün</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Notes Yellow</source>
+        <translation>Notizgelb</translation>
+    </message>
+</context>
+<context>
     <name>AddColumnButton</name>
     <message>
         <source>Add column</source>
         <translation>Spalte hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>AppleNotesAlerts</name>
+    <message>
+        <source>Import from Apple Notes?</source>
+        <translation>Aus Apple Notes importieren?</translation>
+    </message>
+    <message>
+        <source>Nimbral copies your notes and folders into a folder called “Apple Notes”. Your Apple Notes are not changed. Notes you imported before are skipped.
+
+</source>
+        <translation>Nimbral kopiert Ihre Notizen und Ordner in einen Ordner namens „Apple Notes“. Ihre Apple Notes werden nicht verändert. Bereits importierte Notizen werden übersprungen.
+
+</translation>
+    </message>
+    <message>
+        <source>Choose the Notes database copied from your Mac: NoteStore.sqlite, with the NoteStore.sqlite-wal file beside it.</source>
+        <translation>Wählen Sie die von Ihrem Mac kopierte Notizdatenbank: NoteStore.sqlite, mit der Datei NoteStore.sqlite-wal daneben.</translation>
+    </message>
+    <message>
+        <source>macOS will ask if Nimbral may read Notes.</source>
+        <translation>macOS fragt, ob Nimbral Notizen lesen darf.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Import didn&apos;t work</source>
+        <translation>Der Import hat nicht funktioniert</translation>
+    </message>
+    <message>
+        <source>Imported %1 notes</source>
+        <translation>%1 Notizen importiert</translation>
+    </message>
+    <message>
+        <source>Nothing new to import</source>
+        <translation>Nichts Neues zu importieren</translation>
+    </message>
+    <message>
+        <source>They&apos;re in the “Apple Notes” folder, in the same folders as in Apple Notes.</source>
+        <translation>Sie liegen im Ordner „Apple Notes“, in denselben Ordnern wie in Apple Notes.</translation>
+    </message>
+    <message>
+        <source>%1 were imported before and were skipped.</source>
+        <translation>%1 wurden bereits früher importiert und übersprungen.</translation>
+    </message>
+    <message>
+        <source>%1 locked notes were skipped. Unlock them in Apple Notes to import them.</source>
+        <translation>%1 gesperrte Notizen wurden übersprungen. Entsperren Sie sie in Apple Notes, um sie zu importieren.</translation>
+    </message>
+    <message>
+        <source>Importing %1 of %2 notes…</source>
+        <translation>%1 von %2 Notizen werden importiert…</translation>
+    </message>
+</context>
+<context>
+    <name>AppleNotesImport</name>
+    <message>
+        <source>Reading Apple Notes…</source>
+        <translation>Apple Notes wird gelesen…</translation>
     </message>
 </context>
 <context>
@@ -17,6 +126,21 @@
     <message>
         <source>Notes database (NoteStore.sqlite);;All files (*)</source>
         <translation>Notizdatenbank (NoteStore.sqlite);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>AppleNotesImporter</name>
+    <message>
+        <source>Nimbral isn&apos;t allowed to read Apple Notes. Turn it on in System Settings › Privacy &amp; Security › Automation › Nimbral › Notes, then try again.</source>
+        <translation>Nimbral darf Apple Notes nicht lesen. Schalten Sie es in den Systemeinstellungen › Datenschutz &amp; Sicherheit › Automation › Nimbral › Notizen ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read Apple Notes. </source>
+        <translation>Apple Notes konnte nicht gelesen werden. </translation>
+    </message>
+    <message>
+        <source>The notes came back in an unexpected format.</source>
+        <translation>Die Notizen kamen in einem unerwarteten Format zurück.</translation>
     </message>
 </context>
 <context>
@@ -56,6 +180,32 @@
     <message>
         <source>it holds no samples</source>
         <translation>sie enthält keine Samples</translation>
+    </message>
+</context>
+<context>
+    <name>AutostartEntry</name>
+    <message>
+        <source>Couldn&apos;t make the folder %1.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>BlockView</name>
+    <message>
+        <source>Block menu</source>
+        <translation>Blockmenü</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
@@ -251,6 +401,52 @@
     </message>
 </context>
 <context>
+    <name>DateSectionTitles</name>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
+    </message>
+    <message>
+        <source>Previous 7 Days</source>
+        <translation>Letzte 7 Tage</translation>
+    </message>
+    <message>
+        <source>Previous 30 Days</source>
+        <translation>Letzte 30 Tage</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteFolderAlert</name>
+    <message>
+        <source>Delete the folder “%1”?</source>
+        <translation>Den Ordner „%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>Its subfolders are removed too. The notes inside are kept</source>
+        <translation>Seine Unterordner werden ebenfalls entfernt. Die Notizen darin bleiben erhalten</translation>
+    </message>
+    <message>
+        <source> and moved to “%1”.</source>
+        <translation> und werden nach „%1“ verschoben.</translation>
+    </message>
+    <message>
+        <source>, outside any folder.</source>
+        <translation>, außerhalb aller Ordner.</translation>
+    </message>
+    <message>
+        <source>Delete Folder</source>
+        <translation>Ordner löschen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>DictationOverlay</name>
     <message>
         <source>Dictation</source>
@@ -263,6 +459,13 @@
     <message>
         <source>Listening…</source>
         <translation>Hört zu…</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentEditor</name>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
     </message>
 </context>
 <context>
@@ -455,6 +658,32 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FileRead</name>
+    <message>
+        <source>it does not exist</source>
+        <translation>sie existiert nicht</translation>
+    </message>
+    <message>
+        <source>it is a link, a folder or a device, not a file</source>
+        <translation>sie ist ein Link, ein Ordner oder ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is too large to read</source>
+        <translation>sie ist zu groß zum Lesen</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>sie konnte nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>FolderHandle</name>
+    <message>
+        <source>it is a link, not a folder</source>
+        <translation>das ist ein Link, kein Ordner</translation>
     </message>
 </context>
 <context>
@@ -661,6 +890,48 @@
     </message>
 </context>
 <context>
+    <name>GnoteNote</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>not a note file</source>
+        <translation>keine Notizdatei</translation>
+    </message>
+    <message>
+        <source>the note has no content</source>
+        <translation>die Notiz hat keinen Inhalt</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageModelTexts</name>
+    <message>
+        <source>No local language model is running. Start llama-server or Ollama to organize notes.</source>
+        <translation>Es läuft kein lokales Sprachmodell. Starten Sie llama-server oder Ollama, um Notizen zu ordnen.</translation>
+    </message>
+    <message>
+        <source>The local language model server has no model loaded.</source>
+        <translation>Der lokale Sprachmodell-Server hat kein Modell geladen.</translation>
+    </message>
+    <message>
+        <source>The local language model is still loading. Try again in a few minutes.</source>
+        <translation>Das lokale Sprachmodell wird noch geladen. Versuchen Sie es in einigen Minuten erneut.</translation>
+    </message>
+    <message>
+        <source>The local language model isn&apos;t available right now.</source>
+        <translation>Das lokale Sprachmodell ist gerade nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Your local language model does this on your computer, so your notes never leave it.</source>
+        <translation>Ihr lokales Sprachmodell erledigt das auf Ihrem Computer, Ihre Notizen verlassen ihn also nie.</translation>
+    </message>
+    <message>
+        <source>The language model at %1 does this, so your notes are sent there.</source>
+        <translation>Das Sprachmodell unter %1 erledigt das, Ihre Notizen werden also dorthin gesendet.</translation>
+    </message>
+</context>
+<context>
     <name>LaunchShortcut</name>
     <message>
         <source>Show or hide window</source>
@@ -697,6 +968,113 @@
     <message>
         <source>More transparent</source>
         <translation>Transparenter</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryExport</name>
+    <message>
+        <source>Exported %1 notes in %2 folders to %3.</source>
+        <translation>%1 Notizen in %2 Ordnern nach %3 exportiert.</translation>
+    </message>
+    <message>
+        <source>
+Could not write:
+</source>
+        <translation>
+Nicht geschrieben werden konnte:
+</translation>
+    </message>
+    <message>
+        <source>%1: the folder cannot be made</source>
+        <translation>%1: der Ordner kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryImport</name>
+    <message>
+        <source>%1 holds no notes.</source>
+        <translation>%1 enthält keine Notizen.</translation>
+    </message>
+    <message>
+        <source>No note in %1 could be read:
+%2</source>
+        <translation>Keine Notiz in %1 konnte gelesen werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Reading notes…</source>
+        <translation>Notizen werden gelesen…</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryImportAlerts</name>
+    <message>
+        <source>Imported %1 notes</source>
+        <translation>%1 Notizen importiert</translation>
+    </message>
+    <message>
+        <source>Nothing new to import</source>
+        <translation>Nichts Neues zu importieren</translation>
+    </message>
+    <message>
+        <source>%1 were imported before and were skipped.</source>
+        <translation>%1 wurden bereits früher importiert und übersprungen.</translation>
+    </message>
+    <message>
+        <source>These files could not be read:
+</source>
+        <translation>Diese Dateien konnten nicht gelesen werden:
+</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of notes or a Notes database.</source>
+        <translation>%1 ist weder ein Notizordner noch eine Notizdatenbank.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkOpener</name>
+    <message>
+        <source>Open “%1”?</source>
+        <translation>„%1“ öffnen?</translation>
+    </message>
+    <message>
+        <source>This link is not a web or mail address. Open it only if you trust the note it came from.</source>
+        <translation>Dieser Link ist keine Web- oder E-Mail-Adresse. Öffnen Sie ihn nur, wenn Sie der Notiz vertrauen, aus der er stammt.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>“%1” can&apos;t be opened from a note.</source>
+        <translation>„%1“ kann nicht aus einer Notiz geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>It is a program or a launcher, and a link never starts one. If you trust it, open it from your file manager.</source>
+        <translation>Es ist ein Programm oder ein Starter, und ein Link startet so etwas nie. Wenn Sie ihm vertrauen, öffnen Sie es aus Ihrer Dateiverwaltung.</translation>
+    </message>
+</context>
+<context>
+    <name>MassDeletionAlert</name>
+    <message>
+        <source>Delete %1 of your %2 notes?</source>
+        <translation>%1 Ihrer %2 Notizen löschen?</translation>
+    </message>
+    <message>
+        <source>Your synced folder no longer holds them: another computer deleted them, or its files were damaged. If you keep them, they are saved back to the synced folder.</source>
+        <translation>Ihr synchronisierter Ordner enthält sie nicht mehr: Ein anderer Computer hat sie gelöscht, oder seine Dateien wurden beschädigt. Wenn Sie sie behalten, werden sie wieder im synchronisierten Ordner gespeichert.</translation>
+    </message>
+    <message>
+        <source>Keep them</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Delete them here too</source>
+        <translation>Auch hier löschen</translation>
     </message>
 </context>
 <context>
@@ -1126,6 +1504,20 @@
     </message>
 </context>
 <context>
+    <name>NoteEditor</name>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+</context>
+<context>
+    <name>NoteListing</name>
+    <message>
+        <source>Pinned</source>
+        <translation>Angeheftet</translation>
+    </message>
+</context>
+<context>
     <name>NoteMenu</name>
     <message>
         <source>Unpin</source>
@@ -1189,6 +1581,48 @@
     <message>
         <source>Untitled</source>
         <translation>Ohne Titel</translation>
+    </message>
+</context>
+<context>
+    <name>NoteStore</name>
+    <message>
+        <source>All Notes</source>
+        <translation>Alle Notizen</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>NotesDatabase</name>
+    <message>
+        <source>This file isn&apos;t a Notes database.</source>
+        <translation>Diese Datei ist keine Notizdatenbank.</translation>
+    </message>
+    <message>
+        <source>This Notes database is damaged.</source>
+        <translation>Diese Notizdatenbank ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>This Notes database comes from a version of Notes that Nimbral can&apos;t read.</source>
+        <translation>Diese Notizdatenbank stammt aus einer Version von Notizen, die Nimbral nicht lesen kann.</translation>
+    </message>
+    <message>
+        <source>There&apos;s no Notes database at “%1”.</source>
+        <translation>Unter „%1“ gibt es keine Notizdatenbank.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t copy the Notes database to read it.</source>
+        <translation>Die Notizdatenbank konnte zum Lesen nicht kopiert werden.</translation>
     </message>
 </context>
 <context>
@@ -1282,6 +1716,32 @@
     <message>
         <source>%1 notes didn&apos;t fit a folder and will stay where they are.</source>
         <translation>%1 Notizen passten in keinen Ordner und bleiben, wo sie sind.</translation>
+    </message>
+</context>
+<context>
+    <name>Organizer</name>
+    <message>
+        <source>%1 %2 of %3…</source>
+        <translation>%1: %2 von %3…</translation>
+    </message>
+    <message>
+        <source>Reading notes</source>
+        <translation>Notizen werden gelesen</translation>
+    </message>
+    <message>
+        <source>Choosing folders…</source>
+        <translation>Ordner werden gewählt…</translation>
+    </message>
+    <message>
+        <source>Sorting topics</source>
+        <translation>Themen werden sortiert</translation>
+    </message>
+</context>
+<context>
+    <name>ResizeHandle</name>
+    <message>
+        <source>Drag to resize</source>
+        <translation>Zum Ändern der Größe ziehen</translation>
     </message>
 </context>
 <context>
@@ -1728,6 +2188,41 @@
     <message>
         <source>On Wayland the desktop decides which windows stay on top and on every workspace, so Pin on Top has no effect here. Click-through works as anywhere else.</source>
         <translation>Unter Wayland entscheidet die Arbeitsumgebung, welche Fenster im Vordergrund und auf jeder Arbeitsfläche bleiben; „Im Vordergrund halten“ wirkt hier daher nicht. Durchklicken funktioniert wie überall sonst.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowTint</name>
+    <message>
+        <source>Graphite</source>
+        <translation>Graphit</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Sticky</source>
+        <translation>Haftnotiz</translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <translation>Minze</translation>
+    </message>
+    <message>
+        <source>Sky</source>
+        <translation>Himmel</translation>
+    </message>
+    <message>
+        <source>Rose</source>
+        <translation>Rosé</translation>
+    </message>
+    <message>
+        <source>Lavender</source>
+        <translation>Lavendel</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
     </message>
 </context>
 <context>
