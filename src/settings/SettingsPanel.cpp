@@ -226,7 +226,7 @@ void SettingsPanel::buildLook(QVBoxLayout* column) {
     QStringList tintNames;
     for (const WindowTint& tint : WindowTint::all()) {
         tints.append(tint.color.value_or(palette().color(QPalette::Window)));
-        tintNames.append(tint.name);
+        tintNames.append(QCoreApplication::translate("WindowTint", tint.name.toUtf8().constData()));
     }
     swatchRow(QCoreApplication::translate("SettingsPanel", "Paper color"), QStringLiteral("tint"), tintNames,
               tints, 22, 2.5, m_prefs.tintIndex(), &Prefs::setTintIndex);
@@ -234,7 +234,7 @@ void SettingsPanel::buildLook(QVBoxLayout* column) {
     QStringList accentNames;
     for (const AccentColor& accent : AccentColor::all()) {
         accents.append(accent.color);
-        accentNames.append(accent.name);
+        accentNames.append(QCoreApplication::translate("AccentColor", accent.name.toUtf8().constData()));
     }
     swatchRow(QCoreApplication::translate("SettingsPanel", "Icon and cursor color"), QStringLiteral("accent"),
               accentNames, accents, 20, 2.0, m_prefs.accentIndex(), &Prefs::setAccentIndex);
