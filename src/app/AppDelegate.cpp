@@ -103,8 +103,8 @@ QString frameString(const QRect& frame) {
 }
 
 QString failureWarning(const QString& reason) {
-    return QStringLiteral("Your notes couldn't be saved: %1. Nimbral keeps trying; nothing is lost while it "
-                          "runs.")
+    return AppDelegate::tr("Your notes couldn't be saved: %1. Nimbral keeps trying; nothing is lost while it "
+                           "runs.")
         .arg(reason);
 }
 
@@ -246,9 +246,9 @@ bool AppDelegate::requestQuit() {
     if (const auto& failure = m_store.saveFailure()) {
         Alert alert;
         alert.style = Alert::Style::warning;
-        alert.message = QStringLiteral("Your latest changes couldn't be saved.");
-        alert.informativeText = *failure + QStringLiteral("\n\nIf you quit now, they are lost.");
-        alert.buttons = {{QStringLiteral("Quit anyway"), {}}, {QStringLiteral("Cancel"), {}}};
+        alert.message = tr("Your latest changes couldn't be saved.");
+        alert.informativeText = *failure + tr("\n\nIf you quit now, they are lost.");
+        alert.buttons = {{tr("Quit anyway"), {}}, {tr("Cancel"), {}}};
         alert.cancelButton = 1;
         if (m_present(alert) != 0) return false;
     }
@@ -303,9 +303,8 @@ void AppDelegate::enterMini() {
     }
     m_bubble->move(bubbleOrigin());
     const std::optional<Note> selected = m_store.selectedNote();
-    m_bubble->setToolTip(selected && !selected->title.isEmpty()
-                             ? QStringLiteral("Open “") + selected->title + QStringLiteral("”")
-                             : QStringLiteral("Open Nimbral"));
+    m_bubble->setToolTip(selected && !selected->title.isEmpty() ? tr("Open “%1”").arg(selected->title)
+                                                                : tr("Open Nimbral"));
     if (m_escapePanel) m_escapePanel->hide();
     m_window->hide();
     m_bubble->show();
@@ -506,12 +505,10 @@ void AppDelegate::deleteSelectedNote() {
     const std::optional<Note> selected = m_store.selectedNote();
     if (!selected) return;
     Alert alert;
-    alert.message = QStringLiteral("Delete “") +
-                    (selected->title.isEmpty() ? QStringLiteral("Untitled") : selected->title) +
-                    QStringLiteral("”?");
-    alert.informativeText = QStringLiteral("This can't be undone.");
-    alert.buttons = {{QStringLiteral("Delete"), [this, id = selected->id] { m_store.deleteNote(id); }},
-                     {QStringLiteral("Cancel"), {}}};
+    alert.message = tr("Delete “%1”?").arg(selected->title.isEmpty() ? tr("Untitled") : selected->title);
+    alert.informativeText = tr("This can't be undone.");
+    alert.buttons = {{tr("Delete"), [this, id = selected->id] { m_store.deleteNote(id); }},
+                     {tr("Cancel"), {}}};
     alert.cancelButton = 1;
     alert.answer(m_present(alert));
 }
@@ -530,8 +527,8 @@ void AppDelegate::perform(MenuCommand command) {
     case C::separator:
         break;
     case C::showAbout:
-        QMessageBox::about(m_window.get(), QStringLiteral("About Nimbral"),
-                           QStringLiteral("<b>%1</b><p><small>Notes that float above your work.</small></p>")
+        QMessageBox::about(m_window.get(), tr("About Nimbral"),
+                           tr("<b>%1</b><p><small>Notes that float above your work.</small></p>")
                                .arg(QString::fromUtf8(BuildInfo::nameAndVersion)));
         break;
     case C::showSettings:
@@ -579,21 +576,21 @@ void AppDelegate::perform(MenuCommand command) {
         break;
     case C::importMarkdown:
         showWindow();
-        if (const auto folder = chooseFolder(QStringLiteral("Choose a Folder of Markdown or Text Files"),
-                                             QDir::homePath()))
+        if (const auto folder =
+                chooseFolder(tr("Choose a Folder of Markdown or Text Files"), QDir::homePath()))
             LibraryImport::start(m_store, *folder, m_importDialogs.present);
         break;
     case C::importNoteFiles: {
         showWindow();
         const QStringList found = ImportSource::noteFileFolders();
-        if (const auto folder = chooseFolder(QStringLiteral("Choose a Gnote or Tomboy Notes Folder"),
+        if (const auto folder = chooseFolder(tr("Choose a Gnote or Tomboy Notes Folder"),
                                              found.isEmpty() ? QDir::homePath() : found.first()))
             LibraryImport::start(m_store, *folder, m_importDialogs.present);
         break;
     }
     case C::exportAllNotes:
         showWindow();
-        if (const auto folder = chooseFolder(QStringLiteral("Export All Notes To"), QDir::homePath()))
+        if (const auto folder = chooseFolder(tr("Export All Notes To"), QDir::homePath()))
             ExportAllNotes::start(m_store, *folder, m_importDialogs.present);
         break;
     case C::organizeNotes:

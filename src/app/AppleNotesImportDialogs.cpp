@@ -2,6 +2,7 @@
 
 #include "app/AlertDialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QPointer>
@@ -20,9 +21,11 @@ AppleNotesDialogs make(QWidget* parent) {
 }
 
 std::optional<QString> chooseDatabase(QWidget* parent) {
-    const QString path =
-        QFileDialog::getOpenFileName(parent, QStringLiteral("Choose the Notes Database"), QDir::homePath(),
-                                     QStringLiteral("Notes database (NoteStore.sqlite);;All files (*)"));
+    const QString path = QFileDialog::getOpenFileName(
+        parent, QCoreApplication::translate("AppleNotesImportDialogs", "Choose the Notes Database"),
+        QDir::homePath(),
+        QCoreApplication::translate("AppleNotesImportDialogs",
+                                    "Notes database (NoteStore.sqlite);;All files (*)"));
     if (path.isEmpty()) return std::nullopt;
     return path;
 }

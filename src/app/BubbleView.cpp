@@ -84,14 +84,14 @@ void BubbleView::mouseReleaseEvent(QMouseEvent* event) {
 
 void BubbleView::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("Open Nimbral"), this, [this] {
+    menu.addAction(tr("Open Nimbral"), this, [this] {
         if (onClick) onClick();
     });
-    menu.addAction(QStringLiteral("Quick Note"), this, [this] {
+    menu.addAction(tr("Quick Note"), this, [this] {
         if (onQuickNote) onQuickNote();
     });
     menu.addSeparator();
-    menu.addAction(QStringLiteral("Quit Nimbral"), this, [this] {
+    menu.addAction(tr("Quit Nimbral"), this, [this] {
         if (onQuit) onQuit();
     });
     menu.exec(event->globalPos());

@@ -13,7 +13,7 @@ namespace nimbral::ExportAllNotes {
 void start(NoteStore& store, const QString& directory, const AlertPresenter& present) {
     if (store.activity()) return; // another long task is running
     store.flushEditor();
-    store.setActivity(QStringLiteral("Exporting notes\u2026"));
+    store.setActivity(QCoreApplication::translate("ExportAllNotes", "Exporting notes…"));
     QThreadPool::globalInstance()->start(
         [target = QPointer<NoteStore>(&store), directory, notes = store.notes(), folders = store.folders(),
          present] {
@@ -24,10 +24,12 @@ void start(NoteStore& store, const QString& directory, const AlertPresenter& pre
                     if (target) target->setActivity(std::nullopt);
                     Alert alert;
                     alert.style = report.failed.isEmpty() ? Alert::Style::informational : Alert::Style::warning;
-                    alert.message = report.failed.isEmpty() ? QStringLiteral("Notes exported")
-                                                            : QStringLiteral("Some notes were not exported");
+                    alert.message =
+                        report.failed.isEmpty()
+                            ? QCoreApplication::translate("ExportAllNotes", "Notes exported")
+                            : QCoreApplication::translate("ExportAllNotes", "Some notes were not exported");
                     alert.informativeText = report.text(directory);
-                    alert.buttons = {{QStringLiteral("OK"), {}}};
+                    alert.buttons = {{QCoreApplication::translate("ExportAllNotes", "OK"), {}}};
                     alert.cancelButton = 0;
                     if (present) present(alert);
                 },

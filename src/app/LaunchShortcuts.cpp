@@ -5,6 +5,7 @@
 #include "app/WindowCommands.h"
 #include "prefs/Prefs.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace nimbral {
@@ -16,19 +17,23 @@ constexpr quint32 commandOption = 0x0100 | 0x0800;
 
 const std::vector<LaunchShortcut>& LaunchShortcut::all() {
     static const std::vector<LaunchShortcut> shortcuts{
-        {45, commandOption, QStringLiteral("Show or hide window"), &WindowCommands::toggleWindow},
-        {40, commandOption, QStringLiteral("Quick note"), &WindowCommands::newText},
-        {4, commandOption, QStringLiteral("Shrink to floating bubble"), &WindowCommands::toggleMini},
-        {5, commandOption, QStringLiteral("Switch solid / glass"), nullptr,
+        {45, commandOption, QCoreApplication::translate("LaunchShortcut", "Show or hide window"),
+         &WindowCommands::toggleWindow},
+        {40, commandOption, QCoreApplication::translate("LaunchShortcut", "Quick note"),
+         &WindowCommands::newText},
+        {4, commandOption, QCoreApplication::translate("LaunchShortcut", "Shrink to floating bubble"),
+         &WindowCommands::toggleMini},
+        {5, commandOption, QCoreApplication::translate("LaunchShortcut", "Switch solid / glass"), nullptr,
          [](Prefs& p) { p.toggleSolid(); }},
-        {37, commandOption, QStringLiteral("Show or hide the sidebar"), nullptr,
-         [](Prefs& p) { p.setSidebarVisible(!p.sidebarVisible()); }},
-        {35, commandOption, QStringLiteral("Pin on top"), nullptr,
+        {37, commandOption, QCoreApplication::translate("LaunchShortcut", "Show or hide the sidebar"),
+         nullptr, [](Prefs& p) { p.setSidebarVisible(!p.sidebarVisible()); }},
+        {35, commandOption, QCoreApplication::translate("LaunchShortcut", "Pin on top"), nullptr,
          [](Prefs& p) { p.setPinned(!p.pinned()); }},
-        {17, commandOption, QStringLiteral("Click-through mode"), nullptr,
+        {17, commandOption, QCoreApplication::translate("LaunchShortcut", "Click-through mode"), nullptr,
          [](Prefs& p) { p.setClickThrough(!p.clickThrough()); }},
-        {126, commandOption, QStringLiteral("More opaque"), nullptr, [](Prefs& p) { p.nudgeOpacity(0.1); }},
-        {125, commandOption, QStringLiteral("More transparent"), nullptr,
+        {126, commandOption, QCoreApplication::translate("LaunchShortcut", "More opaque"), nullptr,
+         [](Prefs& p) { p.nudgeOpacity(0.1); }},
+        {125, commandOption, QCoreApplication::translate("LaunchShortcut", "More transparent"), nullptr,
          [](Prefs& p) { p.nudgeOpacity(-0.1); }},
     };
     return shortcuts;

@@ -41,7 +41,7 @@ SessionEvents::SessionEvents(QObject* parent)
 void SessionEvents::takeDelayLock() {
     QDBusMessage call =
         QDBusMessage::createMethodCall(login1, managerPath, managerInterface, QStringLiteral("Inhibit"));
-    call << QStringLiteral("sleep:shutdown") << QStringLiteral("Nimbral") << QStringLiteral("Saving notes")
+    call << QStringLiteral("sleep:shutdown") << QStringLiteral("Nimbral") << tr("Saving notes")
          << QStringLiteral("delay");
     const QDBusReply<QDBusUnixFileDescriptor> reply = m_bus.call(call);
     if (reply.isValid())

@@ -33,7 +33,7 @@ void SettingsWindow::open() {
     if (!m_panel) {
         m_panel = new SettingsPanel(m_prefs, m_store, m_defaults, m_autostart, lookSource());
         m_panel->setWindowFlags(Qt::Tool);
-        m_panel->setWindowTitle(QStringLiteral("Settings"));
+        m_panel->setWindowTitle(tr("Settings"));
         m_panel->setAttribute(Qt::WA_DeleteOnClose);
         // Like a popover, it goes away with Escape.
         connect(new QShortcut(QKeySequence(Qt::Key_Escape), m_panel), &QShortcut::activated, m_panel,

@@ -17,7 +17,7 @@ WindowButtons::WindowButtons(QWidget* parent)
         button->move(leading + int(kind) * step, (height - button->height()) / 2);
         m_buttons[int(kind)] = button;
     }
-    button(Kind::shrink)->hintText = QStringLiteral("Shrink to bubble  Ctrl+Alt+H");
+    button(Kind::shrink)->hintText = tr("Shrink to bubble  Ctrl+Alt+H");
 }
 
 } // namespace nimbral

@@ -8,6 +8,7 @@
 #include "app/MainWindow.h"
 #include "app/OrganizeDemo.h"
 #include "app/SingleInstance.h"
+#include "app/Translations.h"
 #include "app/selftest/SelfTest.h"
 #include "base/BuildInfo.h"
 #include "editor/EditorBridge.h"
@@ -58,6 +59,7 @@ int startApplication(int argc, char** argv, const QStringList& arguments, const 
     // Docks and Wayland shells match the window to the installed desktop entry by this name.
     QApplication::setDesktopFileName(QString::fromUtf8(BuildInfo::appId));
     QApplication::setQuitOnLastWindowClosed(false);
+    Translations::install();
     TerminationSignals::quitApplicationOnSignals();
     // The menus ask the speech centre for its state, so it starts anyway; started now, while the
     // notes are still loading, its engine's start (which may spawn a service) overlaps the load

@@ -3,13 +3,14 @@
 #include "blocks/BlockStyle.h"
 #include "blocks/Glyphs.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace nimbral {
 
 AddColumnButton::AddColumnButton(QWidget* parent)
     : QAbstractButton(parent) {
-    setText(QStringLiteral("Add column"));
+    setText(QCoreApplication::translate("AddColumnButton", "Add column"));
     setFont(BlockStyle::font(13, QFont::Medium));
     setFixedSize(sizeHint());
     setCursor(Qt::PointingHandCursor);

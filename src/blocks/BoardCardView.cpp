@@ -6,6 +6,7 @@
 #include "blocks/HandleDrag.h"
 #include "model/Palette.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -27,11 +28,20 @@ constexpr int menuSide = 16;
 constexpr int fontSize = 14;
 constexpr int preferredWidth = 200;
 
-const QStringList colorLabels = {QStringLiteral("Gray"),   QStringLiteral("Red"),   QStringLiteral("Orange"),
-                                 QStringLiteral("Yellow"), QStringLiteral("Green"), QStringLiteral("Blue"),
-                                 QStringLiteral("Purple"), QStringLiteral("Pink")};
+QStringList colorLabels() {
+    return {QCoreApplication::translate("BoardCardView", "Gray"),
+            QCoreApplication::translate("BoardCardView", "Red"),
+            QCoreApplication::translate("BoardCardView", "Orange"),
+            QCoreApplication::translate("BoardCardView", "Yellow"),
+            QCoreApplication::translate("BoardCardView", "Green"),
+            QCoreApplication::translate("BoardCardView", "Blue"),
+            QCoreApplication::translate("BoardCardView", "Purple"),
+            QCoreApplication::translate("BoardCardView", "Pink")};
+}
 
-const QString placeholder = QStringLiteral("Write something\u2026");
+QString placeholder() {
+    return QCoreApplication::translate("BoardCardView", "Write something\u2026");
+}
 
 constexpr int textFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
@@ -97,7 +107,7 @@ QRect BoardCardView::textRect() const {
 
 int BoardCardView::textHeight(int textWidth) const {
     const QFontMetrics metrics(font());
-    const QString shown = m_card.text.isEmpty() ? placeholder : m_card.text;
+    const QString shown = m_card.text.isEmpty() ? placeholder() : m_card.text;
     const int lines =
         metrics.boundingRect(QRect(0, 0, std::max(textWidth, 1), 1 << 20), textFlags, shown).height();
     return std::clamp(lines, metrics.lineSpacing(), metrics.lineSpacing() * maxLines);
@@ -136,14 +146,15 @@ void BoardCardView::paintEvent(QPaintEvent*) {
     const bool empty = m_card.text.isEmpty();
     painter.setPen(empty ? BlockStyle::tertiary(palette()) : BlockStyle::primary(palette()));
     painter.setClipRect(textRect());
-    painter.drawText(textRect(), textFlags, empty ? placeholder : m_card.text);
+    painter.drawText(textRect(), textFlags, empty ? placeholder() : m_card.text);
 }
 
 bool BoardCardView::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         if (handleRect().contains(help->pos()))
-            QToolTip::showText(help->globalPos(), QStringLiteral("Drag to move"), this);
+            QToolTip::showText(help->globalPos(),
+                               QCoreApplication::translate("BoardCardView", "Drag to move"), this);
         else
             QToolTip::hideText();
         return true;
@@ -172,8 +183,9 @@ void BoardCardView::mouseMoveEvent(QMouseEvent* event) {
     }
     // The preview is the card's text, or "Card" for an empty one, 200 points wide and padded 8.
     m_drag.move(*event, handleRect(), this, DragPayload::Kind::boardCard, m_card.id, [this] {
-        return HandleDrag::preview(m_card.text.isEmpty() ? QStringLiteral("Card") : m_card.text, font(),
-                                   palette(), 8, 200);
+        return HandleDrag::preview(
+            m_card.text.isEmpty() ? QCoreApplication::translate("BoardCardView", "Card") : m_card.text,
+            font(), palette(), 8, 200);
     });
 }
 
@@ -193,8 +205,8 @@ void BoardCardView::beginEditing() {
     m_editor->setFrameShape(QFrame::NoFrame);
     m_editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_editor->setPlaceholderText(placeholder);
-    m_editor->setAccessibleName(QStringLiteral("Card text"));
+    m_editor->setPlaceholderText(placeholder());
+    m_editor->setAccessibleName(QCoreApplication::translate("BoardCardView", "Card text"));
     m_editor->document()->setDocumentMargin(0);
     m_editor->viewport()->setAutoFillBackground(false);
     m_editor->setFont(font());
@@ -240,12 +252,12 @@ void BoardCardView::openMenu() {
     for (qsizetype index = 0; index < Palette::cards().size(); ++index) {
         const QColor color = BlockStyle::paletteColor(Palette::cards()[index], palette());
         const auto draw = index == current ? Glyphs::checkedCircle : Glyphs::filledCircle;
-        QAction* action = m_menu->addAction(Glyphs::icon(draw, color, 14), colorLabels.value(index));
+        QAction* action = m_menu->addAction(Glyphs::icon(draw, color, 14), colorLabels().value(index));
         connect(action, &QAction::triggered, this, [this, index] { emit colorChosen(index); });
     }
     m_menu->addSeparator();
-    connect(m_menu->addAction(QStringLiteral("Delete card")), &QAction::triggered, this,
-            &BoardCardView::deleteRequested);
+    connect(m_menu->addAction(QCoreApplication::translate("BoardCardView", "Delete card")),
+            &QAction::triggered, this, &BoardCardView::deleteRequested);
     m_menu->popup(mapToGlobal(menuRect().bottomLeft()));
 }
 

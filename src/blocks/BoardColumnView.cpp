@@ -7,6 +7,7 @@
 #include "blocks/LayoutOrder.h"
 #include "viewstyle/ScrollBarStyle.h"
 
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,8 +56,8 @@ BoardColumnView::BoardColumnView(const BoardColumn& column, CardMaker makeCard, 
     header->setSpacing(6);
     m_title->setFrame(false);
     m_title->setFont(BlockStyle::font(14, QFont::DemiBold));
-    m_title->setPlaceholderText(QStringLiteral("Column"));
-    m_title->setAccessibleName(QStringLiteral("Column title"));
+    m_title->setPlaceholderText(QCoreApplication::translate("BoardColumnView", "Column"));
+    m_title->setAccessibleName(QCoreApplication::translate("BoardColumnView", "Column title"));
     QPalette titlePalette = m_title->palette();
     titlePalette.setColor(QPalette::Base, Qt::transparent);
     m_title->setPalette(titlePalette);
@@ -64,16 +65,16 @@ BoardColumnView::BoardColumnView(const BoardColumn& column, CardMaker makeCard, 
     m_count->setFont(BlockStyle::font(11));
     m_count->setContentsMargins(6, 1, 6, 1);
     header->addWidget(m_count);
-    connect(m_menu->addAction(QStringLiteral("Add card")), &QAction::triggered, this,
-            &BoardColumnView::addCardRequested);
-    connect(m_menu->addAction(QStringLiteral("Clear cards")), &QAction::triggered, this,
-            &BoardColumnView::clearCardsRequested);
+    connect(m_menu->addAction(QCoreApplication::translate("BoardColumnView", "Add card")),
+            &QAction::triggered, this, &BoardColumnView::addCardRequested);
+    connect(m_menu->addAction(QCoreApplication::translate("BoardColumnView", "Clear cards")),
+            &QAction::triggered, this, &BoardColumnView::clearCardsRequested);
     m_menu->addSeparator();
-    connect(m_menu->addAction(QStringLiteral("Delete column")), &QAction::triggered, this,
-            &BoardColumnView::deleteRequested);
+    connect(m_menu->addAction(QCoreApplication::translate("BoardColumnView", "Delete column")),
+            &QAction::triggered, this, &BoardColumnView::deleteRequested);
     m_menuButton->setAutoRaise(true);
     m_menuButton->setIcon(Glyphs::icon(Glyphs::ellipsis, BlockStyle::secondary(palette()), 16));
-    m_menuButton->setToolTip(QStringLiteral("Column actions"));
+    m_menuButton->setToolTip(QCoreApplication::translate("BoardColumnView", "Column actions"));
     m_menuButton->setAccessibleName(m_menuButton->toolTip());
     m_menuButton->setMenu(m_menu);
     m_menuButton->setPopupMode(QToolButton::InstantPopup);
@@ -83,7 +84,7 @@ BoardColumnView::BoardColumnView(const BoardColumn& column, CardMaker makeCard, 
 
     m_cardsLayout->setContentsMargins(0, 0, 0, 0);
     m_cardsLayout->setSpacing(8);
-    m_addCard->setText(QStringLiteral("Add card"));
+    m_addCard->setText(QCoreApplication::translate("BoardColumnView", "Add card"));
     m_addCard->setIcon(Glyphs::icon(Glyphs::plus, BlockStyle::secondary(palette()), 12));
     m_addCard->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_addCard->setAutoRaise(true);
@@ -95,7 +96,7 @@ BoardColumnView::BoardColumnView(const BoardColumn& column, CardMaker makeCard, 
     connect(m_addCard, &QToolButton::clicked, this, &BoardColumnView::addCardRequested);
 
     auto* scroll = new QScrollArea;
-    scroll->setAccessibleName(QStringLiteral("Cards"));
+    scroll->setAccessibleName(QCoreApplication::translate("BoardColumnView", "Cards"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,5 +1,6 @@
 #include "blocks/BoardEdits.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace nimbral::BoardEdits {
@@ -42,7 +43,7 @@ bool moveCard(QList<BoardColumn>& columns, const QUuid& card, const QUuid& colum
 }
 
 QUuid addColumn(QList<BoardColumn>& columns) {
-    columns.append({QUuid::createUuid(), QStringLiteral("New Column"), {}});
+    columns.append({QUuid::createUuid(), QCoreApplication::translate("BoardEdits", "New Column"), {}});
     return columns.last().id;
 }
 

@@ -7,6 +7,7 @@
 #include "blocks/LayoutOrder.h"
 #include "viewstyle/ScrollBarStyle.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QScrollArea>
 
@@ -22,7 +23,7 @@ BoardView::BoardView(BoundNote note, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scroll);
-    m_scroll->setAccessibleName(QStringLiteral("Board columns"));
+    m_scroll->setAccessibleName(QCoreApplication::translate("BoardView", "Board columns"));
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

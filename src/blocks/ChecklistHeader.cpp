@@ -3,6 +3,7 @@
 #include "blocks/BlockStyle.h"
 #include "blocks/Glyphs.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -30,16 +31,16 @@ ChecklistHeader::ChecklistHeader(const QColor& accent, QWidget* parent)
     m_count->setPalette(countPalette);
     layout->addWidget(m_count);
 
-    m_hideCompleted = m_menu->addAction(QStringLiteral("Hide completed"));
+    m_hideCompleted = m_menu->addAction(QCoreApplication::translate("ChecklistHeader", "Hide completed"));
     m_hideCompleted->setCheckable(true);
     connect(m_hideCompleted, &QAction::toggled, this, &ChecklistHeader::hideCompletedToggled);
-    connect(m_menu->addAction(QStringLiteral("Uncheck all")), &QAction::triggered, this,
-            &ChecklistHeader::uncheckAll);
-    connect(m_menu->addAction(QStringLiteral("Move completed to bottom")), &QAction::triggered, this,
-            &ChecklistHeader::moveCompletedToBottom);
+    connect(m_menu->addAction(QCoreApplication::translate("ChecklistHeader", "Uncheck all")),
+            &QAction::triggered, this, &ChecklistHeader::uncheckAll);
+    connect(m_menu->addAction(QCoreApplication::translate("ChecklistHeader", "Move completed to bottom")),
+            &QAction::triggered, this, &ChecklistHeader::moveCompletedToBottom);
     m_menu->addSeparator();
-    connect(m_menu->addAction(QStringLiteral("Remove completed")), &QAction::triggered, this,
-            &ChecklistHeader::removeCompleted);
+    connect(m_menu->addAction(QCoreApplication::translate("ChecklistHeader", "Remove completed")),
+            &QAction::triggered, this, &ChecklistHeader::removeCompleted);
 
     m_menuButton->setAutoRaise(true);
     m_menuButton->setIcon(Glyphs::icon(
@@ -48,8 +49,8 @@ ChecklistHeader::ChecklistHeader(const QColor& accent, QWidget* parent)
             Glyphs::ellipsis(painter, box.adjusted(3, 3, -3, -3), color);
         },
         BlockStyle::secondary(palette()), 16));
-    m_menuButton->setToolTip(QStringLiteral("More"));
-    m_menuButton->setAccessibleName(QStringLiteral("More checklist actions"));
+    m_menuButton->setToolTip(QCoreApplication::translate("ChecklistHeader", "More"));
+    m_menuButton->setAccessibleName(QCoreApplication::translate("ChecklistHeader", "More checklist actions"));
     m_menuButton->setMenu(m_menu);
     m_menuButton->setPopupMode(QToolButton::InstantPopup);
     m_menuButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));

@@ -5,6 +5,7 @@
 #include "blocks/Glyphs.h"
 #include "blocks/HandleDrag.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -33,8 +34,8 @@ ChecklistRow::ChecklistRow(const ChecklistItem& item, const QColor& accent, QWid
     setAcceptDrops(true);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_field->setFrame(false);
-    m_field->setPlaceholderText(QStringLiteral("To do"));
-    m_field->setAccessibleName(QStringLiteral("Item text"));
+    m_field->setPlaceholderText(QCoreApplication::translate("ChecklistRow", "To do"));
+    m_field->setAccessibleName(QCoreApplication::translate("ChecklistRow", "Item text"));
     m_field->setText(item.text);
     m_field->setCursorPosition(0);
     m_field->installEventFilter(this);
@@ -75,9 +76,10 @@ QVariantAnimation* ChecklistRow::tickAnimation() {
 
 // The row paints its tick, handle and cross: a screen reader hears the item and whether it is done.
 void ChecklistRow::nameForReaders() {
-    setAccessibleName(
-        QStringLiteral("%1, %2").arg(m_item.text.isEmpty() ? QStringLiteral("To do") : m_item.text,
-                                     m_item.done ? QStringLiteral("done") : QStringLiteral("not done")));
+    setAccessibleName(QStringLiteral("%1, %2").arg(
+        m_item.text.isEmpty() ? QCoreApplication::translate("ChecklistRow", "To do") : m_item.text,
+        m_item.done ? QCoreApplication::translate("ChecklistRow", "done")
+                    : QCoreApplication::translate("ChecklistRow", "not done")));
 }
 
 void ChecklistRow::showDone() {
@@ -149,9 +151,9 @@ bool ChecklistRow::event(QEvent* event) {
         const QPoint at = static_cast<QHelpEvent*>(event)->pos();
         QString tip;
         if (handleRect().contains(at))
-            tip = QStringLiteral("Drag to reorder");
+            tip = QCoreApplication::translate("ChecklistRow", "Drag to reorder");
         else if (m_hover && deleteRect().contains(at))
-            tip = QStringLiteral("Delete item");
+            tip = QCoreApplication::translate("ChecklistRow", "Delete item");
         if (tip.isEmpty())
             QToolTip::hideText();
         else
@@ -209,7 +211,8 @@ void ChecklistRow::mousePressEvent(QMouseEvent* event) {
 void ChecklistRow::mouseMoveEvent(QMouseEvent* event) {
     setHover(true);
     m_drag.move(*event, handleRect(), this, DragPayload::Kind::checklistItem, m_item.id, [this] {
-        return HandleDrag::preview(m_item.text.isEmpty() ? QStringLiteral("Item") : m_item.text,
+        return HandleDrag::preview(m_item.text.isEmpty() ? QCoreApplication::translate("ChecklistRow", "Item")
+                                                         : m_item.text,
                                    m_field->font(), palette(), 6);
     });
 }

@@ -9,6 +9,7 @@
 #include "blocks/LayoutOrder.h"
 #include "viewstyle/ScrollBarStyle.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,8 +46,8 @@ ChecklistView::ChecklistView(BoundNote note, bool embedded, const Prefs* prefs, 
     entryLayout->addWidget(plus);
     m_entry->setFrame(false);
     m_entry->setFont(BlockStyle::font(16));
-    m_entry->setPlaceholderText(QStringLiteral("Add an item and press Return"));
-    m_entry->setAccessibleName(QStringLiteral("New item"));
+    m_entry->setPlaceholderText(QCoreApplication::translate("ChecklistView", "Add an item and press Return"));
+    m_entry->setAccessibleName(QCoreApplication::translate("ChecklistView", "New item"));
     QPalette entryPalette = m_entry->palette();
     entryPalette.setColor(QPalette::Base, Qt::transparent);
     m_entry->setPalette(entryPalette);
@@ -60,7 +61,7 @@ ChecklistView::ChecklistView(BoundNote note, bool embedded, const Prefs* prefs, 
     } else {
         m_rowsLayout->addStretch(1);
         auto* scroll = new QScrollArea;
-        scroll->setAccessibleName(QStringLiteral("Checklist items"));
+        scroll->setAccessibleName(QCoreApplication::translate("ChecklistView", "Checklist items"));
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

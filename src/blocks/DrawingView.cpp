@@ -9,6 +9,7 @@
 #include "prefs/Prefs.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QPainter>
 #include <QSlider>
@@ -33,7 +34,8 @@ QIcon wellIcon(const QColor& color) {
 // An ink as a person names it: "systemRed" is red; the two custom inks are black and white.
 QString inkName(const PaletteColor& ink) {
     if (!ink.systemName.isEmpty()) return ink.systemName.mid(QStringLiteral("system").size());
-    return ink.custom.r > 0.5 ? QStringLiteral("White") : QStringLiteral("Black");
+    return ink.custom.r > 0.5 ? QCoreApplication::translate("DrawingView", "White")
+                              : QCoreApplication::translate("DrawingView", "Black");
 }
 
 } // namespace
@@ -55,9 +57,11 @@ DrawingView::DrawingView(BoundNote note, const Prefs* prefs, QWidget* parent)
                     followCanvas();
                 });
     };
-    add("pencil.tip", QStringLiteral("Pen"), [this] { m_canvas->tool = Tool::pen; });
-    add("highlighter", QStringLiteral("Highlighter"), [this] { m_canvas->tool = Tool::highlighter; });
-    add("eraser", QStringLiteral("Eraser (removes whole strokes)"),
+    add("pencil.tip", QCoreApplication::translate("DrawingView", "Pen"),
+        [this] { m_canvas->tool = Tool::pen; });
+    add("highlighter", QCoreApplication::translate("DrawingView", "Highlighter"),
+        [this] { m_canvas->tool = Tool::highlighter; });
+    add("eraser", QCoreApplication::translate("DrawingView", "Eraser (removes whole strokes)"),
         [this] { m_canvas->tool = Tool::eraser; });
     for (const char* tool : {"pencil.tip", "highlighter", "eraser"})
         button(QString::fromLatin1(tool))->setCheckable(true);
@@ -75,7 +79,7 @@ DrawingView::DrawingView(BoundNote note, const Prefs* prefs, QWidget* parent)
     m_well = new QToolButton;
     m_well->setAutoRaise(true);
     m_well->setFixedWidth(30);
-    m_well->setToolTip(QStringLiteral("Other color"));
+    m_well->setToolTip(QCoreApplication::translate("DrawingView", "Other color"));
     m_well->setAccessibleName(m_well->toolTip());
     m_well->setIconSize({22, 14});
     connect(m_well, &QToolButton::clicked, this, [this] {
@@ -88,25 +92,29 @@ DrawingView::DrawingView(BoundNote note, const Prefs* prefs, QWidget* parent)
     m_width->setFixedWidth(90);
     m_width->setRange(1 * widthSteps, 24 * widthSteps);
     m_width->setValue(int(m_canvas->width * widthSteps));
-    m_width->setToolTip(QStringLiteral("Stroke width"));
+    m_width->setToolTip(QCoreApplication::translate("DrawingView", "Stroke width"));
     m_width->setAccessibleName(m_width->toolTip());
     connect(m_width, &QSlider::valueChanged, this,
             [this](int value) { m_canvas->width = double(value) / widthSteps; });
     toolbar->addWidget(m_width);
     toolbar->addStretch();
 
-    add("arrow.uturn.backward", QStringLiteral("Undo stroke"), [this] { m_canvas->undo(); });
-    add("arrow.uturn.forward", QStringLiteral("Redo stroke"), [this] { m_canvas->redo(); });
-    add("circle.grid.3x3", QStringLiteral("Dot grid"), [this] { m_canvas->toggleGrid(); });
+    add("arrow.uturn.backward", QCoreApplication::translate("DrawingView", "Undo stroke"),
+        [this] { m_canvas->undo(); });
+    add("arrow.uturn.forward", QCoreApplication::translate("DrawingView", "Redo stroke"),
+        [this] { m_canvas->redo(); });
+    add("circle.grid.3x3", QCoreApplication::translate("DrawingView", "Dot grid"),
+        [this] { m_canvas->toggleGrid(); });
     button(QStringLiteral("circle.grid.3x3"))->setCheckable(true);
-    add("square.and.arrow.up", QStringLiteral("Export as PNG"), [this] { exportPNG(); });
-    add("trash", QStringLiteral("Clear drawing"), [this] { m_canvas->clear(); });
+    add("square.and.arrow.up", QCoreApplication::translate("DrawingView", "Export as PNG"),
+        [this] { exportPNG(); });
+    add("trash", QCoreApplication::translate("DrawingView", "Clear drawing"), [this] { m_canvas->clear(); });
 
     toolbar->stackOver(m_canvas, this);
 
     choosePath = [this](const QString& proposedName) {
         return QFileDialog::getSaveFileName(this, QString(), proposedName,
-                                            QStringLiteral("PNG image (*.png)"));
+                                            QCoreApplication::translate("DrawingView", "PNG image (*.png)"));
     };
     connect(m_canvas, &DrawingCanvas::changed, this, &DrawingView::followCanvas);
     if (prefs)

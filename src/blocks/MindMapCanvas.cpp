@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QNativeGestureEvent>
@@ -16,7 +17,9 @@
 namespace nimbral {
 namespace {
 
-const QString newIdea = QStringLiteral("New idea");
+QString newIdea() {
+    return QCoreApplication::translate("MindMapCanvas", "New idea");
+}
 constexpr double nodeDragDistance = 3;
 constexpr double panDistance = 2;
 
@@ -38,7 +41,7 @@ MindMapCanvas::MindMapCanvas(BoundNote note, MindMapLook look, QWidget* parent)
     , m_note(std::move(note))
     , m_painter(std::move(look)) {
     setFocusPolicy(Qt::ClickFocus);
-    setAccessibleName(QStringLiteral("Mind map"));
+    setAccessibleName(QCoreApplication::translate("MindMapCanvas", "Mind map"));
     setAttribute(Qt::WA_AcceptTouchEvents);
     m_nodes = m_note.get().nodes;
 }
@@ -90,7 +93,7 @@ void MindMapCanvas::select(const std::optional<QUuid>& id, bool edit) {
 
 void MindMapCanvas::addChild() {
     QUuid added;
-    editNodes([&](QList<MindNode>& nodes) { added = MindMap::addChild(nodes, m_selected, newIdea); });
+    editNodes([&](QList<MindNode>& nodes) { added = MindMap::addChild(nodes, m_selected, newIdea()); });
     select(added, true);
 }
 
@@ -99,7 +102,7 @@ void MindMapCanvas::addSibling() {
     if (!node || !node->parent) return addChild();
     const QUuid parent = *node->parent;
     QUuid added;
-    editNodes([&](QList<MindNode>& nodes) { added = MindMap::addChild(nodes, parent, newIdea); });
+    editNodes([&](QList<MindNode>& nodes) { added = MindMap::addChild(nodes, parent, newIdea()); });
     select(added, true);
 }
 
@@ -175,10 +178,10 @@ void MindMapCanvas::openEditor() {
     m_editing = m_selected;
     if (!m_editor) {
         m_editor = new QLineEdit(this);
-        m_editor->setAccessibleName(QStringLiteral("Idea text"));
+        m_editor->setAccessibleName(QCoreApplication::translate("MindMapCanvas", "Idea text"));
         m_editor->setFrame(false);
         m_editor->setAlignment(Qt::AlignCenter);
-        m_editor->setPlaceholderText(QStringLiteral("Idea"));
+        m_editor->setPlaceholderText(QCoreApplication::translate("MindMapCanvas", "Idea"));
         m_editor->setAttribute(Qt::WA_TranslucentBackground);
         m_editor->setStyleSheet(QStringLiteral("background: transparent"));
         connect(m_editor, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -293,23 +296,25 @@ QMenu* MindMapCanvas::nodeMenu(const QUuid& id) {
     auto* menu = new QMenu(this);
     const MindNode* node = find(id);
     const bool hasParent = node && node->parent;
-    menu->addAction(QStringLiteral("Add Child"), this, [this, id] {
+    menu->addAction(QCoreApplication::translate("MindMapCanvas", "Add Child"), this, [this, id] {
         select(id, false);
         addChild();
     });
     if (hasParent)
-        menu->addAction(QStringLiteral("Add Sibling"), this, [this, id] {
+        menu->addAction(QCoreApplication::translate("MindMapCanvas", "Add Sibling"), this, [this, id] {
             select(id, false);
             addSibling();
         });
-    menu->addAction(QStringLiteral("Rename"), this, [this, id] { select(id, true); });
-    addColorItems(menu->addMenu(QStringLiteral("Color")), [this, id](int index) {
-        select(id, false);
-        setColor(index);
-    });
+    menu->addAction(QCoreApplication::translate("MindMapCanvas", "Rename"), this,
+                    [this, id] { select(id, true); });
+    addColorItems(menu->addMenu(QCoreApplication::translate("MindMapCanvas", "Color")),
+                  [this, id](int index) {
+                      select(id, false);
+                      setColor(index);
+                  });
     if (hasParent) {
         menu->addSeparator();
-        menu->addAction(QStringLiteral("Delete Branch"), this, [this, id] {
+        menu->addAction(QCoreApplication::translate("MindMapCanvas", "Delete Branch"), this, [this, id] {
             editNodes([&](QList<MindNode>& nodes) { MindMap::removeNode(nodes, id); });
             if (m_editing && !find(*m_editing)) closeEditor();
             select(std::nullopt, false);
@@ -329,10 +334,10 @@ void MindMapCanvas::addColorItems(QMenu* menu, const std::function<void(int)>& c
 
 QMenu* MindMapCanvas::canvasMenu() {
     auto* menu = new QMenu(this);
-    menu->addAction(QStringLiteral("Zoom In"), this, &MindMapCanvas::zoomIn);
-    menu->addAction(QStringLiteral("Zoom Out"), this, &MindMapCanvas::zoomOut);
-    menu->addAction(QStringLiteral("Recenter"), this, &MindMapCanvas::recenter);
-    menu->addAction(QStringLiteral("Fit Map"), this, &MindMapCanvas::fitMap);
+    menu->addAction(QCoreApplication::translate("MindMapCanvas", "Zoom In"), this, &MindMapCanvas::zoomIn);
+    menu->addAction(QCoreApplication::translate("MindMapCanvas", "Zoom Out"), this, &MindMapCanvas::zoomOut);
+    menu->addAction(QCoreApplication::translate("MindMapCanvas", "Recenter"), this, &MindMapCanvas::recenter);
+    menu->addAction(QCoreApplication::translate("MindMapCanvas", "Fit Map"), this, &MindMapCanvas::fitMap);
     return menu;
 }
 

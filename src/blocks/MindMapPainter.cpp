@@ -2,6 +2,7 @@
 
 #include "blocks/PaletteColors.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QSet>
@@ -13,7 +14,9 @@ namespace {
 constexpr double coordinateLimit = 1e6;
 // Room around a box in its kept image for the shadow below it.
 constexpr double shadowMargin = 4;
-const QString placeholder = QStringLiteral("Idea");
+QString placeholder() {
+    return QCoreApplication::translate("MindMapPainter", "Idea");
+}
 
 bool isRoot(const MindNode& node) {
     return !node.parent.has_value();
@@ -58,7 +61,7 @@ QColor MindMapPainter::nodeColor(const MindNode& node) const {
 
 const MindMapPainter::Layout& MindMapPainter::layout(const MindNode& node, double scale) {
     Layout& kept = m_layouts[node.id];
-    const QString text = node.text.isEmpty() ? placeholder : node.text;
+    const QString text = node.text.isEmpty() ? placeholder() : node.text;
     if (kept.scale == scale && kept.root == isRoot(node) && kept.text == text) return kept;
     const QFont font = this->font(node, scale);
     const QRectF natural = QFontMetricsF(font).boundingRect(QRectF(0, 0, 240 * scale, 1e6),

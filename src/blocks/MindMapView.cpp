@@ -6,6 +6,7 @@
 #include "blocks/PaletteColors.h"
 #include "prefs/Prefs.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,15 +25,18 @@ MindMapView::MindMapView(BoundNote note, const Prefs* prefs, QWidget* parent)
         connect(toolbar->addButton(QString::fromLatin1(symbol), tooltip), &QToolButton::clicked, m_canvas,
                 action);
     };
-    add("plus.circle", QStringLiteral("Add child idea to the selected node"), &MindMapCanvas::addChild);
-    add("arrow.turn.down.right", QStringLiteral("Add sibling idea"), &MindMapCanvas::addSibling);
-    add("pencil", QStringLiteral("Rename selected (or double-click a node)"), &MindMapCanvas::renameSelected);
+    add("plus.circle", QCoreApplication::translate("MindMapView", "Add child idea to the selected node"),
+        &MindMapCanvas::addChild);
+    add("arrow.turn.down.right", QCoreApplication::translate("MindMapView", "Add sibling idea"),
+        &MindMapCanvas::addSibling);
+    add("pencil", QCoreApplication::translate("MindMapView", "Rename selected (or double-click a node)"),
+        &MindMapCanvas::renameSelected);
 
     m_colorButton = new QToolButton;
     m_colorButton->setAutoRaise(true);
     m_colorButton->setIcon(
         BlockButton::symbolIcon(QStringLiteral("paintpalette"), palette().color(QPalette::ButtonText)));
-    m_colorButton->setToolTip(QStringLiteral("Color of the selected branch"));
+    m_colorButton->setToolTip(QCoreApplication::translate("MindMapView", "Color of the selected branch"));
     m_colorButton->setAccessibleName(m_colorButton->toolTip());
     m_colorButton->setPopupMode(QToolButton::InstantPopup);
     m_colorButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
@@ -41,9 +45,11 @@ MindMapView::MindMapView(BoundNote note, const Prefs* prefs, QWidget* parent)
     m_colorButton->setMenu(colors);
     toolbar->addWidget(m_colorButton);
 
-    add("trash", QStringLiteral("Delete selected idea and its branch"), &MindMapCanvas::deleteSelected);
+    add("trash", QCoreApplication::translate("MindMapView", "Delete selected idea and its branch"),
+        &MindMapCanvas::deleteSelected);
     toolbar->addStretch();
-    add("minus.magnifyingglass", QStringLiteral("Zoom out"), &MindMapCanvas::zoomOut);
+    add("minus.magnifyingglass", QCoreApplication::translate("MindMapView", "Zoom out"),
+        &MindMapCanvas::zoomOut);
     m_zoom = new QLabel;
     m_zoom->setFixedWidth(40);
     m_zoom->setAlignment(Qt::AlignCenter);
@@ -52,8 +58,9 @@ MindMapView::MindMapView(BoundNote note, const Prefs* prefs, QWidget* parent)
     m_zoom->setFont(caption);
     m_zoom->setForegroundRole(QPalette::PlaceholderText);
     toolbar->addWidget(m_zoom);
-    add("plus.magnifyingglass", QStringLiteral("Zoom in"), &MindMapCanvas::zoomIn);
-    add("scope", QStringLiteral("Recenter"), &MindMapCanvas::recenter);
+    add("plus.magnifyingglass", QCoreApplication::translate("MindMapView", "Zoom in"),
+        &MindMapCanvas::zoomIn);
+    add("scope", QCoreApplication::translate("MindMapView", "Recenter"), &MindMapCanvas::recenter);
 
     toolbar->stackOver(m_canvas, this);
 

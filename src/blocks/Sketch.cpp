@@ -3,6 +3,7 @@
 #include "blocks/StrokeRenderer.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPainter>
 #include <cmath>
 
@@ -103,7 +104,7 @@ QString exportFileName(const QString& title) {
     while (end > start && isSpaceOrTab(name[end - 1]))
         --end;
     name = name.mid(start, end - start);
-    return (name.isEmpty() ? QStringLiteral("Note") : name) + QStringLiteral(".png");
+    return (name.isEmpty() ? QCoreApplication::translate("Sketch", "Note") : name) + QStringLiteral(".png");
 }
 
 } // namespace nimbral::Sketch

@@ -4,6 +4,7 @@
 #include "editor/ResizeHandle.h"
 #include "model/BlockAsNote.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
@@ -25,7 +26,7 @@ bool hasHeight(BlockKind kind) {
 QToolButton* makeMenuButton(QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setText(QStringLiteral("•••"));
-    button->setAccessibleName(QStringLiteral("Block menu"));
+    button->setAccessibleName(QCoreApplication::translate("BlockView", "Block menu"));
     button->setPopupMode(QToolButton::InstantPopup);
     button->setAutoRaise(true);
     button->setCursor(Qt::ArrowCursor);
@@ -67,14 +68,14 @@ BlockView::BlockView(const Block& block, NoteBinding note, QWidget* parent)
     applyHeight();
 
     auto* menu = new QMenu(m_menuButton);
-    menu->addAction(QStringLiteral("Move Up"), this, [this] {
+    menu->addAction(QCoreApplication::translate("BlockView", "Move Up"), this, [this] {
         if (onMove) onMove(-1);
     });
-    menu->addAction(QStringLiteral("Move Down"), this, [this] {
+    menu->addAction(QCoreApplication::translate("BlockView", "Move Down"), this, [this] {
         if (onMove) onMove(+1);
     });
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Remove"), this, [this] {
+    menu->addAction(QCoreApplication::translate("BlockView", "Remove"), this, [this] {
         if (onDelete) onDelete();
     });
     m_menuButton->setMenu(menu);

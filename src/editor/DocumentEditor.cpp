@@ -14,6 +14,7 @@
 #include "viewstyle/ScrollBarStyle.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSet>
@@ -245,7 +246,7 @@ QWidget* DocumentEditor::makeView(const Block& block, bool isTitleBlock) {
     }
     auto* editor = new BlockTextEditor({id, block.rtfd, isTitleBlock, isTitleBlock, block.preview},
                                        TextBindings::forBlock(m_note, id), &m_store, m_column);
-    editor->textView()->setAccessibleName(QStringLiteral("Note"));
+    editor->textView()->setAccessibleName(QCoreApplication::translate("DocumentEditor", "Note"));
     editor->textCoordinator()->slashMenu = SlashMenu::shared().hooks();
     editor->update(
         TextBindings::forBlock(m_note, id), [this, id](BlockNav nav) { return navigate(id, nav); },

@@ -1,5 +1,6 @@
 #include "editor/LinkOpener.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMimeDatabase>
 
@@ -48,10 +49,12 @@ void LinkOpener::open(const QUrl& link) const {
 Alert LinkOpener::confirmation(const QUrl& link, std::function<void()> open) {
     Alert alert;
     alert.style = Alert::Style::warning;
-    alert.message = QStringLiteral("Open \u201C%1\u201D?").arg(target(link));
-    alert.informativeText = QStringLiteral(
+    alert.message = QCoreApplication::translate("LinkOpener", "Open “%1”?").arg(target(link));
+    alert.informativeText = QCoreApplication::translate(
+        "LinkOpener",
         "This link is not a web or mail address. Open it only if you trust the note it came from.");
-    alert.buttons = {{QStringLiteral("Open"), std::move(open)}, {QStringLiteral("Cancel"), {}}};
+    alert.buttons = {{QCoreApplication::translate("LinkOpener", "Open"), std::move(open)},
+                     {QCoreApplication::translate("LinkOpener", "Cancel"), {}}};
     alert.cancelButton = 1;
     return alert;
 }
@@ -59,8 +62,10 @@ Alert LinkOpener::confirmation(const QUrl& link, std::function<void()> open) {
 Alert LinkOpener::refusal(const QUrl& link) {
     Alert alert;
     alert.style = Alert::Style::warning;
-    alert.message = QStringLiteral("\u201C%1\u201D can't be opened from a note.").arg(target(link));
-    alert.informativeText = QStringLiteral(
+    alert.message =
+        QCoreApplication::translate("LinkOpener", "“%1” can't be opened from a note.").arg(target(link));
+    alert.informativeText = QCoreApplication::translate(
+        "LinkOpener",
         "It is a program or a launcher, and a link never starts one. If you trust it, open it from "
         "your file manager.");
     alert.buttons = {{QStringLiteral("OK"), {}}};

@@ -11,6 +11,7 @@
 #include "viewstyle/TextColors.h"
 #include "viewstyle/ViewText.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,7 +53,7 @@ NoteEditor::NoteEditor(NoteStore& store, const QUuid& noteID, QWidget* parent)
     const Note note = m_note.get();
     if (note.kind != NoteKind::text) {
         m_title = new QLineEdit(note.title, this);
-        m_title->setPlaceholderText(QStringLiteral("Title"));
+        m_title->setPlaceholderText(QCoreApplication::translate("NoteEditor", "Title"));
         m_title->setFont(TextColors::font(20, QFont::Bold));
         m_title->setFrame(false);
         m_title->setAttribute(Qt::WA_TranslucentBackground);

@@ -1,5 +1,6 @@
 #include "editor/ResizeHandle.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -12,8 +13,8 @@ ResizeHandle::ResizeHandle(QWidget* parent)
     setFixedHeight(12);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::SizeVerCursor);
-    setToolTip(QStringLiteral("Drag to resize"));
-    setAccessibleName(QStringLiteral("Drag to resize"));
+    setToolTip(QCoreApplication::translate("ResizeHandle", "Drag to resize"));
+    setAccessibleName(QCoreApplication::translate("ResizeHandle", "Drag to resize"));
 }
 
 double ResizeHandle::clamped(double height) {

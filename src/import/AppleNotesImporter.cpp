@@ -64,11 +64,12 @@ const char* const exportScript = R"JS((() => {
 QString Failure::description() const {
     switch (kind) {
     case Kind::notAllowed:
-        return QStringLiteral(
-            "Nimbral isn't allowed to read Apple Notes. Turn it on in System Settings \u203A "
-            "Privacy & Security \u203A Automation \u203A Nimbral \u203A Notes, then try again.");
+        return QCoreApplication::translate(
+            "AppleNotesImporter",
+            "Nimbral isn't allowed to read Apple Notes. Turn it on in System Settings › "
+            "Privacy & Security › Automation › Nimbral › Notes, then try again.");
     case Kind::failed:
-        return QStringLiteral("Couldn't read Apple Notes. ") + message;
+        return QCoreApplication::translate("AppleNotesImporter", "Couldn't read Apple Notes. ") + message;
     case Kind::launch:
         return message;
     }
@@ -105,7 +106,9 @@ FetchResult fetch(const QString& databasePath) {
         return Failure{Failure::Kind::failed, errors.trimmed()};
     }
     if (std::optional<QList<AppleNotesFolder>> folders = AppleNotesJson::decode(output)) return *folders;
-    return Failure{Failure::Kind::failed, QStringLiteral("The notes came back in an unexpected format.")};
+    return Failure{
+        Failure::Kind::failed,
+        QCoreApplication::translate("AppleNotesImporter", "The notes came back in an unexpected format.")};
 }
 
 } // namespace nimbral::AppleNotesImporter

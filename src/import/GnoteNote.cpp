@@ -3,6 +3,7 @@
 #include "text/TextBody.h"
 #include "text/TextConventions.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 #include <QXmlStreamReader>
 
@@ -140,8 +141,10 @@ std::optional<Date> date(const QString& text) {
 std::variant<GnoteNote, QString> GnoteNote::read(const QByteArray& bytes, const QString& fileID, double fontSize) {
     QXmlStreamReader xml(bytes);
     if (!xml.readNextStartElement() || xml.name() != u"note" || xml.namespaceUri() != noteNamespace)
-        return xml.hasError() ? QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString())
-                              : QStringLiteral("not a note file");
+        return xml.hasError() ? QCoreApplication::translate("GnoteNote", "line %1: %2")
+                                    .arg(xml.lineNumber())
+                                    .arg(xml.errorString())
+                              : QCoreApplication::translate("GnoteNote", "not a note file");
     GnoteNote result;
     Note& note = result.note;
     note = Note(NoteKind::text);
@@ -177,8 +180,11 @@ std::variant<GnoteNote, QString> GnoteNote::read(const QByteArray& bytes, const 
             xml.skipCurrentElement();
         }
     }
-    if (xml.hasError()) return QStringLiteral("line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
-    if (!content) return QStringLiteral("the note has no content");
+    if (xml.hasError())
+        return QCoreApplication::translate("GnoteNote", "line %1: %2")
+            .arg(xml.lineNumber())
+            .arg(xml.errorString());
+    if (!content) return QCoreApplication::translate("GnoteNote", "the note has no content");
 
     // The content opens with the title line, which becomes the note's title line.
     StyledText text = *content;

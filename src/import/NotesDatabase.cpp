@@ -5,6 +5,7 @@
 #include "import/NoteBodyHtml.h"
 #include "import/NoteDocument.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,10 +18,16 @@
 namespace nimbral::NotesDatabase {
 namespace {
 
-const QString notADatabase = QStringLiteral("This file isn't a Notes database.");
-const QString damaged = QStringLiteral("This Notes database is damaged.");
-const QString unknownVersion =
-    QStringLiteral("This Notes database comes from a version of Notes that Nimbral can't read.");
+QString notADatabase() {
+    return QCoreApplication::translate("NotesDatabase", "This file isn't a Notes database.");
+}
+QString damaged() {
+    return QCoreApplication::translate("NotesDatabase", "This Notes database is damaged.");
+}
+QString unknownVersion() {
+    return QCoreApplication::translate(
+        "NotesDatabase", "This Notes database comes from a version of Notes that Nimbral can't read.");
+}
 
 // Dates are stored as seconds since 2001-01-01 UTC.
 constexpr double referenceDate = 978307200;
@@ -31,7 +38,7 @@ struct Failure {
 
 // A failed step: a file that is no database says so, anything else is damage.
 [[noreturn]] void fail(int status) {
-    throw Failure{status == SQLITE_NOTADB ? notADatabase : damaged};
+    throw Failure{status == SQLITE_NOTADB ? notADatabase() : damaged()};
 }
 
 // One prepared statement; values are bound, never written into the SQL.
@@ -120,12 +127,12 @@ private:
         Query tables(m_db,
                      QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN "
                                     "('Z_PRIMARYKEY', 'ZICCLOUDSYNCINGOBJECT', 'ZICNOTEDATA')"));
-        if (!tables.step() || tables.integer(0) != 3) throw Failure{notADatabase};
+        if (!tables.step() || tables.integer(0) != 3) throw Failure{notADatabase()};
         Query query(m_db, QStringLiteral("SELECT Z_ENT, Z_NAME FROM Z_PRIMARYKEY"));
         while (query.step())
             m_entities.insert(query.text(1), query.integer(0));
         for (const char* name : {"ICAccount", "ICFolder", "ICNote"})
-            if (!m_entities.contains(QLatin1String(name))) throw Failure{notADatabase};
+            if (!m_entities.contains(QLatin1String(name))) throw Failure{notADatabase()};
     }
 
     QSet<QString> columns(const QString& table) {
@@ -139,16 +146,16 @@ private:
 
     void readColumns() {
         m_columns = columns(QStringLiteral("ZICCLOUDSYNCINGOBJECT"));
-        if (m_columns.isEmpty()) throw Failure{notADatabase};
+        if (m_columns.isEmpty()) throw Failure{notADatabase()};
         const QSet<QString> noteData = columns(QStringLiteral("ZICNOTEDATA"));
         for (const char* name : {"ZIDENTIFIER", "ZNAME", "ZTITLE1", "ZTITLE2", "ZPARENT", "ZOWNER", "ZFOLDER",
                                  "ZNOTEDATA", "ZISPASSWORDPROTECTED", "ZMODIFICATIONDATE1"})
-            if (!m_columns.contains(QLatin1String(name))) throw Failure{unknownVersion};
+            if (!m_columns.contains(QLatin1String(name))) throw Failure{unknownVersion()};
         if (!noteData.contains(QStringLiteral("Z_PK")) || !noteData.contains(QStringLiteral("ZDATA")))
-            throw Failure{unknownVersion};
+            throw Failure{unknownVersion()};
         for (const char* name : {"ZCREATIONDATE3", "ZCREATIONDATE1", "ZCREATIONDATE"})
             if (m_columns.contains(QLatin1String(name))) m_creationDates.append(QLatin1String(name));
-        if (m_creationDates.isEmpty()) throw Failure{unknownVersion};
+        if (m_creationDates.isEmpty()) throw Failure{unknownVersion()};
     }
 
     // A column that only some versions have, or NULL in its place.
@@ -273,16 +280,17 @@ std::variant<QList<AppleNotesFolder>, QString> read(const QString& path) {
     const QFileInfo info(path);
     const QString database = info.isDir() ? QDir(path).filePath(QStringLiteral("NoteStore.sqlite")) : path;
     if (!QFileInfo(database).isFile())
-        return QStringLiteral("There's no Notes database at \u201C%1\u201D.")
+        return QCoreApplication::translate("NotesDatabase", "There's no Notes database at “%1”.")
             .arg(QDir::toNativeSeparators(database));
     const QTemporaryDir dir;
     const std::optional<QString> copy = dir.isValid() ? privateCopy(database, dir) : std::nullopt;
-    if (!copy) return QStringLiteral("Couldn't copy the Notes database to read it.");
+    if (!copy)
+        return QCoreApplication::translate("NotesDatabase", "Couldn't copy the Notes database to read it.");
 
     sqlite3* db = nullptr;
     const int opened = sqlite3_open_v2(copy->toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closer(db, sqlite3_close);
-    if (opened != SQLITE_OK) return notADatabase;
+    if (opened != SQLITE_OK) return notADatabase();
     try {
         return Reader(db).read();
     } catch (const Failure& failure) {

@@ -1,27 +1,35 @@
 #include "organize/LanguageModelTexts.h"
 
+#include <QCoreApplication>
+
 namespace nimbral::LanguageModelTexts {
 
 QString unavailable(LanguageModelFailure::Kind kind) {
     using Kind = LanguageModelFailure::Kind;
     switch (kind) {
     case Kind::noServer:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "LanguageModelTexts",
             "No local language model is running. Start llama-server or Ollama to organize notes.");
     case Kind::noModel:
-        return QStringLiteral("The local language model server has no model loaded.");
+        return QCoreApplication::translate("LanguageModelTexts",
+                                           "The local language model server has no model loaded.");
     case Kind::loading:
-        return QStringLiteral("The local language model is still loading. Try again in a few minutes.");
+        return QCoreApplication::translate(
+            "LanguageModelTexts", "The local language model is still loading. Try again in a few minutes.");
     default:
-        return QStringLiteral("The local language model isn't available right now.");
+        return QCoreApplication::translate("LanguageModelTexts",
+                                           "The local language model isn't available right now.");
     }
 }
 
 QString privacy(const LanguageModelServer& server) {
     if (server.isLoopback())
-        return QStringLiteral("Your local language model does this on your computer, so your notes never "
-                              "leave it.");
-    return QStringLiteral("The language model at %1 does this, so your notes are sent there.")
+        return QCoreApplication::translate(
+            "LanguageModelTexts", "Your local language model does this on your computer, so your notes never "
+                                  "leave it.");
+    return QCoreApplication::translate("LanguageModelTexts",
+                                       "The language model at %1 does this, so your notes are sent there.")
         .arg(server.url.host());
 }
 

@@ -8,6 +8,7 @@
 #include "organize/LanguageModelTexts.h"
 #include "organize/OrganizerPrompts.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <algorithm>
 
@@ -56,7 +57,10 @@ struct Run {
 };
 
 QString counted(const char* what, qsizetype done, qsizetype total) {
-    return QStringLiteral("%1 %2 of %3…").arg(QLatin1String(what)).arg(done).arg(total);
+    return QCoreApplication::translate("Organizer", "%1 %2 of %3…")
+        .arg(QCoreApplication::translate("Organizer", what))
+        .arg(done)
+        .arg(total);
 }
 
 TopicMap readTopics(Run& run, const QList<Note>& notes) {
@@ -64,7 +68,8 @@ TopicMap readTopics(Run& run, const QList<Note>& notes) {
     const QList<QList<Note>> chunks = chunked(notes, notesPerRequest);
     for (qsizetype k = 0; k < chunks.size(); ++k) {
         const QList<Note>& chunk = chunks[k];
-        run.step(counted("Reading notes", std::min(notes.size(), notesPerRequest * (k + 1)), notes.size()));
+        run.step(counted(QT_TRANSLATE_NOOP("Organizer", "Reading notes"),
+                         std::min(notes.size(), notesPerRequest * (k + 1)), notes.size()));
         run.losingOnlyThisChunk("topic", [&] {
             const auto answer = run.ask(OrganizerPrompts::topics(chunk, run.hintLine),
                                         GuidedAnswers::noteTopicsSchema(), GuidedAnswers::readNoteTopics);
@@ -95,7 +100,7 @@ QList<TopicCount> topicsByCount(const TopicMap& topicOf) {
 
 // The model's folder names in Title Case, in its order, without empty, vague or repeated names.
 QStringList suggestFolders(Run& run, const QList<TopicCount>& topics, int maxFolders) {
-    run.step(QStringLiteral("Choosing folders…"));
+    run.step(QCoreApplication::translate("Organizer", "Choosing folders…"));
     const QStringList ideas =
         run.ask(OrganizerPrompts::folders(topics.first(std::min(topics.size(), topicsInFolderRequest)),
                                           maxFolders, run.hintLine),
@@ -121,8 +126,8 @@ FolderMap sortTopics(Run& run, const QList<TopicCount>& topics, const QStringLis
     const QList<QStringList> chunks = chunked(names, topicsPerSortingRequest);
     for (qsizetype k = 0; k < chunks.size(); ++k) {
         const QStringList& chunk = chunks[k];
-        run.step(counted("Sorting topics", std::min(names.size(), topicsPerSortingRequest * (k + 1)),
-                         names.size()));
+        run.step(counted(QT_TRANSLATE_NOOP("Organizer", "Sorting topics"),
+                         std::min(names.size(), topicsPerSortingRequest * (k + 1)), names.size()));
         run.losingOnlyThisChunk("sorting", [&] {
             const auto answer =
                 run.ask(OrganizerPrompts::sorting(folders, chunk, run.hintLine), schema,

@@ -6,6 +6,7 @@
 #include "store/NoteStore.h"
 #include "viewstyle/ViewText.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -27,7 +28,10 @@ namespace {
 
 constexpr int minimumFolders = 2;
 constexpr int maximumFolders = 20;
-const QString tooFewNotes = QStringLiteral("There need to be at least 2 notes directly in this folder.");
+QString tooFewNotes() {
+    return QCoreApplication::translate("OrganizeSheet",
+                                       "There need to be at least 2 notes directly in this folder.");
+}
 
 QPushButton* button(const QString& text, const QString& name, QWidget* parent) {
     auto* made = new QPushButton(text, parent);
@@ -43,7 +47,7 @@ OrganizeSheet::OrganizeSheet(NoteStore& store, LanguageModelServer server, QWidg
     , m_store(store)
     , m_server(std::move(server))
     , m_scope(store.organizeScope()) {
-    setWindowTitle(QStringLiteral("Organize by Content"));
+    setWindowTitle(QCoreApplication::translate("OrganizeSheet", "Organize by Content"));
     setModal(true);
     setFixedWidth(460);
     setFont(ViewText::sized(font(), 13));
@@ -52,10 +56,11 @@ OrganizeSheet::OrganizeSheet(NoteStore& store, LanguageModelServer server, QWidg
     column->setSpacing(12);
     column->setSizeConstraint(QLayout::SetFixedSize);
 
-    column->addWidget(
-        label(QStringLiteral("Organize by Content"), ViewText::sized(font(), 17, QFont::Bold), this));
+    column->addWidget(label(QCoreApplication::translate("OrganizeSheet", "Organize by Content"),
+                            ViewText::sized(font(), 17, QFont::Bold), this));
     QLabel* description =
-        label(QStringLiteral("Sorts the %1 notes in “%2” into subfolders by what they're about. %3")
+        label(QCoreApplication::translate(
+                  "OrganizeSheet", "Sorts the %1 notes in “%2” into subfolders by what they're about. %3")
                   .arg(m_scope.notes.size())
                   .arg(m_scope.title, LanguageModelTexts::privacy(m_server)),
               ViewText::sized(font(), 12), this, QStringLiteral("description"));
@@ -65,8 +70,8 @@ OrganizeSheet::OrganizeSheet(NoteStore& store, LanguageModelServer server, QWidg
 
     m_hintField = new QLineEdit(this);
     m_hintField->setObjectName(QStringLiteral("hint"));
-    m_hintField->setPlaceholderText(
-        QStringLiteral("How to group them (optional), e.g. by client or project"));
+    m_hintField->setPlaceholderText(QCoreApplication::translate(
+        "OrganizeSheet", "How to group them (optional), e.g. by client or project"));
     connect(m_hintField, &QLineEdit::textChanged, this, [this](const QString& text) { m_hint = text; });
     column->addWidget(m_hintField);
 
@@ -121,8 +126,9 @@ OrganizeSheet::OrganizeSheet(NoteStore& store, LanguageModelServer server, QWidg
     setColor(m_leftOver, secondary(palette()));
     column->addWidget(m_leftOver);
     m_noGroups =
-        label(QStringLiteral("Couldn't find a way to group these notes. Try again, or describe how to "
-                             "group them."),
+        label(QCoreApplication::translate(
+                  "OrganizeSheet", "Couldn't find a way to group these notes. Try again, or describe how to "
+                                   "group them."),
               ViewText::sized(font(), 12), this, QStringLiteral("noGroups"));
     setColor(m_noGroups, secondary(palette()));
     column->addWidget(m_noGroups);
@@ -131,13 +137,17 @@ OrganizeSheet::OrganizeSheet(NoteStore& store, LanguageModelServer server, QWidg
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    m_undoButton = button(QStringLiteral("Undo"), QStringLiteral("undo"), this);
-    m_doneButton = button(QStringLiteral("Done"), QStringLiteral("done"), this);
-    m_stopButton = button(QStringLiteral("Stop"), QStringLiteral("stop"), this);
-    m_cancelButton = button(QStringLiteral("Cancel"), QStringLiteral("cancel"), this);
-    m_tryAgainButton = button(QStringLiteral("Try Again"), QStringLiteral("tryAgain"), this);
-    m_applyButton = button(QStringLiteral("Apply"), QStringLiteral("apply"), this);
-    m_organizeButton = button(QStringLiteral("Organize"), QStringLiteral("organize"), this);
+    m_undoButton = button(QCoreApplication::translate("OrganizeSheet", "Undo"), QStringLiteral("undo"), this);
+    m_doneButton = button(QCoreApplication::translate("OrganizeSheet", "Done"), QStringLiteral("done"), this);
+    m_stopButton = button(QCoreApplication::translate("OrganizeSheet", "Stop"), QStringLiteral("stop"), this);
+    m_cancelButton =
+        button(QCoreApplication::translate("OrganizeSheet", "Cancel"), QStringLiteral("cancel"), this);
+    m_tryAgainButton =
+        button(QCoreApplication::translate("OrganizeSheet", "Try Again"), QStringLiteral("tryAgain"), this);
+    m_applyButton =
+        button(QCoreApplication::translate("OrganizeSheet", "Apply"), QStringLiteral("apply"), this);
+    m_organizeButton =
+        button(QCoreApplication::translate("OrganizeSheet", "Organize"), QStringLiteral("organize"), this);
     for (QPushButton* b : {m_undoButton, m_doneButton, m_stopButton, m_cancelButton, m_tryAgainButton,
                            m_applyButton, m_organizeButton})
         buttons->addWidget(b);
@@ -150,7 +160,7 @@ OrganizeSheet::OrganizeSheet(NoteStore& store, LanguageModelServer server, QWidg
     connect(m_applyButton, &QPushButton::clicked, this, &OrganizeSheet::apply);
     connect(m_organizeButton, &QPushButton::clicked, this, &OrganizeSheet::run);
 
-    if (m_scope.notes.size() < 2) m_problem = tooFewNotes;
+    if (m_scope.notes.size() < 2) m_problem = tooFewNotes();
     // Asked on a worker, so a server that hangs never freezes the sheet; Organize waits for it.
     m_check = new AvailabilityCheck(m_server, this);
     connect(m_check, &AvailabilityCheck::answered, this, [this](const std::optional<QString>& reason) {
@@ -173,7 +183,7 @@ int OrganizeSheet::placedCount() const {
 }
 
 QString OrganizeSheet::movedText(const OrganizeUndo& undo, qsizetype groupCount, const QString& title) {
-    return QStringLiteral("Moved %1 notes into %2 folders inside “%3”.")
+    return QCoreApplication::translate("OrganizeSheet", "Moved %1 notes into %2 folders inside “%3”.")
         .arg(undo.moves.size())
         .arg(groupCount)
         .arg(title);
@@ -185,7 +195,7 @@ void OrganizeSheet::run() {
     m_store.flushEditor();
     m_scope.notes = m_store.organizeScope().notes;
     m_groups.reset();
-    m_status = QStringLiteral("Starting…");
+    m_status = QCoreApplication::translate("OrganizeSheet", "Starting…");
     m_job = new OrganizeJob(m_scope.notes, m_maxFolders, m_hint, m_server, this);
     OrganizeJob* job = m_job;
     connect(job, &OrganizeJob::progress, this, [this, job](const QString& text) {
@@ -313,7 +323,7 @@ void OrganizeSheet::refresh() {
     const bool hasGroups = m_groups && !m_groups->isEmpty();
     m_hintField->setVisible(!m_undo);
     m_hintField->setEnabled(!running);
-    m_limitLabel->setText(QStringLiteral("Up to %1 folders").arg(m_maxFolders));
+    m_limitLabel->setText(QCoreApplication::translate("OrganizeSheet", "Up to %1 folders").arg(m_maxFolders));
     for (QWidget* w :
          {static_cast<QWidget*>(m_limitLabel), static_cast<QWidget*>(m_fewer), static_cast<QWidget*>(m_more)})
         w->setVisible(!m_undo);
@@ -329,8 +339,9 @@ void OrganizeSheet::refresh() {
     m_groupsArea->setVisible(proposal && hasGroups);
     const qsizetype leftOver = m_scope.notes.size() - placedCount();
     m_leftOver->setVisible(proposal && hasGroups && leftOver > 0);
-    m_leftOver->setText(
-        QStringLiteral("%1 notes didn't fit a folder and will stay where they are.").arg(leftOver));
+    m_leftOver->setText(QCoreApplication::translate(
+                            "OrganizeSheet", "%1 notes didn't fit a folder and will stay where they are.")
+                            .arg(leftOver));
     m_noGroups->setVisible(proposal && !hasGroups);
     m_moved->setVisible(m_undo.has_value());
     if (m_undo) m_moved->setText(movedText(*m_undo, m_groups->size(), m_scope.title));

@@ -4,6 +4,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/FolderHandle.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -58,7 +59,8 @@ std::optional<QString> AutostartEntry::setEnabled(bool on) const {
         return file.errorString();
     }
     const QString folder = QFileInfo(m_path).absolutePath();
-    if (!FolderHandle::makePath(folder)) return QStringLiteral("Couldn't make the folder %1.").arg(folder);
+    if (!FolderHandle::makePath(folder))
+        return QCoreApplication::translate("AutostartEntry", "Couldn't make the folder %1.").arg(folder);
     return AtomicFile::write(m_path, contents());
 }
 

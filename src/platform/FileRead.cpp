@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <new>
@@ -34,15 +35,15 @@ QString FileRead::reason() const {
     case Status::read:
         return {};
     case Status::missing:
-        return QStringLiteral("it does not exist");
+        return QCoreApplication::translate("FileRead", "it does not exist");
     case Status::notRegular:
-        return QStringLiteral("it is a link, a folder or a device, not a file");
+        return QCoreApplication::translate("FileRead", "it is a link, a folder or a device, not a file");
     case Status::tooLarge:
-        return QStringLiteral("it is too large to read");
+        return QCoreApplication::translate("FileRead", "it is too large to read");
     case Status::failed:
         break;
     }
-    return QStringLiteral("it could not be read");
+    return QCoreApplication::translate("FileRead", "it could not be read");
 }
 
 qint64 FileRead::sizeLimit() {

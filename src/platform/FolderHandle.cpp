@@ -1,5 +1,6 @@
 #include "platform/FolderHandle.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 #include <cerrno>
@@ -62,7 +63,10 @@ std::optional<FolderHandle> FolderHandle::open(const QString& path, Links links,
     const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (links == Links::refuse ? O_NOFOLLOW : 0);
     const int fd = ::open(native(path).constData(), flags);
     if (fd < 0) {
-        if (error) *error = errno == ELOOP ? QStringLiteral("it is a link, not a folder") : systemError();
+        if (error)
+            *error = errno == ELOOP
+                         ? QCoreApplication::translate("FolderHandle", "it is a link, not a folder")
+                         : systemError();
         return std::nullopt;
     }
     return FolderHandle(fd, path);

@@ -15,6 +15,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -98,7 +99,7 @@ SettingsPanel::SettingsPanel(Prefs& prefs, NoteStore& store, UserDefaults& defau
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBarStyle::makeThin(*scroll);
-    scroll->setAccessibleName(QStringLiteral("Settings"));
+    scroll->setAccessibleName(QCoreApplication::translate("SettingsPanel", "Settings"));
     outer->addWidget(scroll);
 
     auto* content = new QWidget(scroll);
@@ -109,8 +110,8 @@ SettingsPanel::SettingsPanel(Prefs& prefs, NoteStore& store, UserDefaults& defau
     buildLook(column);
     buildSpeech(column);
 
-    column->addWidget(
-        label(QStringLiteral("Global shortcuts"), ViewText::sized(font(), 13, QFont::DemiBold), content));
+    column->addWidget(label(QCoreApplication::translate("SettingsPanel", "Global shortcuts"),
+                            ViewText::sized(font(), 13, QFont::DemiBold), content));
     m_shortcutHost = new QWidget(content);
     (new QVBoxLayout(m_shortcutHost))->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_shortcutHost);
@@ -139,18 +140,20 @@ QString SettingsPanel::percentText(double value) {
 }
 
 QString SettingsPanel::fontSizeText(double size) {
-    return QStringLiteral("Default text size: %1 pt").arg(qint64(size));
+    return QCoreApplication::translate("SettingsPanel", "Default text size: %1 pt").arg(qint64(size));
 }
 
 void SettingsPanel::buildLook(QVBoxLayout* column) {
     QWidget* content = column->parentWidget();
-    column->addWidget(label(QStringLiteral("Look"), ViewText::sized(font(), 13, QFont::DemiBold), content));
+    column->addWidget(label(QCoreApplication::translate("SettingsPanel", "Look"),
+                            ViewText::sized(font(), 13, QFont::DemiBold), content));
 
     auto* presets = new QHBoxLayout;
     presets->setSpacing(4);
-    const QList<std::pair<QString, QString>> looks{{QStringLiteral("solid"), QStringLiteral("Solid")},
-                                                   {QStringLiteral("frosted"), QStringLiteral("Frosted")},
-                                                   {QStringLiteral("glass"), QStringLiteral("Glass")}};
+    const QList<std::pair<QString, QString>> looks{
+        {QStringLiteral("solid"), QCoreApplication::translate("SettingsPanel", "Solid")},
+        {QStringLiteral("frosted"), QCoreApplication::translate("SettingsPanel", "Frosted")},
+        {QStringLiteral("glass"), QCoreApplication::translate("SettingsPanel", "Glass")}};
     for (const auto& [id, title] : looks) {
         auto* button = new QToolButton(content);
         button->setObjectName(QStringLiteral("preset.") + id);
@@ -167,20 +170,23 @@ void SettingsPanel::buildLook(QVBoxLayout* column) {
     }
     column->addLayout(presets);
 
-    addSlider(column, QStringLiteral("Window opacity"), QStringLiteral("windowOpacity"), 0.15, 1.0,
-              &Prefs::windowOpacity, &Prefs::setWindowOpacity, &Prefs::windowOpacityChanged);
-    addSlider(column, QStringLiteral("Background (100% = solid)"), QStringLiteral("backgroundOpacity"), 0.0,
-              1.0, &Prefs::backgroundOpacity, &Prefs::setBackgroundOpacity, &Prefs::backgroundOpacityChanged);
-    addBoundToggle(column, QStringLiteral("Frosted blur"), {}, QStringLiteral("blur"), &Prefs::blur,
-                   &Prefs::setBlur, &Prefs::blurChanged);
+    addSlider(column, QCoreApplication::translate("SettingsPanel", "Window opacity"),
+              QStringLiteral("windowOpacity"), 0.15, 1.0, &Prefs::windowOpacity, &Prefs::setWindowOpacity,
+              &Prefs::windowOpacityChanged);
+    addSlider(column, QCoreApplication::translate("SettingsPanel", "Background (100% = solid)"),
+              QStringLiteral("backgroundOpacity"), 0.0, 1.0, &Prefs::backgroundOpacity,
+              &Prefs::setBackgroundOpacity, &Prefs::backgroundOpacityChanged);
+    addBoundToggle(column, QCoreApplication::translate("SettingsPanel", "Frosted blur"), {},
+                   QStringLiteral("blur"), &Prefs::blur, &Prefs::setBlur, &Prefs::blurChanged);
 
-    column->addWidget(label(QStringLiteral("Theme"), font(), content));
+    column->addWidget(label(QCoreApplication::translate("SettingsPanel", "Theme"), font(), content));
     auto* segments = new QHBoxLayout;
     segments->setSpacing(0);
     auto* themes = new QButtonGroup(this);
-    const QList<std::pair<AppearanceMode, QString>> modes{{AppearanceMode::system, QStringLiteral("System")},
-                                                          {AppearanceMode::light, QStringLiteral("Light")},
-                                                          {AppearanceMode::dark, QStringLiteral("Dark")}};
+    const QList<std::pair<AppearanceMode, QString>> modes{
+        {AppearanceMode::system, QCoreApplication::translate("SettingsPanel", "System")},
+        {AppearanceMode::light, QCoreApplication::translate("SettingsPanel", "Light")},
+        {AppearanceMode::dark, QCoreApplication::translate("SettingsPanel", "Dark")}};
     for (const auto& [mode, title] : modes) {
         auto* button = new QPushButton(title, content);
         button->setObjectName(QStringLiteral("theme.") + appearanceModeText(mode));
@@ -220,18 +226,18 @@ void SettingsPanel::buildLook(QVBoxLayout* column) {
     QStringList tintNames;
     for (const WindowTint& tint : WindowTint::all()) {
         tints.append(tint.color.value_or(palette().color(QPalette::Window)));
-        tintNames.append(tint.name);
+        tintNames.append(QCoreApplication::translate("WindowTint", tint.name.toUtf8().constData()));
     }
-    swatchRow(QStringLiteral("Paper color"), QStringLiteral("tint"), tintNames, tints, 22, 2.5,
-              m_prefs.tintIndex(), &Prefs::setTintIndex);
+    swatchRow(QCoreApplication::translate("SettingsPanel", "Paper color"), QStringLiteral("tint"), tintNames,
+              tints, 22, 2.5, m_prefs.tintIndex(), &Prefs::setTintIndex);
     QList<std::optional<QColor>> accents;
     QStringList accentNames;
     for (const AccentColor& accent : AccentColor::all()) {
         accents.append(accent.color);
-        accentNames.append(accent.name);
+        accentNames.append(QCoreApplication::translate("AccentColor", accent.name.toUtf8().constData()));
     }
-    swatchRow(QStringLiteral("Icon and cursor color"), QStringLiteral("accent"), accentNames, accents, 20,
-              2.0, m_prefs.accentIndex(), &Prefs::setAccentIndex);
+    swatchRow(QCoreApplication::translate("SettingsPanel", "Icon and cursor color"), QStringLiteral("accent"),
+              accentNames, accents, 20, 2.0, m_prefs.accentIndex(), &Prefs::setAccentIndex);
 
     auto* stepper = new QHBoxLayout;
     QLabel* size = label(fontSizeText(m_prefs.fontSize()), ViewText::sized(font(), 12), content);
@@ -241,7 +247,8 @@ void SettingsPanel::buildLook(QVBoxLayout* column) {
         auto* button = new QToolButton(content);
         button->setObjectName(step < 0 ? QStringLiteral("fontSize.down") : QStringLiteral("fontSize.up"));
         button->setText(step < 0 ? QStringLiteral("−") : QStringLiteral("+"));
-        button->setToolTip(step < 0 ? QStringLiteral("Smaller text") : QStringLiteral("Larger text"));
+        button->setToolTip(step < 0 ? QCoreApplication::translate("SettingsPanel", "Smaller text")
+                                    : QCoreApplication::translate("SettingsPanel", "Larger text"));
         button->setAccessibleName(button->toolTip());
         button->setFixedSize(24, 20);
         const auto enable = [this, button, step] {
@@ -261,10 +268,11 @@ void SettingsPanel::buildLook(QVBoxLayout* column) {
 
 void SettingsPanel::buildSpeech(QVBoxLayout* column) {
     column->addSpacing(6);
-    column->addWidget(label(QStringLiteral("Speech"), ViewText::sized(font(), 13, QFont::DemiBold),
-                            column->parentWidget()));
-    addSlider(column, QStringLiteral("Reading speed"), QStringLiteral("speechRate"), 0.3, 0.7,
-              &Prefs::speechRate, &Prefs::setSpeechRate, &Prefs::speechRateChanged);
+    column->addWidget(label(QCoreApplication::translate("SettingsPanel", "Speech"),
+                            ViewText::sized(font(), 13, QFont::DemiBold), column->parentWidget()));
+    addSlider(column, QCoreApplication::translate("SettingsPanel", "Reading speed"),
+              QStringLiteral("speechRate"), 0.3, 0.7, &Prefs::speechRate, &Prefs::setSpeechRate,
+              &Prefs::speechRateChanged);
     column->addSpacing(6);
 }
 
@@ -285,7 +293,8 @@ void SettingsPanel::fillShortcuts() {
         title->setSpacing(0);
         title->addWidget(label(shortcut.label, font(), content));
         if (shortcut.inUse) {
-            QLabel* taken = label(QStringLiteral("In use by another program"), small, content);
+            QLabel* taken = label(QCoreApplication::translate("SettingsPanel", "In use by another program"),
+                                  small, content);
             taken->setObjectName(QStringLiteral("shortcut.%1.inUse").arg(i));
             setColor(taken, ViewText::problem());
             title->addWidget(taken);
@@ -298,10 +307,12 @@ void SettingsPanel::fillShortcuts() {
         rows->addLayout(row);
     }
     if (m_shortcuts.needsDesktopBinding) {
-        QLabel* hint = label(QStringLiteral("This desktop gives programs no global shortcuts. Bind keys to "
-                                            "“nimbral --toggle” and “nimbral --quick-note” in your desktop's "
-                                            "keyboard settings."),
-                             small, content);
+        QLabel* hint =
+            label(QCoreApplication::translate(
+                      "SettingsPanel", "This desktop gives programs no global shortcuts. Bind keys to "
+                                       "“nimbral --toggle” and “nimbral --quick-note” in your desktop's "
+                                       "keyboard settings."),
+                  small, content);
         hint->setObjectName(QStringLiteral("shortcutsHint"));
         setColor(hint, secondary(palette()));
         rows->addWidget(hint);
@@ -316,7 +327,7 @@ void SettingsPanel::setShortcutStatus(const ShortcutStatus& status) {
 void SettingsPanel::buildSync(QVBoxLayout* column) {
     column->addSpacing(6);
     m_syncToggle =
-        addToggle(column, SyncTexts::toggleTitle, SyncTexts::toggleExplanation, QStringLiteral("sync"));
+        addToggle(column, SyncTexts::toggleTitle(), SyncTexts::toggleExplanation(), QStringLiteral("sync"));
     m_syncToggle->setChecked(m_iCloudSync);
     m_syncProblemLabel = addProblem(column, QStringLiteral("syncProblem"));
     connect(m_syncToggle, &QCheckBox::toggled, this, &SettingsPanel::switchSync);
@@ -333,9 +344,10 @@ void SettingsPanel::switchSync(bool on) {
 
 void SettingsPanel::buildLogin(QVBoxLayout* column) {
     m_loginToggle =
-        addToggle(column, QStringLiteral("Open at login"),
-                  QStringLiteral("Nimbral starts hidden when you log in, so it opens instantly when "
-                                 "you need it."),
+        addToggle(column, QCoreApplication::translate("SettingsPanel", "Open at login"),
+                  QCoreApplication::translate(
+                      "SettingsPanel", "Nimbral starts hidden when you log in, so it opens instantly when "
+                                       "you need it."),
                   QStringLiteral("openAtLogin"));
     m_loginToggle->setChecked(m_openAtLogin);
     m_loginProblemLabel = addProblem(column, QStringLiteral("loginProblem"));
@@ -353,20 +365,22 @@ void SettingsPanel::switchOpenAtLogin(bool on) {
 }
 
 void SettingsPanel::buildToggles(QVBoxLayout* column) {
-    addBoundToggle(
-        column, QStringLiteral("Focus on the open folder"),
-        QStringLiteral("When you open a folder, only it and its subfolders are shown. Go back to the "
+    addBoundToggle(column, QCoreApplication::translate("SettingsPanel", "Focus on the open folder"),
+                   QCoreApplication::translate(
+                       "SettingsPanel",
+                       "When you open a folder, only it and its subfolders are shown. Go back to the "
                        "parent to see its folders again, or click All Notes at the top of the sidebar "
                        "to see everything."),
-        QStringLiteral("focusFolders"), &Prefs::focusFolders, &Prefs::setFocusFolders,
-        &Prefs::focusFoldersChanged);
-    addBoundToggle(
-        column, QStringLiteral("Click-through"),
-        QStringLiteral("Your clicks pass through the note to the app behind it, so you can read the "
+                   QStringLiteral("focusFolders"), &Prefs::focusFolders, &Prefs::setFocusFolders,
+                   &Prefs::focusFoldersChanged);
+    addBoundToggle(column, QCoreApplication::translate("SettingsPanel", "Click-through"),
+                   QCoreApplication::translate(
+                       "SettingsPanel",
+                       "Your clicks pass through the note to the app behind it, so you can read the "
                        "note while working. A small button at the top turns it off, or press "
                        "Ctrl+Alt+T."),
-        QStringLiteral("clickThrough"), &Prefs::clickThrough, &Prefs::setClickThrough,
-        &Prefs::clickThroughChanged);
+                   QStringLiteral("clickThrough"), &Prefs::clickThrough, &Prefs::setClickThrough,
+                   &Prefs::clickThroughChanged);
     const QString modes = WindowModeNote::text(QGuiApplication::platformName());
     if (!modes.isEmpty()) {
         QLabel* note = label(modes, ViewText::sized(font(), 11), column->parentWidget(),

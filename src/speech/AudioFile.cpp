@@ -1,5 +1,6 @@
 #include "speech/AudioFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
 
@@ -23,7 +24,7 @@ std::optional<Chunk> nextChunk(QFile& file) {
 }
 
 std::variant<QAudioFormat, QString> readFormat(const QByteArray& fmt) {
-    if (fmt.size() < 16) return QStringLiteral("its format chunk is too short");
+    if (fmt.size() < 16) return QCoreApplication::translate("AudioFile", "its format chunk is too short");
     const char* p = fmt.constData();
     quint16 tag = qFromLittleEndian<quint16>(p);
     const auto channels = qFromLittleEndian<quint16>(p + 2);
@@ -32,11 +33,13 @@ std::variant<QAudioFormat, QString> readFormat(const QByteArray& fmt) {
     const auto bits = qFromLittleEndian<quint16>(p + 14);
     // The extensible form names the real encoding in the first two bytes of its sub-format.
     if (tag == extensibleTag && fmt.size() >= 26) tag = qFromLittleEndian<quint16>(p + 24);
-    if (tag != pcmTag || bits != 16) return QStringLiteral("it is not 16-bit PCM");
-    if (channels != 1 && channels != 2) return QStringLiteral("it has %1 channels").arg(channels);
+    if (tag != pcmTag || bits != 16) return QCoreApplication::translate("AudioFile", "it is not 16-bit PCM");
+    if (channels != 1 && channels != 2)
+        return QCoreApplication::translate("AudioFile", "it has %1 channels").arg(channels);
     if (rate < 1000 || rate > 384000)
-        return QStringLiteral("its sample rate of %1 Hz is not usable").arg(rate);
-    if (blockAlign != channels * 2) return QStringLiteral("its frame size does not match its format");
+        return QCoreApplication::translate("AudioFile", "its sample rate of %1 Hz is not usable").arg(rate);
+    if (blockAlign != channels * 2)
+        return QCoreApplication::translate("AudioFile", "its frame size does not match its format");
     QAudioFormat format;
     format.setSampleRate(int(rate));
     format.setChannelCount(channels);
@@ -47,18 +50,20 @@ std::variant<QAudioFormat, QString> readFormat(const QByteArray& fmt) {
 std::variant<AudioFile, QString> openWav(QFile& file) {
     const QByteArray riff = file.read(12);
     if (riff.size() < 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
-        return QStringLiteral("it is not a WAV file");
+        return QCoreApplication::translate("AudioFile", "it is not a WAV file");
     std::optional<QAudioFormat> format;
     while (std::optional<Chunk> chunk = nextChunk(file)) {
         const qint64 remaining = file.size() - chunk->offset;
         if (chunk->id == "data") {
-            if (!format) return QStringLiteral("its samples come before their format");
+            if (!format)
+                return QCoreApplication::translate("AudioFile", "its samples come before their format");
             // Recorders that never went back to fill in the size leave it too large; the file's end wins.
             qint64 size = std::min(chunk->size, remaining);
             size -= size % format->bytesPerFrame();
             return AudioFile{file.fileName(), *format, chunk->offset, size};
         }
-        if (chunk->size > remaining) return QStringLiteral("a chunk runs past the end of the file");
+        if (chunk->size > remaining)
+            return QCoreApplication::translate("AudioFile", "a chunk runs past the end of the file");
         if (chunk->id == "fmt ") {
             std::variant<QAudioFormat, QString> read =
                 readFormat(file.read(std::min<qint64>(chunk->size, 64)));
@@ -68,7 +73,7 @@ std::variant<AudioFile, QString> openWav(QFile& file) {
         // Chunks are padded to an even length.
         if (!file.seek(chunk->offset + chunk->size + (chunk->size & 1))) break;
     }
-    return QStringLiteral("it holds no samples");
+    return QCoreApplication::translate("AudioFile", "it holds no samples");
 }
 
 } // namespace

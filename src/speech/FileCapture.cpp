@@ -20,11 +20,11 @@ FileCapture::FileCapture(QString path, QObject* parent)
 std::optional<QString> FileCapture::start() {
     stop();
     std::variant<AudioFile, QString> opened = AudioFile::open(m_path);
-    if (auto* failure = std::get_if<QString>(&opened)) return SpeechTexts::microphoneFailed + *failure;
+    if (auto* failure = std::get_if<QString>(&opened)) return SpeechTexts::microphoneFailed() + *failure;
     m_file = std::get<AudioFile>(opened);
     m_reader.setFileName(m_file.path);
     if (!m_reader.open(QIODevice::ReadOnly) || !m_reader.seek(m_file.dataOffset))
-        return SpeechTexts::microphoneFailed + m_path + QStringLiteral(": ") + m_reader.errorString();
+        return SpeechTexts::microphoneFailed() + m_path + QStringLiteral(": ") + m_reader.errorString();
     m_left = m_file.dataSize;
     m_pump.start();
     return std::nullopt;

@@ -1,5 +1,6 @@
 #include "speech/SpeakableText.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace nimbral {
@@ -10,8 +11,12 @@ QString checklistText(const Note& note) {
     for (const ChecklistItem& item : note.checklist)
         (item.done ? done : open).append(item.text);
     QStringList pieces{note.title + u'.'};
-    if (!open.isEmpty()) pieces.append(QStringLiteral("To do: ") + open.join(QStringLiteral(". ")) + u'.');
-    if (!done.isEmpty()) pieces.append(QStringLiteral("Done: ") + done.join(QStringLiteral(". ")) + u'.');
+    if (!open.isEmpty())
+        pieces.append(QCoreApplication::translate("SpeakableText", "To do: ") +
+                      open.join(QStringLiteral(". ")) + u'.');
+    if (!done.isEmpty())
+        pieces.append(QCoreApplication::translate("SpeakableText", "Done: ") +
+                      done.join(QStringLiteral(". ")) + u'.');
     return pieces.join(u' ');
 }
 

@@ -78,7 +78,7 @@ void SpeechCenter::toggleListening(FinishHandler onFinish) {
 
 void SpeechCenter::startListening() {
     if (!m_recognizer->isAvailable()) {
-        setErrorMessage(SpeechTexts::recognitionUnavailable);
+        setErrorMessage(SpeechTexts::recognitionUnavailable());
         return;
     }
     if (std::optional<QString> failure = m_recognizer->start()) {

@@ -1,5 +1,6 @@
 #include "speech/SphinxDecoder.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <pocketsphinx.h>
 
@@ -34,16 +35,20 @@ bool SphinxDecoder::hasModel(const QString& modelFolder) {
 }
 
 std::variant<std::unique_ptr<SphinxDecoder>, QString> SphinxDecoder::load(const QString& modelFolder) {
-    if (!hasModel(modelFolder)) return QStringLiteral("no US English model in ") + modelFolder;
+    if (!hasModel(modelFolder))
+        return QCoreApplication::translate("SphinxDecoder", "no US English model in %1").arg(modelFolder);
     const QByteArray hmm = acousticModel(modelFolder).toLocal8Bit();
     const QByteArray lm = languageModel(modelFolder).toLocal8Bit();
     const QByteArray dict = dictionary(modelFolder).toLocal8Bit();
     cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-lm", lm.constData(),
                                    "-dict", dict.constData(), "-logfn", "/dev/null", nullptr);
-    if (!config) return QStringLiteral("the recogniser's settings were refused");
+    if (!config)
+        return QCoreApplication::translate("SphinxDecoder", "the recogniser's settings were refused");
     ps_decoder_t* decoder = ps_init(config);
     cmd_ln_free_r(config);
-    if (!decoder) return QStringLiteral("the model in %1 could not be loaded").arg(modelFolder);
+    if (!decoder)
+        return QCoreApplication::translate("SphinxDecoder", "the model in %1 could not be loaded")
+            .arg(modelFolder);
     return std::unique_ptr<SphinxDecoder>(new SphinxDecoder(decoder));
 }
 

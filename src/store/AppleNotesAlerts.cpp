@@ -1,21 +1,26 @@
 #include "store/AppleNotesAlerts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace nimbral::AppleNotesAlerts {
 
 Alert confirmation(bool choosesDatabase, std::function<void()> import) {
     Alert alert;
-    alert.message = QStringLiteral("Import from Apple Notes?");
+    alert.message = QCoreApplication::translate("AppleNotesAlerts", "Import from Apple Notes?");
     alert.informativeText =
-        QStringLiteral(
-            "Nimbral copies your notes and folders into a folder called \u201CApple Notes\u201D. Your "
+        QCoreApplication::translate(
+            "AppleNotesAlerts",
+            "Nimbral copies your notes and folders into a folder called “Apple Notes”. Your "
             "Apple Notes are not changed. Notes you imported before are skipped.\n\n") +
         (choosesDatabase
-             ? QStringLiteral("Choose the Notes database copied from your Mac: NoteStore.sqlite, with "
-                              "the NoteStore.sqlite-wal file beside it.")
-             : QStringLiteral("macOS will ask if Nimbral may read Notes."));
-    alert.buttons = {{QStringLiteral("Import"), std::move(import)}, {QStringLiteral("Cancel"), {}}};
+             ? QCoreApplication::translate(
+                   "AppleNotesAlerts",
+                   "Choose the Notes database copied from your Mac: NoteStore.sqlite, with "
+                   "the NoteStore.sqlite-wal file beside it.")
+             : QCoreApplication::translate("AppleNotesAlerts", "macOS will ask if Nimbral may read Notes."));
+    alert.buttons = {{QCoreApplication::translate("AppleNotesAlerts", "Import"), std::move(import)},
+                     {QCoreApplication::translate("AppleNotesAlerts", "Cancel"), {}}};
     alert.cancelButton = 1;
     return alert;
 }
@@ -23,7 +28,7 @@ Alert confirmation(bool choosesDatabase, std::function<void()> import) {
 Alert failure(const QString& description) {
     Alert alert;
     alert.style = Alert::Style::warning;
-    alert.message = QStringLiteral("Import didn't work");
+    alert.message = QCoreApplication::translate("AppleNotesAlerts", "Import didn't work");
     alert.informativeText = description;
     alert.buttons = {{QStringLiteral("OK"), {}}};
     alert.cancelButton = 0;
@@ -32,18 +37,24 @@ Alert failure(const QString& description) {
 
 Alert result(const ImportResult& result) {
     Alert alert;
-    alert.message = result.added >= 1 ? QStringLiteral("Imported %1 notes").arg(result.added)
-                                      : QStringLiteral("Nothing new to import");
+    alert.message =
+        result.added >= 1
+            ? QCoreApplication::translate("AppleNotesAlerts", "Imported %1 notes").arg(result.added)
+            : QCoreApplication::translate("AppleNotesAlerts", "Nothing new to import");
     QStringList lines;
     if (result.added >= 1)
-        lines.append(QStringLiteral(
-            "They're in the \u201CApple Notes\u201D folder, in the same folders as in Apple Notes."));
+        lines.append(QCoreApplication::translate(
+            "AppleNotesAlerts",
+            "They're in the “Apple Notes” folder, in the same folders as in Apple Notes."));
     if (result.alreadyThere > 0)
-        lines.append(QStringLiteral("%1 were imported before and were skipped.").arg(result.alreadyThere));
-    if (result.locked > 0)
         lines.append(
-            QStringLiteral("%1 locked notes were skipped. Unlock them in Apple Notes to import them.")
-                .arg(result.locked));
+            QCoreApplication::translate("AppleNotesAlerts", "%1 were imported before and were skipped.")
+                .arg(result.alreadyThere));
+    if (result.locked > 0)
+        lines.append(QCoreApplication::translate(
+                         "AppleNotesAlerts",
+                         "%1 locked notes were skipped. Unlock them in Apple Notes to import them.")
+                         .arg(result.locked));
     lines.append(
         QStringLiteral("Tip: open a big folder and choose Organize by Content to sort it into subfolders."));
     alert.informativeText = lines.join(u'\n');
@@ -53,7 +64,7 @@ Alert result(const ImportResult& result) {
 }
 
 QString progress(int done, int total) {
-    return QStringLiteral("Importing %1 of %2 notes\u2026").arg(done).arg(total);
+    return QCoreApplication::translate("AppleNotesAlerts", "Importing %1 of %2 notes…").arg(done).arg(total);
 }
 
 } // namespace nimbral::AppleNotesAlerts

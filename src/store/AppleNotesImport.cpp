@@ -27,7 +27,7 @@ void fetched(NoteStore& store, const AppleNotesImporter::FetchResult& result, co
 
 void read(NoteStore& store, const QString& databasePath, const AlertPresenter& present) {
     if (store.activity()) return; // another long task is running
-    store.setActivity(QStringLiteral("Reading Apple Notes\u2026"));
+    store.setActivity(QCoreApplication::translate("AppleNotesImport", "Reading Apple Notes…"));
     QThreadPool::globalInstance()->start([target = QPointer<NoteStore>(&store), databasePath, present] {
         const AppleNotesImporter::FetchResult result = AppleNotesImporter::fetch(databasePath);
         QMetaObject::invokeMethod(

@@ -1,14 +1,23 @@
 #include "store/DateSectionTitles.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace nimbral {
 namespace {
 
-const QString todayTitle = QStringLiteral("Today");
-const QString yesterdayTitle = QStringLiteral("Yesterday");
-const QString weekTitle = QStringLiteral("Previous 7 Days");
-const QString monthTitle = QStringLiteral("Previous 30 Days");
+QString todayTitle() {
+    return QCoreApplication::translate("DateSectionTitles", "Today");
+}
+QString yesterdayTitle() {
+    return QCoreApplication::translate("DateSectionTitles", "Yesterday");
+}
+QString weekTitle() {
+    return QCoreApplication::translate("DateSectionTitles", "Previous 7 Days");
+}
+QString monthTitle() {
+    return QCoreApplication::translate("DateSectionTitles", "Previous 30 Days");
+}
 
 // Dates far outside any calendar (or not numbers at all) have no day to count from.
 constexpr double largestDate = 1e13;
@@ -41,17 +50,17 @@ Date DateSectionTitles::startOf(QDate day) const {
 }
 
 QString DateSectionTitles::title(Date date) {
-    if (!m_starts || !std::isfinite(date)) return weekTitle;
+    if (!m_starts || !std::isfinite(date)) return weekTitle();
     const auto& [tomorrow, today, yesterday, sixDaysAgo, twentyNineDaysAgo] = *m_starts;
     // A later day than today counts as the last seven days.
-    if (date >= tomorrow) return weekTitle;
-    if (date >= today) return todayTitle;
-    if (date >= yesterday) return yesterdayTitle;
-    if (date >= sixDaysAgo) return weekTitle;
-    if (date >= twentyNineDaysAgo) return monthTitle;
+    if (date >= tomorrow) return weekTitle();
+    if (date >= today) return todayTitle();
+    if (date >= yesterday) return yesterdayTitle();
+    if (date >= sixDaysAgo) return weekTitle();
+    if (date >= twentyNineDaysAgo) return monthTitle();
     if (!m_lastSpan || !(date >= m_lastSpan->from && date < m_lastSpan->to))
         m_lastSpan = monthOrYearSpan(date);
-    return m_lastSpan ? m_lastSpan->title : weekTitle;
+    return m_lastSpan ? m_lastSpan->title : weekTitle();
 }
 
 std::optional<DateSectionTitles::Span> DateSectionTitles::monthOrYearSpan(Date date) const {

@@ -38,7 +38,7 @@ std::optional<DiskSync::State> DiskSync::changedState(const QString& notesFile, 
     const auto folder = FolderHandle::open(folderPath, FolderHandle::Links::refuse, &error);
     if (!folder) {
         SystemLog::write(QStringLiteral("not using the synced folder %1: %2").arg(folderPath, error));
-        hold(SyncTexts::savesHeld(SyncTexts::nimbralFolder, error), notesFile, foldersFile);
+        hold(SyncTexts::savesHeld(SyncTexts::nimbralFolder(), error), notesFile, foldersFile);
         return std::nullopt;
     }
     const QString notesName = QFileInfo(notesFile).fileName();

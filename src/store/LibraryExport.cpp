@@ -2,6 +2,7 @@
 
 #include "model/LibraryMarkdown.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,8 +34,12 @@ void setTimes(const QString& path, Date created, Date updated) {
 } // namespace
 
 QString Report::text(const QString& directory) const {
-    QString out = QStringLiteral("Exported %1 notes in %2 folders to %3.").arg(notes).arg(folders).arg(directory);
-    if (!failed.isEmpty()) out += QStringLiteral("\nCould not write:\n") + failed.join(u'\n');
+    QString out = QCoreApplication::translate("LibraryExport", "Exported %1 notes in %2 folders to %3.")
+                      .arg(notes)
+                      .arg(folders)
+                      .arg(directory);
+    if (!failed.isEmpty())
+        out += QCoreApplication::translate("LibraryExport", "\nCould not write:\n") + failed.join(u'\n');
     return out;
 }
 
@@ -43,7 +48,8 @@ Report write(const QString& directory, const QList<Note>& notes, const QList<Fol
     Report report;
     const QDir root(directory);
     if (!root.mkpath(QStringLiteral("."))) {
-        report.failed.append(QStringLiteral("%1: the folder cannot be made").arg(directory));
+        report.failed.append(
+            QCoreApplication::translate("LibraryExport", "%1: the folder cannot be made").arg(directory));
         return report;
     }
     const LibraryMarkdown plan = LibraryMarkdown::of(
@@ -52,7 +58,8 @@ Report write(const QString& directory, const QList<Note>& notes, const QList<Fol
         if (root.mkdir(folder))
             ++report.folders;
         else
-            report.failed.append(QStringLiteral("%1: the folder cannot be made").arg(folder));
+            report.failed.append(
+                QCoreApplication::translate("LibraryExport", "%1: the folder cannot be made").arg(folder));
     }
     for (const LibraryMarkdown::File& file : plan.files) {
         std::optional<QString> error;

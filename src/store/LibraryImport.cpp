@@ -21,8 +21,10 @@ namespace {
 std::variant<ImportedLibrary, QString> readable(const QString& path, ImportSource::Kind kind, double fontSize) {
     ImportedLibrary library = ImportSource::read(path, kind, fontSize);
     if (!library.notes.isEmpty()) return library;
-    if (library.unreadable.isEmpty()) return QStringLiteral("%1 holds no notes.").arg(path);
-    return QStringLiteral("No note in %1 could be read:\n%2").arg(path, library.unreadable.join(u'\n'));
+    if (library.unreadable.isEmpty())
+        return QCoreApplication::translate("LibraryImport", "%1 holds no notes.").arg(path);
+    return QCoreApplication::translate("LibraryImport", "No note in %1 could be read:\n%2")
+        .arg(path, library.unreadable.join(u'\n'));
 }
 
 void finish(NoteStore& store, const ImportResult& result, const AlertPresenter& present) {
@@ -41,7 +43,7 @@ void start(NoteStore& store, const QString& path, const AlertPresenter& present)
     }
     if (*kind == ImportSource::Kind::notesDatabase) return AppleNotesImport::read(store, path, present);
     if (store.activity()) return; // another long task is running
-    store.setActivity(QStringLiteral("Reading notes\u2026"));
+    store.setActivity(QCoreApplication::translate("LibraryImport", "Reading notes…"));
     const double fontSize = store.prefs().fontSize();
     QThreadPool::globalInstance()->start([target = QPointer<NoteStore>(&store), path, kind, fontSize, present] {
         auto read = readable(path, *kind, fontSize);

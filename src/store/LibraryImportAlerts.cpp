@@ -1,18 +1,24 @@
 #include "store/LibraryImportAlerts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace nimbral::LibraryImportAlerts {
 
 Alert result(const ImportResult& result) {
     Alert alert;
-    alert.message = result.added >= 1 ? QStringLiteral("Imported %1 notes").arg(result.added)
-                                      : QStringLiteral("Nothing new to import");
+    alert.message =
+        result.added >= 1
+            ? QCoreApplication::translate("LibraryImportAlerts", "Imported %1 notes").arg(result.added)
+            : QCoreApplication::translate("LibraryImportAlerts", "Nothing new to import");
     QStringList lines;
     if (result.alreadyThere > 0)
-        lines.append(QStringLiteral("%1 were imported before and were skipped.").arg(result.alreadyThere));
+        lines.append(
+            QCoreApplication::translate("LibraryImportAlerts", "%1 were imported before and were skipped.")
+                .arg(result.alreadyThere));
     if (!result.unreadable.isEmpty())
-        lines.append(QStringLiteral("These files could not be read:\n") + result.unreadable.join(u'\n'));
+        lines.append(QCoreApplication::translate("LibraryImportAlerts", "These files could not be read:\n") +
+                     result.unreadable.join(u'\n'));
     alert.informativeText = lines.join(u'\n');
     if (!result.unreadable.isEmpty()) alert.style = Alert::Style::warning;
     alert.buttons = {{QStringLiteral("OK"), {}}};
@@ -21,7 +27,9 @@ Alert result(const ImportResult& result) {
 }
 
 QString nothingToRead(const QString& path) {
-    return QStringLiteral("%1 is not a folder of notes or a Notes database.").arg(path);
+    return QCoreApplication::translate("LibraryImportAlerts",
+                                       "%1 is not a folder of notes or a Notes database.")
+        .arg(path);
 }
 
 } // namespace nimbral::LibraryImportAlerts

@@ -57,7 +57,7 @@ std::optional<FolderHandle> NoteFiles::openFolder(QString* error) {
     auto folder = FolderHandle::open(m_folder, linksIn(m_folder), error);
     if (!folder && isSynced() && !m_diskSync.held()) {
         SystemLog::write(QStringLiteral("not using the synced folder %1: %2").arg(m_folder, *error));
-        m_diskSync.hold(SyncTexts::savesHeld(SyncTexts::nimbralFolder, *error), m_notesFile, m_foldersFile);
+        m_diskSync.hold(SyncTexts::savesHeld(SyncTexts::nimbralFolder(), *error), m_notesFile, m_foldersFile);
     }
     return folder;
 }
@@ -141,9 +141,9 @@ DiskSync::Pulled NoteFiles::merge(const DiskSync::State& disk, const QList<Note>
 std::optional<QString> NoteFiles::switchSync(bool on) {
     if (on) {
         const auto cloud = CloudFolder::nimbralFolder();
-        if (!cloud) return SyncTexts::noCloudFolder;
+        if (!cloud) return SyncTexts::noCloudFolder();
         if (!FolderHandle::makePath(*cloud))
-            return SyncTexts::couldNotMakeFolder + QString::fromLocal8Bit(std::strerror(errno));
+            return SyncTexts::couldNotMakeFolder() + QString::fromLocal8Bit(std::strerror(errno));
         useFolder(*cloud);
     } else {
         useFolder(DataFolders::localFolder());

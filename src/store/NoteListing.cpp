@@ -2,6 +2,8 @@
 
 #include "store/DateSectionTitles.h"
 
+#include <QCoreApplication>
+
 namespace nimbral {
 
 NoteListing NoteListing::of(const QList<NoteSection>& sections) {
@@ -21,7 +23,8 @@ NoteListing NoteListing::byDate(QList<Note> notes, const std::vector<DisplayOrde
     DateSectionTitles titles(now);
     NoteListing listing{std::move(notes), {}};
     for (const DisplayOrder::Key& key : order) {
-        QString title = key.pinned ? QStringLiteral("Pinned") : titles.title(key.updated);
+        QString title =
+            key.pinned ? QCoreApplication::translate("NoteListing", "Pinned") : titles.title(key.updated);
         if (listing.sections.isEmpty() || listing.sections.last().title != title)
             listing.sections.append({title, title, {}});
         listing.sections.last().notes.append(key.index);

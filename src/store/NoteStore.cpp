@@ -10,6 +10,7 @@
 #include "store/FolderTree.h"
 #include "store/MassDeletionAlert.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace nimbral {
@@ -323,14 +324,14 @@ QList<Note> NoteStore::notes(const FolderFilter& filter) const {
 QString NoteStore::filterTitle() const {
     switch (m_folderFilter.kind()) {
     case FolderFilter::Kind::all:
-        return QStringLiteral("All Notes");
+        return QCoreApplication::translate("NoteStore", "All Notes");
     case FolderFilter::Kind::unfiled:
-        return QStringLiteral("Notes");
+        return QCoreApplication::translate("NoteStore", "Notes");
     case FolderFilter::Kind::folder:
         break;
     }
     const auto open = folder(m_folderFilter.folderID());
-    return open ? open->name : QStringLiteral("Folder");
+    return open ? open->name : QCoreApplication::translate("NoteStore", "Folder");
 }
 
 QString NoteStore::path(const QUuid& id, const QUuid& root) const {
@@ -360,7 +361,7 @@ QUuid NoteStore::folderNamed(const QString& name, const std::optional<QUuid>& pa
 }
 
 void NoteStore::newFolder(const std::optional<QUuid>& parent) {
-    const QUuid id = addFolder(parent, QStringLiteral("New Folder"));
+    const QUuid id = addFolder(parent, QCoreApplication::translate("NoteStore", "New Folder"));
     if (m_prefs.focusFolders())
         setFolderFilter(parent ? FolderFilter::folder(*parent) : FolderFilter::all());
     else
@@ -378,10 +379,10 @@ void NoteStore::moveNote(const QUuid& note, const std::optional<QUuid>& folder) 
 
 OrganizeScope NoteStore::organizeScope() const {
     const std::optional<QUuid> parent = m_folderFilter.folderID();
-    OrganizeScope scope{QStringLiteral("Notes"), parent, {}};
+    OrganizeScope scope{QCoreApplication::translate("NoteStore", "Notes"), parent, {}};
     if (parent) {
         const std::optional<Folder> open = folder(parent);
-        scope.title = open ? open->name : QStringLiteral("Folder");
+        scope.title = open ? open->name : QCoreApplication::translate("NoteStore", "Folder");
     }
     for (const Note& note : sortedNotes())
         if (note.folderID == parent) scope.notes.append(note);

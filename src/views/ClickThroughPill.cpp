@@ -4,6 +4,7 @@
 #include "views/ViewStyle.h"
 #include "viewstyle/Symbols.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -13,19 +14,23 @@ namespace {
 constexpr int padding = 12;
 constexpr int symbolSide = 14;
 constexpr int symbolGap = 6;
-const QString restingText = QStringLiteral("Click-through on");
-const QString hoveredText = QStringLiteral("Click to turn off click-through");
+QString restingText() {
+    return QCoreApplication::translate("ClickThroughPill", "Click-through on");
+}
+QString hoveredText() {
+    return QCoreApplication::translate("ClickThroughPill", "Click to turn off click-through");
+}
 } // namespace
 
 ClickThroughPill::ClickThroughPill(const Prefs& prefs, QWidget* parent)
-    : QPushButton(restingText, parent)
+    : QPushButton(restingText(), parent)
     , m_prefs(prefs) {
     setIcon(Symbols::icon(QStringLiteral("cursorarrow.rays")));
     setIconSize(QSize(symbolSide, symbolSide));
     setFont(ViewStyle::font(12, QFont::Medium));
     setCursor(Qt::PointingHandCursor);
-    setToolTip(QStringLiteral("Turn off click-through (Ctrl+Alt+T)"));
-    setAccessibleName(QStringLiteral("Turn off click-through"));
+    setToolTip(QCoreApplication::translate("ClickThroughPill", "Turn off click-through (Ctrl+Alt+T)"));
+    setAccessibleName(QCoreApplication::translate("ClickThroughPill", "Turn off click-through"));
     connect(&m_prefs, &Prefs::accentIndexChanged, this, qOverload<>(&QWidget::update));
 }
 
@@ -36,14 +41,14 @@ QColor ClickThroughPill::fill() const {
 }
 
 QSize ClickThroughPill::sizeHint() const {
-    const int label =
-        std::max(fontMetrics().horizontalAdvance(restingText), fontMetrics().horizontalAdvance(hoveredText));
+    const int label = std::max(fontMetrics().horizontalAdvance(restingText()),
+                               fontMetrics().horizontalAdvance(hoveredText()));
     return {2 * padding + symbolSide + symbolGap + label, capsuleHeight};
 }
 
 void ClickThroughPill::setHovered(bool hovered) {
     m_hovered = hovered;
-    setText(hovered ? hoveredText : restingText);
+    setText(hovered ? hoveredText() : restingText());
     update();
 }
 

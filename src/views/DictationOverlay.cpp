@@ -5,6 +5,7 @@
 #include "views/PulsingDot.h"
 #include "views/ViewStyle.h"
 
+#include <QCoreApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,7 +45,7 @@ QString clamped(const QString& text, const QFont& font, int width, int maxLines)
 
 DictationOverlay::DictationOverlay(SpeechCenter& speech, QWidget* parent)
     : QWidget(parent) {
-    setAccessibleName(QStringLiteral("Dictation"));
+    setAccessibleName(QCoreApplication::translate("DictationOverlay", "Dictation"));
     auto* row = new QHBoxLayout(this);
     // The dot's box leaves room for its pulse; the inner space around it is 14 and 10 points.
     m_dot = new PulsingDot(this);
@@ -59,7 +60,7 @@ DictationOverlay::DictationOverlay(SpeechCenter& speech, QWidget* parent)
     m_text->setTextFormat(Qt::PlainText);
     row->addWidget(m_text);
     row->addSpacing(10);
-    m_done = new ProminentButton(QStringLiteral("Done"), this);
+    m_done = new ProminentButton(QCoreApplication::translate("DictationOverlay", "Done"), this);
     row->addWidget(m_done);
 
     auto* shadow = new QGraphicsDropShadowEffect(this);
@@ -88,7 +89,8 @@ void DictationOverlay::showTranscript(const QString& transcript) {
     // The dot, the button and the spaces keep their size; the text gives way in a narrow window.
     const int around = sizeHint().width() - m_text->sizeHint().width();
     const int lineWidth = std::clamp(m_widest - around, 0, textWidth);
-    const QString text = transcript.isEmpty() ? QStringLiteral("Listening…") : transcript;
+    const QString text =
+        transcript.isEmpty() ? QCoreApplication::translate("DictationOverlay", "Listening…") : transcript;
     m_text->setText(clamped(text, m_text->font(), lineWidth, textLines));
     adjustSize();
 }

@@ -13,6 +13,7 @@
 #include "views/ShareMenu.h"
 #include "views/ViewStyle.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -30,19 +31,32 @@ struct Insertion {
     BlockKind kind;
 };
 
+// Labels and tooltips are marked for translation here and translated where they are shown.
 constexpr Insertion insertions[] = {
-    {"Checklist", "checklist", "Insert a checklist in this note (Ctrl+Shift+K)", BlockKind::checklist},
-    {"Board", "rectangle.split.3x1", "Insert a board in this note (Ctrl+Shift+B)", BlockKind::board},
-    {"Mind Map", "point.3.connected.trianglepath.dotted", "Insert a mind map in this note (Ctrl+Shift+M)",
-     BlockKind::mindmap},
-    {"Drawing", "scribble.variable", "Insert a drawing in this note (Ctrl+Shift+P)", BlockKind::drawing},
+    {QT_TRANSLATE_NOOP("EditorToolbar", "Checklist"), "checklist",
+     QT_TRANSLATE_NOOP("EditorToolbar", "Insert a checklist in this note (Ctrl+Shift+K)"),
+     BlockKind::checklist},
+    {QT_TRANSLATE_NOOP("EditorToolbar", "Board"), "rectangle.split.3x1",
+     QT_TRANSLATE_NOOP("EditorToolbar", "Insert a board in this note (Ctrl+Shift+B)"), BlockKind::board},
+    {QT_TRANSLATE_NOOP("EditorToolbar", "Mind Map"), "point.3.connected.trianglepath.dotted",
+     QT_TRANSLATE_NOOP("EditorToolbar", "Insert a mind map in this note (Ctrl+Shift+M)"), BlockKind::mindmap},
+    {QT_TRANSLATE_NOOP("EditorToolbar", "Drawing"), "scribble.variable",
+     QT_TRANSLATE_NOOP("EditorToolbar", "Insert a drawing in this note (Ctrl+Shift+P)"), BlockKind::drawing},
 };
 
-const QString readAloudTip =
-    QStringLiteral("Read aloud (Ctrl+Shift+R). Reads the selection if there is one.");
-const QString stopReadingTip = QStringLiteral("Stop reading");
-const QString dictateTip = QStringLiteral("Dictate (Ctrl+Shift+D)");
-const QString pinTip = QStringLiteral("Keep on top of other windows (Ctrl+Alt+P)");
+QString readAloudTip() {
+    return QCoreApplication::translate("EditorToolbar",
+                                       "Read aloud (Ctrl+Shift+R). Reads the selection if there is one.");
+}
+QString stopReadingTip() {
+    return QCoreApplication::translate("EditorToolbar", "Stop reading");
+}
+QString dictateTip() {
+    return QCoreApplication::translate("EditorToolbar", "Dictate (Ctrl+Shift+D)");
+}
+QString pinTip() {
+    return QCoreApplication::translate("EditorToolbar", "Keep on top of other windows (Ctrl+Alt+P)");
+}
 
 QHBoxLayout* newGroup(QHBoxLayout* bar) {
     auto* group = new QHBoxLayout;
@@ -81,41 +95,45 @@ EditorToolbar::EditorToolbar(NoteMenu menu, SpeechCenter& speech, QWidget* paren
     Prefs& prefs = m_menu.prefs;
     auto* start = newGroup(bar);
     connect(addButton(start, QStringLiteral("sidebar.left"),
-                      QStringLiteral("Show or hide folders (Ctrl+Shift+F)")),
+                      QCoreApplication::translate("EditorToolbar", "Show or hide folders (Ctrl+Shift+F)")),
             &QToolButton::clicked, this, &EditorToolbar::sidebarToggled);
     connect(addButton(start, QStringLiteral("square.and.pencil"),
-                      QStringLiteral("New note (Ctrl+N, or Ctrl+Alt+K from any app)")),
+                      QCoreApplication::translate("EditorToolbar",
+                                                  "New note (Ctrl+N, or Ctrl+Alt+K from any app)")),
             &QToolButton::clicked, this, [&store] { store.setSelectedID(store.add(NoteKind::text)); });
 
     auto* insert = newGroup(bar);
     auto* insertMenu = new QMenu(this);
     for (const Insertion& item : insertions) {
         const BlockKind kind = item.kind;
-        IconButton* button = addButton(insert, QLatin1String(item.symbol), QString::fromUtf8(item.tooltip));
+        IconButton* button = addButton(insert, QLatin1String(item.symbol),
+                                       QCoreApplication::translate("EditorToolbar", item.tooltip));
         const auto insertBlock = [&store, kind] { BlockInsertion::insertAfterFocus(store, kind); };
         connect(button, &QToolButton::clicked, this, insertBlock);
         m_insertButtons.append(button);
-        insertMenu->addAction(QLatin1String(item.label), this, insertBlock);
+        insertMenu->addAction(QCoreApplication::translate("EditorToolbar", item.label), this, insertBlock);
     }
-    m_insertMenu = addButton(insert, QStringLiteral("plus.rectangle.on.rectangle"),
-                             QStringLiteral("Insert a checklist, board, mind map or drawing"));
+    m_insertMenu = addButton(
+        insert, QStringLiteral("plus.rectangle.on.rectangle"),
+        QCoreApplication::translate("EditorToolbar", "Insert a checklist, board, mind map or drawing"));
     m_insertMenu->setMenu(insertMenu);
     m_insertMenu->setPopupMode(QToolButton::InstantPopup);
-    m_format = addButton(insert, QStringLiteral("textformat"), QStringLiteral("Text styles and formatting"));
+    m_format = addButton(insert, QStringLiteral("textformat"),
+                         QCoreApplication::translate("EditorToolbar", "Text styles and formatting"));
     connect(m_format, &QToolButton::clicked, this, &EditorToolbar::formatRequested);
     connect(m_format, &QToolButton::clicked, this,
             [this] { FormatPanel::popUp(EditorBridge::shared(), m_format); });
 
     // Stopping and finishing act on the service itself, so they work whichever note is open.
     auto* speechGroup = newGroup(bar);
-    m_readAloud = addButton(speechGroup, QStringLiteral("speaker.wave.2"), readAloudTip);
+    m_readAloud = addButton(speechGroup, QStringLiteral("speaker.wave.2"), readAloudTip());
     connect(m_readAloud, &QToolButton::clicked, this, [this] {
         if (m_speech.isSpeaking())
             m_speech.stopSpeaking();
         else
             SpeechNotifications::shared().post(SpeechNotifications::speakName);
     });
-    m_dictate = addButton(speechGroup, QStringLiteral("mic"), dictateTip);
+    m_dictate = addButton(speechGroup, QStringLiteral("mic"), dictateTip());
     m_dictate->setCheckable(true);
     connect(m_dictate, &QToolButton::clicked, this, [this] {
         if (m_speech.isListening())
@@ -127,20 +145,22 @@ EditorToolbar::EditorToolbar(NoteMenu menu, SpeechCenter& speech, QWidget* paren
     });
 
     auto* window = newGroup(bar);
-    m_pin = addButton(window, QStringLiteral("pin"), pinTip);
+    m_pin = addButton(window, QStringLiteral("pin"), pinTip());
     connect(m_pin, &QToolButton::clicked, this, [&prefs] { prefs.setPinned(!prefs.pinned()); });
-    m_look = addButton(window, QStringLiteral("square.dashed"), QStringLiteral("Make solid (Ctrl+Alt+G)"));
+    m_look = addButton(window, QStringLiteral("square.dashed"),
+                       QCoreApplication::translate("EditorToolbar", "Make solid (Ctrl+Alt+G)"));
     connect(m_look, &QToolButton::clicked, this, [&prefs] { prefs.toggleSolid(); });
-    connect(
-        addButton(window, QStringLiteral("circle.lefthalf.filled"), QStringLiteral("Transparency and look")),
-        &QToolButton::clicked, this, &EditorToolbar::settingsRequested);
+    connect(addButton(window, QStringLiteral("circle.lefthalf.filled"),
+                      QCoreApplication::translate("EditorToolbar", "Transparency and look")),
+            &QToolButton::clicked, this, &EditorToolbar::settingsRequested);
 
     m_noteGroup = new QWidget(content);
     auto* noteRow = new QHBoxLayout(m_noteGroup);
     noteRow->setContentsMargins(0, 0, 0, 0);
     noteRow->setSpacing(2);
-    IconButton* share = addButton(noteRow, QStringLiteral("square.and.arrow.up"),
-                                  QStringLiteral("Share (Mail, copy, open with…)"));
+    IconButton* share =
+        addButton(noteRow, QStringLiteral("square.and.arrow.up"),
+                  QCoreApplication::translate("EditorToolbar", "Share (Mail, copy, open with…)"));
     share->setPopupMode(QToolButton::InstantPopup);
     auto* shareMenu = new QMenu(this);
     share->setMenu(shareMenu);
@@ -151,7 +171,8 @@ EditorToolbar::EditorToolbar(NoteMenu menu, SpeechCenter& speech, QWidget* paren
         if (const auto note = m_menu.store.selectedNote())
             ShareMenu::fill(*shareMenu, *note, m_menu.prefs.fontSize());
     });
-    IconButton* actions = addButton(noteRow, QStringLiteral("ellipsis"), QStringLiteral("Note actions"));
+    IconButton* actions = addButton(noteRow, QStringLiteral("ellipsis"),
+                                    QCoreApplication::translate("EditorToolbar", "Note actions"));
     actions->setPopupMode(QToolButton::InstantPopup);
     auto* actionsMenu = new QMenu(this);
     actions->setMenu(actionsMenu);
@@ -166,7 +187,8 @@ EditorToolbar::EditorToolbar(NoteMenu menu, SpeechCenter& speech, QWidget* paren
     m_search->setFixedWidth(180);
     bar->addWidget(m_search);
     m_searchButton =
-        new IconButton(QStringLiteral("magnifyingglass"), QStringLiteral("Search all notes"), content);
+        new IconButton(QStringLiteral("magnifyingglass"),
+                       QCoreApplication::translate("EditorToolbar", "Search all notes"), content);
     bar->addWidget(m_searchButton);
     // The popover's field is a second view of the same query.
     auto* popover = new QMenu(this);
@@ -230,24 +252,26 @@ void EditorToolbar::applyLayout() {
 
 void EditorToolbar::showState() {
     const Prefs& prefs = m_menu.prefs;
-    m_pin->setSymbol(prefs.pinned() ? QStringLiteral("pin.fill") : QStringLiteral("pin"), pinTip);
+    m_pin->setSymbol(prefs.pinned() ? QStringLiteral("pin.fill") : QStringLiteral("pin"), pinTip());
     m_pin->setCheckable(true);
     m_pin->setChecked(prefs.pinned());
     if (prefs.isSolid())
-        m_look->setSymbol(QStringLiteral("square.fill"),
-                          QStringLiteral("Back to see-through glass (Ctrl+Alt+G)"));
+        m_look->setSymbol(
+            QStringLiteral("square.fill"),
+            QCoreApplication::translate("EditorToolbar", "Back to see-through glass (Ctrl+Alt+G)"));
     else
-        m_look->setSymbol(QStringLiteral("square.dashed"), QStringLiteral("Make solid (Ctrl+Alt+G)"));
+        m_look->setSymbol(QStringLiteral("square.dashed"),
+                          QCoreApplication::translate("EditorToolbar", "Make solid (Ctrl+Alt+G)"));
     applyLayout();
 }
 
 void EditorToolbar::showSpeech() {
     if (m_speech.isSpeaking())
-        m_readAloud->setSymbol(QStringLiteral("stop.circle.fill"), stopReadingTip);
+        m_readAloud->setSymbol(QStringLiteral("stop.circle.fill"), stopReadingTip());
     else
-        m_readAloud->setSymbol(QStringLiteral("speaker.wave.2"), readAloudTip);
+        m_readAloud->setSymbol(QStringLiteral("speaker.wave.2"), readAloudTip());
     m_dictate->setSymbol(m_speech.isListening() ? QStringLiteral("mic.fill") : QStringLiteral("mic"),
-                         dictateTip);
+                         dictateTip());
     m_dictate->setChecked(m_speech.isListening());
 }
 

@@ -5,6 +5,7 @@
 #include "views/ViewStyle.h"
 #include "viewstyle/Symbols.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,12 +22,14 @@ struct Choice {
     NoteKind kind;
 };
 
+// Labels are marked for translation here and translated where they are shown.
 constexpr Choice choices[] = {
-    {"Note", "doc.richtext", NoteKind::text},
-    {"Checklist", "checklist", NoteKind::checklist},
-    {"Board", "rectangle.split.3x1", NoteKind::board},
-    {"Mind Map", "point.3.connected.trianglepath.dotted", NoteKind::mindmap},
-    {"Drawing", "scribble.variable", NoteKind::drawing},
+    {QT_TRANSLATE_NOOP("EmptyStateView", "Note"), "doc.richtext", NoteKind::text},
+    {QT_TRANSLATE_NOOP("EmptyStateView", "Checklist"), "checklist", NoteKind::checklist},
+    {QT_TRANSLATE_NOOP("EmptyStateView", "Board"), "rectangle.split.3x1", NoteKind::board},
+    {QT_TRANSLATE_NOOP("EmptyStateView", "Mind Map"), "point.3.connected.trianglepath.dotted",
+     NoteKind::mindmap},
+    {QT_TRANSLATE_NOOP("EmptyStateView", "Drawing"), "scribble.variable", NoteKind::drawing},
 };
 
 } // namespace
@@ -37,7 +40,8 @@ EmptyStateView::EmptyStateView(NoteStore& store, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->addStretch();
     m_symbol->setAlignment(Qt::AlignCenter);
-    auto* prompt = new QLabel(QStringLiteral("Pick a note or start a new one"), this);
+    auto* prompt =
+        new QLabel(QCoreApplication::translate("EmptyStateView", "Pick a note or start a new one"), this);
     prompt->setAlignment(Qt::AlignCenter);
     prompt->setFont(ViewStyle::font(13));
     column->addWidget(m_symbol);
@@ -49,8 +53,8 @@ EmptyStateView::EmptyStateView(NoteStore& store, QWidget* parent)
     buttons->addStretch();
     for (const Choice& choice : choices) {
         auto* button = new QToolButton(this);
-        button->setText(QLatin1String(choice.label));
-        button->setAccessibleName(QLatin1String(choice.label));
+        button->setText(QCoreApplication::translate("EmptyStateView", choice.label));
+        button->setAccessibleName(QCoreApplication::translate("EmptyStateView", choice.label));
         button->setIcon(Symbols::icon(QLatin1String(choice.symbol)));
         button->setIconSize({20, 20});
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

@@ -8,6 +8,7 @@
 #include "text/Color.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPalette>
 
 namespace nimbral {
@@ -104,7 +105,8 @@ QVariant FolderListModel::data(const QModelIndex& index, int role) const {
         switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
-            return all ? QStringLiteral("All Notes") : QStringLiteral("Notes");
+            return all ? QCoreApplication::translate("FolderListModel", "All Notes")
+                       : QCoreApplication::translate("FolderListModel", "Notes");
         case SymbolRole:
             return all ? QStringLiteral("tray.full") : QStringLiteral("folder");
         case CountRole:
@@ -116,15 +118,18 @@ QVariant FolderListModel::data(const QModelIndex& index, int role) const {
         }
     }
     case RowKind::label:
-        return role == Qt::DisplayRole || role == Qt::AccessibleTextRole ? QStringLiteral("Folders")
-                                                                         : QVariant();
+        return role == Qt::DisplayRole || role == Qt::AccessibleTextRole
+                   ? QCoreApplication::translate("FolderListModel", "Folders")
+                   : QVariant();
     case RowKind::back: {
-        if (role == Qt::ToolTipRole) return QStringLiteral("Back to all folders");
+        if (role == Qt::ToolTipRole)
+            return QCoreApplication::translate("FolderListModel", "Back to all folders");
         if (role == SymbolRole) return QStringLiteral("chevron.left");
         if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
         const auto current = m_store.folder(m_store.openFolder());
         const auto parent = current ? m_store.folder(current->parent) : std::nullopt;
-        return parent ? QStringLiteral("Back to ") + parent->name : QStringLiteral("All Folders");
+        return parent ? QCoreApplication::translate("FolderListModel", "Back to %1").arg(parent->name)
+                      : QCoreApplication::translate("FolderListModel", "All Folders");
     }
     case RowKind::folder: {
         const FolderItem& item = m_tree[row.item];

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDrag>
 #include <QMenu>
 #include <QPainter>
@@ -34,7 +35,7 @@ FolderListView::FolderListView(NoteStore& store, Prefs& prefs, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBarStyle::makeThin(*this);
     viewport()->setAutoFillBackground(false);
-    setAccessibleName(QStringLiteral("Folders"));
+    setAccessibleName(QCoreApplication::translate("FolderListView", "Folders"));
     connect(&m_store, &NoteStore::editingFolderChanged, this, &FolderListView::editNamedFolder);
     connect(m_model, &QAbstractItemModel::modelReset, this, &FolderListView::editNamedFolder);
     connect(&m_store, &NoteStore::focusedPaneChanged, viewport(), qOverload<>(&QWidget::update));
@@ -82,13 +83,15 @@ void FolderListView::contextMenuEvent(QContextMenuEvent* event) {
     const Folder folder = *clicked;
     NoteStore* store = &m_store;
     QMenu menu(this);
-    menu.addAction(QStringLiteral("New Note Here"), [store, folder] {
+    menu.addAction(QCoreApplication::translate("FolderListView", "New Note Here"), [store, folder] {
         store->setFolderFilter(FolderFilter::folder(folder.id));
         store->add(NoteKind::text);
     });
-    menu.addAction(QStringLiteral("New Subfolder"), [store, folder] { store->newFolder(folder.id); });
-    menu.addAction(QStringLiteral("Rename"), [store, folder] { store->setEditingFolder(folder.id); });
-    QMenu* colors = menu.addMenu(QStringLiteral("Color"));
+    menu.addAction(QCoreApplication::translate("FolderListView", "New Subfolder"),
+                   [store, folder] { store->newFolder(folder.id); });
+    menu.addAction(QCoreApplication::translate("FolderListView", "Rename"),
+                   [store, folder] { store->setEditingFolder(folder.id); });
+    QMenu* colors = menu.addMenu(QCoreApplication::translate("FolderListView", "Color"));
     for (int i = 0; i < Palette::folders().size(); ++i) {
         QPixmap swatch(14, 14);
         swatch.fill(Qt::transparent);
@@ -106,14 +109,15 @@ void FolderListView::contextMenuEvent(QContextMenuEvent* event) {
         action->setCheckable(true);
         action->setChecked(i == folder.colorIndex);
     }
-    menu.addAction(QStringLiteral("Organize by Content…"), [this, store, folder] {
-        store->setFolderFilter(FolderFilter::folder(folder.id));
-        if (organize) organize();
-    });
+    menu.addAction(QCoreApplication::translate("FolderListView", "Organize by Content…"),
+                   [this, store, folder] {
+                       store->setFolderFilter(FolderFilter::folder(folder.id));
+                       if (organize) organize();
+                   });
     if (folder.parent)
-        menu.addAction(QStringLiteral("Move to Top Level"),
+        menu.addAction(QCoreApplication::translate("FolderListView", "Move to Top Level"),
                        [store, folder] { store->moveFolder(folder.id, std::nullopt); });
-    menu.addAction(QStringLiteral("Delete Folder…"),
+    menu.addAction(QCoreApplication::translate("FolderListView", "Delete Folder…"),
                    [this, store, folder] { store->confirmDeleteFolder(folder.id, present); });
     menu.exec(event->globalPos());
 }

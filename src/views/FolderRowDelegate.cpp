@@ -3,9 +3,10 @@
 #include "prefs/Prefs.h"
 #include "store/NoteStore.h"
 #include "views/FolderListModel.h"
-#include "viewstyle/Symbols.h"
 #include "views/ViewStyle.h"
+#include "viewstyle/Symbols.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
@@ -111,8 +112,8 @@ void FolderRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 QWidget* FolderRowDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                          const QModelIndex&) const {
     auto* field = new QLineEdit(parent);
-    field->setPlaceholderText(QStringLiteral("Folder name"));
-    field->setAccessibleName(QStringLiteral("Folder name"));
+    field->setPlaceholderText(QCoreApplication::translate("FolderRowDelegate", "Folder name"));
+    field->setAccessibleName(QCoreApplication::translate("FolderRowDelegate", "Folder name"));
     field->setFont(ViewStyle::font(13));
     return field;
 }

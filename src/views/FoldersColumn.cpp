@@ -7,6 +7,7 @@
 #include "views/LeadingSpace.h"
 #include "views/ViewStyle.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -30,10 +31,11 @@ FoldersColumn::FoldersColumn(NoteStore& store, Prefs& prefs, AlertPresenter pres
     m_list->present = std::move(present);
     m_list->organize = [this] { m_store.setShowOrganize(true); };
 
-    m_tip =
-        new QLabel(QStringLiteral("Make folders like Office or Personal, and folders inside them for clients "
-                                  "or meetings. Drag notes onto a folder to move them."),
-                   this);
+    m_tip = new QLabel(QCoreApplication::translate(
+                           "FoldersColumn",
+                           "Make folders like Office or Personal, and folders inside them for clients "
+                           "or meetings. Drag notes onto a folder to move them."),
+                       this);
     m_tip->setWordWrap(true);
     m_tip->setFont(ViewStyle::font(11));
     m_tip->setContentsMargins(14, 0, 14, 8);
@@ -42,20 +44,22 @@ FoldersColumn::FoldersColumn(NoteStore& store, Prefs& prefs, AlertPresenter pres
     auto* bottom = new QWidget(this);
     auto* bottomRow = new QHBoxLayout(bottom);
     bottomRow->setContentsMargins(8, 4, 8, 8);
-    auto* import = new IconButton(QStringLiteral("square.and.arrow.down"), QStringLiteral("Import notes"), bottom);
+    auto* import = new IconButton(QStringLiteral("square.and.arrow.down"),
+                                  QCoreApplication::translate("FoldersColumn", "Import notes"), bottom);
     auto* sources = new QMenu(import);
     const std::pair<QString, ImportSource> entries[] = {
-        {QStringLiteral("From Apple Notes\u2026"), ImportSource::appleNotes},
-        {QStringLiteral("Markdown Folder\u2026"), ImportSource::markdownFolder},
-        {QStringLiteral("From Gnote or Tomboy\u2026"), ImportSource::noteFiles},
+        {QCoreApplication::translate("FoldersColumn", "From Apple Notes…"), ImportSource::appleNotes},
+        {QCoreApplication::translate("FoldersColumn", "Markdown Folder…"), ImportSource::markdownFolder},
+        {QCoreApplication::translate("FoldersColumn", "From Gnote or Tomboy…"), ImportSource::noteFiles},
     };
     for (const auto& [title, source] : entries)
         connect(sources->addAction(title), &QAction::triggered, this,
                 [this, source = source] { Q_EMIT importRequested(source); });
     import->setMenu(sources);
     import->setPopupMode(QToolButton::InstantPopup);
-    auto* add = new IconButton(QStringLiteral("folder.badge.plus"),
-                               QStringLiteral("New folder in the open folder (Ctrl+Shift+N)"), bottom);
+    auto* add = new IconButton(
+        QStringLiteral("folder.badge.plus"),
+        QCoreApplication::translate("FoldersColumn", "New folder in the open folder (Ctrl+Shift+N)"), bottom);
     connect(add, &QToolButton::clicked, this, [this] { m_store.newFolder(m_store.openFolder()); });
     bottomRow->addWidget(import);
     bottomRow->addStretch();

@@ -10,6 +10,7 @@
 #include "viewstyle/Symbols.h"
 #include "viewstyle/ViewText.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -28,11 +29,12 @@ struct StyleRow {
     int weight;
 };
 
+// Names and tooltips are marked for translation here and translated where they are shown.
 constexpr StyleRow styleRows[] = {
-    {"Title", 22, QFont::Bold, 28, FontDescription::bold},
-    {"Heading", 17, QFont::Bold, 22, FontDescription::bold},
-    {"Subheading", 14, QFont::DemiBold, 18, FontDescription::bold},
-    {"Body", 13, QFont::Normal, 0, FontDescription::regular},
+    {QT_TRANSLATE_NOOP("FormatPanel", "Title"), 22, QFont::Bold, 28, FontDescription::bold},
+    {QT_TRANSLATE_NOOP("FormatPanel", "Heading"), 17, QFont::Bold, 22, FontDescription::bold},
+    {QT_TRANSLATE_NOOP("FormatPanel", "Subheading"), 14, QFont::DemiBold, 18, FontDescription::bold},
+    {QT_TRANSLATE_NOOP("FormatPanel", "Body"), 13, QFont::Normal, 0, FontDescription::regular},
 };
 
 struct Tool {
@@ -47,27 +49,42 @@ using Group = std::vector<Tool>;
 const std::vector<std::vector<Group>>& toolRows() {
     using B = EditorBridge;
     static const std::vector<std::vector<Group>> rows = {
-        {{{"bold", "Bold (Ctrl+B)", [](B& b) { b.toggleBold(); }},
-          {"italic", "Italic (Ctrl+I)", [](B& b) { b.toggleItalic(); }},
-          {"underline", "Underline (Ctrl+U)", [](B& b) { b.toggleUnderline(); }},
-          {"strikethrough", "Strikethrough (Ctrl+Shift+X)", [](B& b) { b.toggleStrikethrough(); }}},
-         {{"textformat.size.smaller", "Smaller (Ctrl+-)", [](B& b) { b.adjustSize(-2); }},
-          {"textformat.size.larger", "Bigger (Ctrl+=)", [](B& b) { b.adjustSize(2); }}}},
-        {{{"list.bullet", "Bulleted list (Ctrl+Shift+L)", [](B& b) { b.toggleList(ListStyle::bullet); }},
-          {"list.number", "Numbered list", [](B& b) { b.toggleList(ListStyle::numbered); }},
-          {"checklist", "Checkbox list", [](B& b) { b.toggleList(ListStyle::checkbox); }}},
-         {{"text.alignleft", "Align left", [](B& b) { b.align(TextAlignment::left); }},
-          {"text.aligncenter", "Center", [](B& b) { b.align(TextAlignment::center); }},
-          {"text.alignright", "Align right", [](B& b) { b.align(TextAlignment::right); }}}},
-        {{{"decrease.indent", "Tab out (Ctrl+[)", [](B& b) { b.outdent(); }},
-          {"increase.indent", "Tab in (Ctrl+])", [](B& b) { b.indent(); }}},
-         {{"arrow.down.and.line.horizontal.and.arrow.up", "Less space between lines",
+        {{{"bold", QT_TRANSLATE_NOOP("FormatPanel", "Bold (Ctrl+B)"), [](B& b) { b.toggleBold(); }},
+          {"italic", QT_TRANSLATE_NOOP("FormatPanel", "Italic (Ctrl+I)"), [](B& b) { b.toggleItalic(); }},
+          {"underline", QT_TRANSLATE_NOOP("FormatPanel", "Underline (Ctrl+U)"),
+           [](B& b) { b.toggleUnderline(); }},
+          {"strikethrough", QT_TRANSLATE_NOOP("FormatPanel", "Strikethrough (Ctrl+Shift+X)"),
+           [](B& b) { b.toggleStrikethrough(); }}},
+         {{"textformat.size.smaller", QT_TRANSLATE_NOOP("FormatPanel", "Smaller (Ctrl+-)"),
+           [](B& b) { b.adjustSize(-2); }},
+          {"textformat.size.larger", QT_TRANSLATE_NOOP("FormatPanel", "Bigger (Ctrl+=)"),
+           [](B& b) { b.adjustSize(2); }}}},
+        {{{"list.bullet", QT_TRANSLATE_NOOP("FormatPanel", "Bulleted list (Ctrl+Shift+L)"),
+           [](B& b) { b.toggleList(ListStyle::bullet); }},
+          {"list.number", QT_TRANSLATE_NOOP("FormatPanel", "Numbered list"),
+           [](B& b) { b.toggleList(ListStyle::numbered); }},
+          {"checklist", QT_TRANSLATE_NOOP("FormatPanel", "Checkbox list"),
+           [](B& b) { b.toggleList(ListStyle::checkbox); }}},
+         {{"text.alignleft", QT_TRANSLATE_NOOP("FormatPanel", "Align left"),
+           [](B& b) { b.align(TextAlignment::left); }},
+          {"text.aligncenter", QT_TRANSLATE_NOOP("FormatPanel", "Center"),
+           [](B& b) { b.align(TextAlignment::center); }},
+          {"text.alignright", QT_TRANSLATE_NOOP("FormatPanel", "Align right"),
+           [](B& b) { b.align(TextAlignment::right); }}}},
+        {{{"decrease.indent", QT_TRANSLATE_NOOP("FormatPanel", "Tab out (Ctrl+[)"),
+           [](B& b) { b.outdent(); }},
+          {"increase.indent", QT_TRANSLATE_NOOP("FormatPanel", "Tab in (Ctrl+])"), [](B& b) { b.indent(); }}},
+         {{"arrow.down.and.line.horizontal.and.arrow.up",
+           QT_TRANSLATE_NOOP("FormatPanel", "Less space between lines"),
            [](B& b) { b.adjustLineSpacing(-2); }},
-          {"arrow.up.and.line.horizontal.and.arrow.down", "More space between lines",
+          {"arrow.up.and.line.horizontal.and.arrow.down",
+           QT_TRANSLATE_NOOP("FormatPanel", "More space between lines"),
            [](B& b) { b.adjustLineSpacing(2); }}}},
-        {{{"calendar", "Insert date", [](B& b) { b.insertDate(); }},
-          {"minus", "Insert divider", [](B& b) { b.insertAsTyped(FormatPanel::ruleText()); }},
-          {"eraser", "Clear formatting", [](B& b) { b.clearFormatting(); }}}},
+        {{{"calendar", QT_TRANSLATE_NOOP("FormatPanel", "Insert date"), [](B& b) { b.insertDate(); }},
+          {"minus", QT_TRANSLATE_NOOP("FormatPanel", "Insert divider"),
+           [](B& b) { b.insertAsTyped(FormatPanel::ruleText()); }},
+          {"eraser", QT_TRANSLATE_NOOP("FormatPanel", "Clear formatting"),
+           [](B& b) { b.clearFormatting(); }}}},
     };
     return rows;
 }
@@ -89,7 +106,7 @@ QString FormatPanel::ruleText() {
 FormatPanel::FormatPanel(EditorBridge& bridge, QWidget* parent)
     : QWidget(parent)
     , m_bridge(bridge) {
-    setAccessibleName(QStringLiteral("Text styles and formatting"));
+    setAccessibleName(QCoreApplication::translate("FormatPanel", "Text styles and formatting"));
     // Shown as a window of its own, which inherits no palette, the panel keeps the look and accent of
     // the view it opens from. Set before the rows exist: styled rows take their colours when made.
     if (parent) setPalette(ViewStyle::solid(parent->palette()));
@@ -97,13 +114,14 @@ FormatPanel::FormatPanel(EditorBridge& bridge, QWidget* parent)
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(10);
 
-    const QString autoTip = QStringLiteral(
+    const QString autoTip = QCoreApplication::translate(
+        "FormatPanel",
         "Styles headings, lists, checkboxes and code by what the text looks like (Ctrl+Shift+A). "
         "Formats the selected lines, or the whole note.");
-    auto* autoFormat = new ProminentButton(QStringLiteral("Auto Format"), this);
+    auto* autoFormat = new ProminentButton(QCoreApplication::translate("FormatPanel", "Auto Format"), this);
     autoFormat->setIcon(Symbols::icon(QStringLiteral("sparkles")));
     autoFormat->setToolTip(autoTip);
-    autoFormat->setAccessibleName(QStringLiteral("Auto Format"));
+    autoFormat->setAccessibleName(QCoreApplication::translate("FormatPanel", "Auto Format"));
     autoFormat->setAccessibleDescription(autoTip);
     autoFormat->setFocusPolicy(Qt::TabFocus);
     autoFormat->setMinimumHeight(32);
@@ -136,12 +154,12 @@ void FormatPanel::addStyleRows(QVBoxLayout* column) {
             .arg(text.green())
             .arg(text.blue());
     for (const StyleRow& style : styleRows) {
-        auto* row = new QPushButton(QLatin1String(style.name), this);
+        auto* row = new QPushButton(QCoreApplication::translate("FormatPanel", style.name), this);
         row->setFlat(true);
         row->setFocusPolicy(Qt::TabFocus);
         row->setFont(ViewText::sized(font(), style.labelSize, style.labelWeight));
         row->setStyleSheet(sheet);
-        row->setAccessibleName(QLatin1String(style.name));
+        row->setAccessibleName(QCoreApplication::translate("FormatPanel", style.name));
         connect(row, &QPushButton::clicked, this, [this, style] {
             const double size = style.size > 0 ? style.size : NimbralTextView::fontSize();
             m_bridge.setParagraphFont(FontDescription::system(size, style.weight));
@@ -160,7 +178,8 @@ void FormatPanel::addToolRows(QVBoxLayout* column) {
             auto* tools = new ToolGroup(this);
             for (const Tool& tool : group) {
                 auto* button =
-                    new IconButton(QLatin1String(tool.symbol), QString::fromUtf8(tool.tooltip), tools);
+                    new IconButton(QLatin1String(tool.symbol),
+                                   QCoreApplication::translate("FormatPanel", tool.tooltip), tools);
                 connect(button, &QToolButton::clicked, this, [this, run = tool.run] {
                     run(m_bridge);
                     returnFocus();

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,7 +24,7 @@ QString shareText(const Note& note) {
 
 QString fileBaseName(const QString& title) {
     const QString name = QString(title).replace(u'/', u'-').trimmed();
-    return name.isEmpty() ? QStringLiteral("Note") : name;
+    return name.isEmpty() ? QCoreApplication::translate("NoteActions", "Note") : name;
 }
 
 StyledText attributed(Note note, double fontSize) {
@@ -95,14 +96,14 @@ bool writeMarkdown(const Note& note, const QString& path) {
 }
 
 void exportText(const Note& note, QWidget* parent) {
-    const QString path =
-        askForFile(parent, note, QStringLiteral(".txt"), QStringLiteral("Plain text (*.txt)"));
+    const QString path = askForFile(parent, note, QStringLiteral(".txt"),
+                                    QCoreApplication::translate("NoteActions", "Plain text (*.txt)"));
     if (!path.isEmpty()) writeText(note, path);
 }
 
 void exportRtf(const Note& note, double fontSize, QWidget* parent) {
-    const QString path =
-        askForFile(parent, note, QStringLiteral(".rtf"), QStringLiteral("Rich text (*.rtf)"));
+    const QString path = askForFile(parent, note, QStringLiteral(".rtf"),
+                                    QCoreApplication::translate("NoteActions", "Rich text (*.rtf)"));
     if (!path.isEmpty()) writeRtf(note, fontSize, path);
 }
 
@@ -118,7 +119,8 @@ std::optional<QString> shareFile(const Note& note, double fontSize) {
 }
 
 void exportMarkdown(const Note& note, QWidget* parent) {
-    const QString path = askForFile(parent, note, QStringLiteral(".md"), QStringLiteral("Markdown (*.md)"));
+    const QString path = askForFile(parent, note, QStringLiteral(".md"),
+                                    QCoreApplication::translate("NoteActions", "Markdown (*.md)"));
     if (!path.isEmpty()) writeMarkdown(note, path);
 }
 
@@ -129,9 +131,11 @@ void copyAsText(const Note& note) {
 Alert deleteAlert(const Note& note, std::function<void()> deleteNote) {
     Alert alert;
     alert.style = Alert::Style::warning;
-    alert.message = QStringLiteral("Delete \u201C%1\u201D?").arg(NoteRow::displayTitle(note));
-    alert.informativeText = QStringLiteral("This can't be undone.");
-    alert.buttons = {{QStringLiteral("Delete"), std::move(deleteNote)}, {QStringLiteral("Cancel"), {}}};
+    alert.message =
+        QCoreApplication::translate("NoteActions", "Delete “%1”?").arg(NoteRow::displayTitle(note));
+    alert.informativeText = QCoreApplication::translate("NoteActions", "This can't be undone.");
+    alert.buttons = {{QCoreApplication::translate("NoteActions", "Delete"), std::move(deleteNote)},
+                     {QCoreApplication::translate("NoteActions", "Cancel"), {}}};
     alert.cancelButton = 1;
     return alert;
 }

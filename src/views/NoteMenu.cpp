@@ -4,6 +4,7 @@
 #include "store/NoteStore.h"
 #include "views/NoteActions.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace nimbral {
@@ -11,12 +12,15 @@ namespace nimbral {
 void NoteMenu::fill(QMenu& menu, const Note& note) const {
     const QUuid id = note.id;
     NoteStore* notes = &store;
-    menu.addAction(note.pinned ? QStringLiteral("Unpin") : QStringLiteral("Pin to Top"),
+    menu.addAction(note.pinned ? QCoreApplication::translate("NoteMenu", "Unpin")
+                               : QCoreApplication::translate("NoteMenu", "Pin to Top"),
                    [notes, id] { notes->togglePin(id); });
-    menu.addAction(QStringLiteral("Duplicate"), [notes, id] { notes->duplicate(id); });
+    menu.addAction(QCoreApplication::translate("NoteMenu", "Duplicate"),
+                   [notes, id] { notes->duplicate(id); });
 
-    QMenu* move = menu.addMenu(QStringLiteral("Move to Folder"));
-    move->addAction(QStringLiteral("No Folder"), [notes, id] { notes->moveNote(id, std::nullopt); });
+    QMenu* move = menu.addMenu(QCoreApplication::translate("NoteMenu", "Move to Folder"));
+    move->addAction(QCoreApplication::translate("NoteMenu", "No Folder"),
+                    [notes, id] { notes->moveNote(id, std::nullopt); });
     const QList<FolderItem> tree = store.folderTree(false);
     if (!tree.isEmpty()) move->addSeparator();
     for (const FolderItem& item : tree) {
@@ -26,19 +30,21 @@ void NoteMenu::fill(QMenu& menu, const Note& note) const {
     }
 
     QWidget* owner = parent;
-    menu.addAction(QStringLiteral("Copy as Text"), [note] { NoteActions::copyAsText(note); });
-    menu.addAction(QStringLiteral("Export as Text…"),
+    menu.addAction(QCoreApplication::translate("NoteMenu", "Copy as Text"),
+                   [note] { NoteActions::copyAsText(note); });
+    menu.addAction(QCoreApplication::translate("NoteMenu", "Export as Text…"),
                    [note, owner] { NoteActions::exportText(note, owner); });
     if (note.kind == NoteKind::text) {
         const double fontSize = prefs.fontSize();
-        menu.addAction(QStringLiteral("Export as RTF…"),
+        menu.addAction(QCoreApplication::translate("NoteMenu", "Export as RTF…"),
                        [note, fontSize, owner] { NoteActions::exportRtf(note, fontSize, owner); });
-        menu.addAction(QStringLiteral("Export as Markdown…"),
+        menu.addAction(QCoreApplication::translate("NoteMenu", "Export as Markdown…"),
                        [note, owner] { NoteActions::exportMarkdown(note, owner); });
     }
     menu.addSeparator();
     const NoteMenu self = *this;
-    menu.addAction(QStringLiteral("Delete…"), [self, note] { self.confirmDelete(note); });
+    menu.addAction(QCoreApplication::translate("NoteMenu", "Delete…"),
+                   [self, note] { self.confirmDelete(note); });
 }
 
 void NoteMenu::confirmDelete(const Note& note) const {

@@ -1,5 +1,6 @@
 #include "views/NoteRow.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace nimbral::NoteRow {
@@ -11,7 +12,7 @@ QString snippet(const Note& note) {
         if (!trimmed.isEmpty()) lines.append(trimmed);
     }
     if (!lines.isEmpty() && lines.first().startsWith(note.title)) lines.removeFirst();
-    return lines.isEmpty() ? QStringLiteral("No additional text") : lines.first();
+    return lines.isEmpty() ? QCoreApplication::translate("NoteRow", "No additional text") : lines.first();
 }
 
 QString shortDate(Date date, const QDateTime& now) {
@@ -19,17 +20,18 @@ QString shortDate(Date date, const QDateTime& now) {
     const QLocale locale;
     const qint64 days = when.date().daysTo(now.date());
     if (days == 0) return locale.toString(when.time(), QLocale::ShortFormat);
-    if (days == 1) return QStringLiteral("Yesterday");
+    if (days == 1) return QCoreApplication::translate("NoteRow", "Yesterday");
     if (days > 1 && days < 7) return locale.dayName(when.date().dayOfWeek(), QLocale::LongFormat);
     return locale.toString(when.date(), QLocale::ShortFormat);
 }
 
 QString countText(int count) {
-    return count == 1 ? QStringLiteral("1 note") : QStringLiteral("%1 notes").arg(count);
+    return count == 1 ? QCoreApplication::translate("NoteRow", "1 note")
+                      : QCoreApplication::translate("NoteRow", "%1 notes").arg(count);
 }
 
 QString displayTitle(const Note& note) {
-    return note.title.isEmpty() ? QStringLiteral("Untitled") : note.title;
+    return note.title.isEmpty() ? QCoreApplication::translate("NoteRow", "Untitled") : note.title;
 }
 
 } // namespace nimbral::NoteRow

@@ -9,6 +9,7 @@
 #include "views/NotesListView.h"
 #include "views/ViewStyle.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStackedLayout>
@@ -45,12 +46,14 @@ NotesListColumn::NotesListColumn(NoteMenu menu, QWidget* parent)
     headerRow->addLayout(titles, 1);
     m_organize =
         new IconButton(QStringLiteral("wand.and.stars"),
-                       QStringLiteral("Organize by content: sort these notes into subfolders"), header);
-    m_organize->setAccessibleName(QStringLiteral("Organize by content"));
+                       QCoreApplication::translate("NotesListColumn",
+                                                   "Organize by content: sort these notes into subfolders"),
+                       header);
+    m_organize->setAccessibleName(QCoreApplication::translate("NotesListColumn", "Organize by content"));
     connect(m_organize, &QToolButton::clicked, this, [this] { m_store.setShowOrganize(true); });
     headerRow->addWidget(m_organize);
 
-    m_empty = new QLabel(QStringLiteral("No Notes"), this);
+    m_empty = new QLabel(QCoreApplication::translate("NotesListColumn", "No Notes"), this);
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setFont(ViewStyle::font(13));
     auto* bodyHolder = new QWidget(this);
@@ -81,7 +84,8 @@ QString NotesListColumn::countText() const {
 
 void NotesListColumn::updateHeader() {
     const bool searching = !m_store.searchQuery().isEmpty();
-    m_title->setText(searching ? QStringLiteral("Search Results") : m_store.filterTitle());
+    m_title->setText(searching ? QCoreApplication::translate("NotesListColumn", "Search Results")
+                               : m_store.filterTitle());
     m_count->setText(NoteRow::countText(m_model->noteCount()));
     m_organize->setVisible(!searching);
     m_body->setCurrentWidget(m_model->noteCount() == 0 ? static_cast<QWidget*>(m_empty) : m_list);

@@ -6,6 +6,7 @@
 #include "viewstyle/ScrollBarStyle.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -29,7 +30,7 @@ NotesListView::NotesListView(NotesListModel& model, NoteMenu menu, QWidget* pare
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setAttribute(Qt::WA_MacShowFocusRect, false);
     viewport()->setAutoFillBackground(false);
-    setAccessibleName(QStringLiteral("Notes"));
+    setAccessibleName(QCoreApplication::translate("NotesListView", "Notes"));
     connect(&m_menu.store, &NoteStore::selectedIDChanged, this, &NotesListView::showSelection);
     connect(&m_model, &QAbstractItemModel::modelReset, this, &NotesListView::showSelection);
     connect(&m_menu.store, &NoteStore::focusedPaneChanged, viewport(), qOverload<>(&QWidget::update));

@@ -20,6 +20,7 @@
 #include "viewstyle/Symbols.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -110,7 +111,7 @@ RootView::RootView(NoteStore& store, Prefs& prefs, SpeechCenter& speech, AlertPr
     spinner->setRange(0, 0);
     spinner->setFixedSize(16, 6);
     spinner->setTextVisible(false);
-    spinner->setAccessibleName(QStringLiteral("Working"));
+    spinner->setAccessibleName(QCoreApplication::translate("RootView", "Working"));
     m_activity = new QLabel(m_capsule);
     m_activity->setFont(ViewStyle::font(12));
     capsuleRow->addWidget(spinner);

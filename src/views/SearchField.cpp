@@ -5,6 +5,7 @@
 #include "views/ViewStyle.h"
 #include "viewstyle/Symbols.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,12 +22,13 @@ SearchField::SearchField(NoteStore& store, QWidget* parent)
     row->setSpacing(4);
     m_field = new QLineEdit(this);
     m_field->setFrame(false);
-    m_field->setPlaceholderText(QStringLiteral("Search"));
-    m_field->setAccessibleName(QStringLiteral("Search"));
+    m_field->setPlaceholderText(QCoreApplication::translate("SearchField", "Search"));
+    m_field->setAccessibleName(QCoreApplication::translate("SearchField", "Search"));
     m_field->setFont(ViewStyle::font(13));
     m_field->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_field->setStyleSheet(QStringLiteral("background: transparent"));
-    m_clear = new IconButton(QStringLiteral("xmark.circle.fill"), QStringLiteral("Clear search"), this);
+    m_clear = new IconButton(QStringLiteral("xmark.circle.fill"),
+                             QCoreApplication::translate("SearchField", "Clear search"), this);
     m_clear->setFixedSize(20, 20);
     row->addWidget(m_glass);
     row->addWidget(m_field, 1);

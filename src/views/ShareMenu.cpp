@@ -3,6 +3,7 @@
 #include "base/SystemLog.h"
 #include "views/NoteActions.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMenu>
 #include <QProcess>
@@ -19,14 +20,15 @@ QStringList ShareMenu::mailArguments(const Note& note, const std::optional<QStri
 
 void ShareMenu::fill(QMenu& menu, const Note& note, double fontSize) {
     const std::optional<QString> file = NoteActions::shareFile(note, fontSize);
-    menu.addAction(QStringLiteral("Mail…"), &menu, [note, file] {
+    menu.addAction(QCoreApplication::translate("ShareMenu", "Mail…"), &menu, [note, file] {
         // The note goes to xdg-email as separate arguments, never through a shell.
         if (!QProcess::startDetached(QStringLiteral("xdg-email"), mailArguments(note, file)))
             SystemLog::write(QStringLiteral("could not start xdg-email to mail a note"));
     });
-    menu.addAction(QStringLiteral("Copy"), &menu, [note] { NoteActions::copyAsText(note); });
+    menu.addAction(QCoreApplication::translate("ShareMenu", "Copy"), &menu,
+                   [note] { NoteActions::copyAsText(note); });
     if (file)
-        menu.addAction(QStringLiteral("Open with Default Application"), &menu,
+        menu.addAction(QCoreApplication::translate("ShareMenu", "Open with Default Application"), &menu,
                        [path = *file] { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "speech/SpeechCenter.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace nimbral {
@@ -30,9 +31,9 @@ void SpeechAlert::follow(const std::optional<QString>& message) {
         return;
     }
     if (!m_box) {
-        m_box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Speech"), QString(),
-                                QMessageBox::NoButton, m_window);
-        m_box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        m_box = new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("SpeechAlert", "Speech"),
+                                QString(), QMessageBox::NoButton, m_window);
+        m_box->addButton(QCoreApplication::translate("SpeechAlert", "OK"), QMessageBox::AcceptRole);
         m_box->setPalette(m_palette);
         // However the alert goes (its button, Escape, the window's close), the problem has been seen.
         connect(m_box, &QDialog::finished, &m_speech, &SpeechCenter::clearErrorMessage);

@@ -5,6 +5,7 @@
 #include "views/IconButton.h"
 #include "viewstyle/ViewText.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -31,18 +32,18 @@ void addCaption(QVBoxLayout* column, const QString& text, QWidget* parent) {
 const QList<TextColorSection::Swatch>& TextColorSection::colors() {
     using S = SemanticColor;
     static const QList<Swatch> list = {
-        {Color::named(S::labelColor), QStringLiteral("Default text color")},
-        {Color::named(S::systemRed), QStringLiteral("Red")},
-        {Color::named(S::systemOrange), QStringLiteral("Orange")},
-        {Color::named(S::systemYellow), QStringLiteral("Yellow")},
-        {Color::named(S::systemGreen), QStringLiteral("Green")},
-        {Color::named(S::systemTeal), QStringLiteral("Teal")},
-        {Color::named(S::systemBlue), QStringLiteral("Blue")},
-        {Color::named(S::systemIndigo), QStringLiteral("Indigo")},
-        {Color::named(S::systemPurple), QStringLiteral("Purple")},
-        {Color::named(S::systemPink), QStringLiteral("Pink")},
-        {Color::named(S::systemBrown), QStringLiteral("Brown")},
-        {Color::named(S::systemGray), QStringLiteral("Gray")},
+        {Color::named(S::labelColor), QCoreApplication::translate("TextColorSection", "Default text color")},
+        {Color::named(S::systemRed), QCoreApplication::translate("TextColorSection", "Red")},
+        {Color::named(S::systemOrange), QCoreApplication::translate("TextColorSection", "Orange")},
+        {Color::named(S::systemYellow), QCoreApplication::translate("TextColorSection", "Yellow")},
+        {Color::named(S::systemGreen), QCoreApplication::translate("TextColorSection", "Green")},
+        {Color::named(S::systemTeal), QCoreApplication::translate("TextColorSection", "Teal")},
+        {Color::named(S::systemBlue), QCoreApplication::translate("TextColorSection", "Blue")},
+        {Color::named(S::systemIndigo), QCoreApplication::translate("TextColorSection", "Indigo")},
+        {Color::named(S::systemPurple), QCoreApplication::translate("TextColorSection", "Purple")},
+        {Color::named(S::systemPink), QCoreApplication::translate("TextColorSection", "Pink")},
+        {Color::named(S::systemBrown), QCoreApplication::translate("TextColorSection", "Brown")},
+        {Color::named(S::systemGray), QCoreApplication::translate("TextColorSection", "Gray")},
     };
     return list;
 }
@@ -50,12 +51,18 @@ const QList<TextColorSection::Swatch>& TextColorSection::colors() {
 const QList<TextColorSection::Swatch>& TextColorSection::highlights() {
     using S = SemanticColor;
     static const QList<Swatch> list = {
-        {Color::named(S::systemYellow, 0.35), QStringLiteral("Yellow highlight")},
-        {Color::named(S::systemGreen, 0.35), QStringLiteral("Green highlight")},
-        {Color::named(S::systemBlue, 0.35), QStringLiteral("Blue highlight")},
-        {Color::named(S::systemPink, 0.35), QStringLiteral("Pink highlight")},
-        {Color::named(S::systemOrange, 0.35), QStringLiteral("Orange highlight")},
-        {Color::named(S::systemPurple, 0.35), QStringLiteral("Purple highlight")},
+        {Color::named(S::systemYellow, 0.35),
+         QCoreApplication::translate("TextColorSection", "Yellow highlight")},
+        {Color::named(S::systemGreen, 0.35),
+         QCoreApplication::translate("TextColorSection", "Green highlight")},
+        {Color::named(S::systemBlue, 0.35),
+         QCoreApplication::translate("TextColorSection", "Blue highlight")},
+        {Color::named(S::systemPink, 0.35),
+         QCoreApplication::translate("TextColorSection", "Pink highlight")},
+        {Color::named(S::systemOrange, 0.35),
+         QCoreApplication::translate("TextColorSection", "Orange highlight")},
+        {Color::named(S::systemPurple, 0.35),
+         QCoreApplication::translate("TextColorSection", "Purple highlight")},
     };
     return list;
 }
@@ -77,15 +84,16 @@ TextColorSection::TextColorSection(EditorBridge& bridge, const std::function<voi
         }
     };
 
-    addCaption(column, QStringLiteral("Text color"), this);
+    addCaption(column, QCoreApplication::translate("TextColorSection", "Text color"), this);
     QHBoxLayout* colorRow = swatchRow(column);
     addSwatches(colorRow, colors(), &EditorBridge::setTextColor);
     colorRow->addStretch();
 
-    addCaption(column, QStringLiteral("Highlight"), this);
+    addCaption(column, QCoreApplication::translate("TextColorSection", "Highlight"), this);
     QHBoxLayout* highlightRow = swatchRow(column);
     addSwatches(highlightRow, highlights(), &EditorBridge::setHighlight);
-    auto* remove = new IconButton(QStringLiteral("nosign"), QStringLiteral("Remove highlight"), this);
+    auto* remove = new IconButton(QStringLiteral("nosign"),
+                                  QCoreApplication::translate("TextColorSection", "Remove highlight"), this);
     remove->setFixedSize(ColorSwatch::diameter, ColorSwatch::diameter);
     connect(remove, &QAbstractButton::clicked, this, [&bridge, done] {
         bridge.setHighlight(std::nullopt);

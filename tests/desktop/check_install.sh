@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a desktop finds there: the program,
-# a valid desktop entry and metainfo, the icon at every size, and a manual page that lists every
-# option the program knows. Then builds the Debian package with CPack and checks that it holds the
-# same files, with library dependencies from dpkg-shlibdeps that apt can satisfy here.
+# a valid desktop entry and metainfo, the icon at every size, the German translation, and a manual
+# page that lists every option the program knows. Then builds the Debian package with CPack and
+# checks that it holds the same files, with library dependencies from dpkg-shlibdeps that apt can satisfy here.
 #   check_install.sh BUILD_DIR APP_ID VERSION ICON_SIZES...
 set -uo pipefail
 build=$1 id=$2 version=$3
@@ -38,6 +38,11 @@ for size in "${sizes[@]}"; do
   icon=share/icons/hicolor/${size}x${size}/apps/$id.png
   [[ "$(file -b "$icon")" == "PNG image data, $size x $size, "* ]] || fail "$icon: $(file -b "$icon")"
 done
+
+# The program looks for its translations here, beside bin/ as the build sets it.
+qm=share/nimbral/translations/nimbral_de.qm
+[ "$(file -b "$qm")" = "Qt Translation file" ] ||
+  fail "$qm is missing or no translation: $(file -b "$qm")"
 
 page=share/man/man1/nimbral.1.gz
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 > "$tmp/page.txt") ||

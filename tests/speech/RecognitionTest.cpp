@@ -106,17 +106,17 @@ TEST(RecognitionFailures, textsForTheUser) {
     file.close();
 
     auto withoutModel = service(test::TempHome::instance().path() + QStringLiteral("/no-models"));
-    EXPECT_EQ(dictate(*withoutModel, test::goForward).errorMessage, SpeechTexts::recognitionUnavailable);
+    EXPECT_EQ(dictate(*withoutModel, test::goForward).errorMessage, SpeechTexts::recognitionUnavailable());
     auto center = service();
     EXPECT_EQ(dictate(*center, badWav).errorMessage,
-              SpeechTexts::microphoneFailed + badWav + QStringLiteral(": it holds no samples"));
+              SpeechTexts::microphoneFailed() + badWav + QStringLiteral(": it holds no samples"));
     EXPECT_TRUE(dictate(*center, badWav + QStringLiteral(".missing"))
                     .errorMessage.value_or(QString())
-                    .startsWith(SpeechTexts::microphoneFailed + badWav));
+                    .startsWith(SpeechTexts::microphoneFailed() + badWav));
     // With no recording named, the microphone is used; this program runs with no sound server.
     qunsetenv("NIMBRAL_AUDIO_INPUT");
     center->toggleListening([](const QString&) { ADD_FAILURE() << "nothing was dictated"; });
-    EXPECT_EQ(center->errorMessage(), SpeechTexts::noMicrophone);
+    EXPECT_EQ(center->errorMessage(), SpeechTexts::noMicrophone());
     EXPECT_FALSE(center->isListening());
 }
 

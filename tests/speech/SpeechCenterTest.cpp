@@ -187,15 +187,15 @@ INSTANTIATE_TEST_SUITE_P(SpeechCenter, Dictation,
                                   s.center->toggleListening(handler);
                               },
                               {},
-                              SpeechTexts::recognitionUnavailable,
+                              SpeechTexts::recognitionUnavailable(),
                               0},
                              {"noMicrophone",
                               [](Service& s, const auto& handler) {
-                                  s.recognizer->startFailure = SpeechTexts::noMicrophone;
+                                  s.recognizer->startFailure = SpeechTexts::noMicrophone();
                                   s.center->toggleListening(handler);
                               },
                               {},
-                              SpeechTexts::noMicrophone,
+                              SpeechTexts::noMicrophone(),
                               0},
                              {"aSecondDictationDeliversItsOwnText",
                               [](Service& s, const auto& handler) {
@@ -247,7 +247,7 @@ TEST(SpeechCenter, aHandlerThatStartsTheNextDictationKeepsIt) {
 TEST(SpeechCenter, errorMessageIsClearedByTheAlert) {
     Service service;
     QSignalSpy errors(service.center.get(), &SpeechCenter::errorMessageChanged);
-    service.recognizer->startFailure = SpeechTexts::microphoneFailed + QStringLiteral("busy");
+    service.recognizer->startFailure = SpeechTexts::microphoneFailed() + QStringLiteral("busy");
     service.center->toggleListening([](const QString&) {});
     EXPECT_EQ(service.center->errorMessage(), QStringLiteral("Couldn't start the microphone: busy"));
     service.center->clearErrorMessage();

@@ -36,7 +36,7 @@ protected:
 
 TEST_F(SwitchSyncTest, withoutACloudFolderTheStoreStaysLocal) {
     NoteStore store(defaults, prefs);
-    EXPECT_EQ(SyncTexts::noCloudFolder, store.setICloudSync(true));
+    EXPECT_EQ(SyncTexts::noCloudFolder(), store.setICloudSync(true));
     EXPECT_FALSE(store.isSynced());
     EXPECT_EQ(DataFolders::localFolder(), store.folderPath());
     EXPECT_FALSE(syncPreference().value_or(false));
@@ -52,8 +52,8 @@ TEST_F(SwitchSyncTest, aFolderThatCannotBeMadeIsExplained) {
     NoteStore store(defaults, prefs);
     const auto message = store.setICloudSync(true);
     ASSERT_TRUE(message);
-    EXPECT_TRUE(message->startsWith(SyncTexts::couldNotMakeFolder)) << message->toStdString();
-    EXPECT_GT(message->size(), SyncTexts::couldNotMakeFolder.size());
+    EXPECT_TRUE(message->startsWith(SyncTexts::couldNotMakeFolder())) << message->toStdString();
+    EXPECT_GT(message->size(), SyncTexts::couldNotMakeFolder().size());
     EXPECT_FALSE(store.isSynced());
     EXPECT_FALSE(syncPreference().value_or(false));
 }

@@ -244,17 +244,17 @@ TEST_F(SpeechWindow, alertShowsTheProblemFollowsItAndOkClearsIt) {
     QMessageBox* box = root->speechAlert()->shown();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Speech"));
-    EXPECT_EQ(box->text(), SpeechTexts::recognitionUnavailable);
+    EXPECT_EQ(box->text(), SpeechTexts::recognitionUnavailable());
     ASSERT_EQ(box->buttons().size(), 1);
     EXPECT_EQ(box->buttons()[0]->text(), QStringLiteral("OK"));
     EXPECT_TRUE(box->isModal());
 
     // Another problem while the alert is up replaces its text in the same alert.
     recognizer->available = true;
-    recognizer->startFailure = SpeechTexts::noMicrophone;
+    recognizer->startFailure = SpeechTexts::noMicrophone();
     speech.toggleListening({});
     EXPECT_EQ(root->speechAlert()->shown(), box);
-    EXPECT_EQ(box->text(), SpeechTexts::noMicrophone);
+    EXPECT_EQ(box->text(), SpeechTexts::noMicrophone());
 
     QTest::mouseClick(box->buttons()[0], Qt::LeftButton);
     EXPECT_EQ(speech.errorMessage(), std::nullopt);
@@ -263,11 +263,11 @@ TEST_F(SpeechWindow, alertShowsTheProblemFollowsItAndOkClearsIt) {
     // The next problem brings it back.
     speech.toggleListening({});
     ASSERT_NE(root->speechAlert()->shown(), nullptr);
-    EXPECT_EQ(root->speechAlert()->shown()->text(), SpeechTexts::noMicrophone);
+    EXPECT_EQ(root->speechAlert()->shown()->text(), SpeechTexts::noMicrophone());
 }
 
 TEST_F(SpeechWindow, alertClosesWhenTheProblemIsClearedElsewhere) {
-    recognizer->startFailure = SpeechTexts::noMicrophone;
+    recognizer->startFailure = SpeechTexts::noMicrophone();
     speech.toggleListening({});
     ASSERT_NE(root->speechAlert()->shown(), nullptr);
     speech.clearErrorMessage();
@@ -275,7 +275,7 @@ TEST_F(SpeechWindow, alertClosesWhenTheProblemIsClearedElsewhere) {
 }
 
 TEST_F(SpeechWindow, escapeAlsoClearsTheProblem) {
-    recognizer->startFailure = SpeechTexts::noMicrophone;
+    recognizer->startFailure = SpeechTexts::noMicrophone();
     speech.toggleListening({});
     QMessageBox* box = root->speechAlert()->shown();
     ASSERT_NE(box, nullptr);
