@@ -238,11 +238,7 @@ TEST_F(ShellViews, theImportStartsFromTheMenuAndTheSidebarWithTheWindowShown) {
         {"menu item", [](ShellViews& s) { s.delegate->action(C::importAppleNotes)->trigger(); }},
         {"sidebar button",
          [](ShellViews& s) {
-             s.buttonWithTip(s.root->foldersColumn(), QStringLiteral("Import notes"))
-                 ->menu()
-                 ->actions()
-                 .first()
-                 ->trigger();
+             s.buttonWithTip(s.root->foldersColumn(), QStringLiteral("Import notes"))->menu()->actions().first()->trigger();
          }},
     };
     for (const Opener& opener : openers) {
@@ -296,7 +292,7 @@ TEST_F(ShellViews, theWindowButtonsStayWhereTheLeadingColumnPutsThem) {
 }
 
 // Every way of inserting a block puts it after the block the caret is in, and typing goes on in the
-// text after it.
+// text after it, or in a new checklist's entry field.
 TEST_F(ShellViews, everyInsertCommandPutsTheBlockAfterTheCaretsBlockAndMovesTheCaretOn) {
     const auto toolbarButton = [](const char* tip) {
         return [tip](ShellViews& s) {

@@ -5,8 +5,8 @@
 #include "viewstyle/Symbols.h"
 
 #include <QAccessible>
-#include <QCursor>
 #include <QApplication>
+#include <QCursor>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
