@@ -21,6 +21,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace nimbral;
 using nimbral::test::NimbralProcess;
@@ -136,15 +137,26 @@ TEST(SingleInstance, aStartWaitsForAStoppedProgramAndNeverRunsBesideIt) {
 
 // A program killed while running leaves its socket file behind; the next start must not take it
 // for a running program.
-TEST(SingleInstance, DISABLED_aSocketLeftByACrashDoesNotBlockTheNextStart) {
+TEST(SingleInstance, aSocketLeftByACrashDoesNotBlockTheNextStart) {
     NimbralProcess nimbral;
+    // The socket file as the system knows it: a new program's socket is a new file.
+    const auto socket = [&] {
+        struct stat info {};
+        if (stat(QFile::encodeName(nimbral.socketFile()).constData(), &info) != 0)
+            return std::pair<ino_t, long>();
+        return std::pair<ino_t, long>(info.st_ino, info.st_mtim.tv_sec * 1000000000L + info.st_mtim.tv_nsec);
+    };
     ASSERT_TRUE(nimbral.start());
     ASSERT_TRUE(waitUntil([&] { return !nimbral.socketFile().isEmpty(); }, 20000));
     nimbral.process().kill();
     nimbral.process().waitForFinished();
     ASSERT_FALSE(nimbral.socketFile().isEmpty()) << "the socket is left behind";
+    const auto left = socket();
 
     ASSERT_TRUE(nimbral.start());
+    // Until the new program holds the data folder, the next start could take it first and run
+    // as the program itself.
+    ASSERT_TRUE(waitUntil([&] { return socket() != left && socket() != std::pair<ino_t, long>(); }, 20000));
     const int before = nimbral.notesOnDisk();
     EXPECT_EQ(nimbral.runAgain({quickNote}), 0);
     EXPECT_TRUE(waitUntil([&] { return nimbral.notesOnDisk() == before + 1; }, 10000));
