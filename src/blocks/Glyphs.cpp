@@ -85,6 +85,22 @@ void plusCircle(QPainter& painter, const QRectF& box, const QColor& color) {
          color);
 }
 
+void cursorArrowRays(QPainter& painter, const QRectF& box, const QColor& color) {
+    const QRectF s = square(box);
+    const auto at = [&](double x, double y) {
+        return QPointF(s.left() + x * s.width(), s.top() + y * s.height());
+    };
+    const QPointF tip = at(0.36, 0.34);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawPolygon(QPolygonF{tip, at(0.36, 0.94), at(0.51, 0.80), at(0.61, 0.98), at(0.70, 0.94),
+                                  at(0.60, 0.76), at(0.80, 0.76)});
+    stroke(painter, color, std::max(1.2, s.width() * 0.08));
+    for (const QPointF direction : {QPointF(0, -1), QPointF(-0.707, -0.707), QPointF(-1, 0)})
+        painter.drawLine(tip + direction * s.width() * 0.10, tip + direction * s.width() * 0.28);
+}
+
 QIcon icon(Draw draw, const QColor& color, int size) {
     QPixmap pixmap(size * 2, size * 2);
     pixmap.setDevicePixelRatio(2);

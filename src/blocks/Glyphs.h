@@ -18,6 +18,8 @@ void xmark(QPainter& painter, const QRectF& box, const QColor& color);
 void ellipsis(QPainter& painter, const QRectF& box, const QColor& color);
 void plus(QPainter& painter, const QRectF& box, const QColor& color);
 void plusCircle(QPainter& painter, const QRectF& box, const QColor& color);
+// A pointer arrow with rays around its tip (click-through).
+void cursorArrowRays(QPainter& painter, const QRectF& box, const QColor& color);
 
 using Draw = void (*)(QPainter&, const QRectF&, const QColor&);
 // A glyph as an icon, for buttons and menu items.

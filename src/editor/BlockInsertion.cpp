@@ -10,10 +10,11 @@ namespace nimbral::BlockInsertion {
 
 namespace {
 
-// The caret goes on to the text block that always follows a new block, where typing continues.
-void continueAfter(NoteStore& store, const QUuid& inserted) {
+// The caret goes on to the text block that always follows a new block, where typing continues. An
+// empty checklist takes the caret into its own entry field instead, for its first item.
+void continueAfter(NoteStore& store, const QUuid& inserted, BlockKind kind) {
     const std::optional<Note> note = store.selectedNote();
-    if (!note) return;
+    if (!note || kind == BlockKind::checklist) return;
     const QList<Block>& blocks = note->blocks;
     for (qsizetype i = 0; i + 1 < blocks.size(); ++i) {
         if (blocks[i].id != inserted) continue;
@@ -26,7 +27,8 @@ void continueAfter(NoteStore& store, const QUuid& inserted) {
 } // namespace
 
 void insertAfterFocus(NoteStore& store, BlockKind kind) {
-    continueAfter(store, store.insertBlock(kind, std::nullopt, EditorBridge::shared().focusedBlockID()));
+    continueAfter(store, store.insertBlock(kind, std::nullopt, EditorBridge::shared().focusedBlockID()),
+                  kind);
 }
 
 void insertAtCursor(NoteStore& store, BlockKind kind) {
@@ -46,7 +48,7 @@ void insertAtCursor(NoteStore& store, BlockKind kind) {
         view->apply(TextChange{{caret, length - caret}, StyledText(), {caret, 0}, {}, std::nullopt});
         view->clearUndoHistory();
     }
-    continueAfter(store, store.insertBlock(kind, tail, focused));
+    continueAfter(store, store.insertBlock(kind, tail, focused), kind);
 }
 
 } // namespace nimbral::BlockInsertion

@@ -85,6 +85,9 @@ DocumentEditor::DocumentEditor(NoteStore& store, const QUuid& noteID, QWidget* p
     , m_column(new QWidget)
     , m_layout(new QVBoxLayout(m_column)) {
     setFrameShape(QFrame::NoFrame);
+    // A click on a part of a block that takes no keys (a drawing, a frame) leaves the caret in its
+    // text instead of handing the keys to the scroll area, which still takes them by Tab.
+    setFocusPolicy(Qt::TabFocus);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBarStyle::makeThin(*this);

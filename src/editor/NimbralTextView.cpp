@@ -97,8 +97,8 @@ NimbralTextView::NimbralTextView(QWidget* parent)
     setInsertionPointColor(EditorBridge::shared().prefs().accent());
     connect(document(), &QTextDocument::undoCommandAdded, this, [this] {
         const int steps = document()->availableUndoSteps();
-        m_undoNames.erase(m_undoNames.lowerBound(steps), m_undoNames.end());
-        m_followUps.removeIf([steps](int step) { return step >= steps; });
+        m_undoSteps.erase(m_undoSteps.lowerBound(steps), m_undoSteps.end());
+        m_undoSteps.insert(steps, {});
     });
     connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
         if (m_coordinator) m_coordinator->selectionChanged();
@@ -189,8 +189,7 @@ void NimbralTextView::loadQuietly(const std::function<void()>& change) {
     document()->setUndoRedoEnabled(false);
     change();
     document()->setUndoRedoEnabled(true);
-    m_undoNames.clear();
-    m_followUps.clear();
+    m_undoSteps.clear();
     m_loading = wasLoading;
 }
 
@@ -276,7 +275,7 @@ bool NimbralTextView::apply(TextChange change, int offset) {
     cursor.endEditBlock();
     if (m_coordinator) m_coordinator->typingDone();
     if (!change.undoName.isEmpty() && d.availableUndoSteps() > steps)
-        m_undoNames[d.availableUndoSteps()] = change.undoName;
+        m_undoSteps[d.availableUndoSteps()].name = change.undoName;
     // Qt has no typing attributes apart from a selection: setting them would restyle it.
     if (change.typingAttributes && change.selection.length == 0)
         setTypingAttributes(*change.typingAttributes);
@@ -294,23 +293,22 @@ void NimbralTextView::setTypingParagraphStyle(QTextCursor& cursor, int caret,
 }
 
 QString NimbralTextView::undoActionName() const {
-    return m_undoNames.value(document()->availableUndoSteps());
+    return m_undoSteps.value(document()->availableUndoSteps()).name;
 }
 
 void NimbralTextView::clearUndoHistory() {
     document()->clearUndoRedoStacks();
-    m_undoNames.clear();
-    m_followUps.clear();
+    m_undoSteps.clear();
     m_typingRun = {};
 }
 
 void NimbralTextView::markLastStepAsFollowUp() {
-    m_followUps.insert(document()->availableUndoSteps());
+    m_undoSteps[document()->availableUndoSteps()].followUp = true;
 }
 
 void NimbralTextView::undo() {
     m_undoing = true;
-    const bool followUp = m_followUps.contains(document()->availableUndoSteps());
+    const bool followUp = m_undoSteps.value(document()->availableUndoSteps()).followUp;
     QTextEdit::undo();
     if (followUp) QTextEdit::undo();
     m_undoing = false;
@@ -319,7 +317,8 @@ void NimbralTextView::undo() {
 void NimbralTextView::redo() {
     m_undoing = true;
     QTextEdit::redo();
-    if (m_followUps.contains(document()->availableUndoSteps() + 1)) QTextEdit::redo();
+    const auto next = m_undoSteps.upperBound(document()->availableUndoSteps());
+    if (next != m_undoSteps.cend() && next->followUp) QTextEdit::redo();
     m_undoing = false;
 }
 
@@ -499,11 +498,28 @@ void NimbralTextView::typeInOneStep(QKeyEvent* event) {
         edit.joinPreviousEditBlock();
     else
         edit.beginEditBlock();
-    QTextEdit::keyPressEvent(event);
+    if (event->matches(QKeySequence::InsertParagraphSeparator))
+        insertParagraph();
+    else
+        QTextEdit::keyPressEvent(event);
     m_coordinator->adjustWhileTyping();
     edit.endEditBlock();
+    // A joined key moves the end of the step it joined; the step keeps its name and its pairing.
+    if (continuesRun && d.availableUndoSteps() != m_typingRun.steps) {
+        const UndoStep joined = m_undoSteps.take(m_typingRun.steps);
+        m_undoSteps.insert(d.availableUndoSteps(), joined);
+    }
     m_coordinator->typingDone();
     m_typingRun = {d.availableUndoSteps(), textCursor().position()};
+}
+
+// Return starts a paragraph in the caret's paragraph and character style. Qt's own Return on an
+// empty paragraph of any style would only reset the style and drop the key.
+void NimbralTextView::insertParagraph() {
+    QTextCursor cursor = textCursor();
+    cursor.insertBlock(cursor.blockFormat(), cursor.charFormat());
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 void NimbralTextView::inputMethodEvent(QInputMethodEvent* event) {

@@ -5,7 +5,6 @@
 
 #include <QMap>
 #include <QPointer>
-#include <QSet>
 #include <QTextEdit>
 #include <functional>
 #include <optional>
@@ -124,12 +123,18 @@ private:
     void insertPasted(const StyledText& text);
     void setTypingParagraphStyle(QTextCursor& cursor, int caret, const std::optional<ParagraphStyle>& style);
     void typeInOneStep(QKeyEvent* event);
+    void insertParagraph();
     QRectF glyphRect(int position) const;
 
     QPointer<RichTextCoordinator> m_coordinator;
     FindBar* m_findBar = nullptr;
-    QMap<int, QString> m_undoNames; // by the undo step count after the named step
-    QSet<int> m_followUps;          // likewise
+    // Qt counts undo commands, and one step may hold several: the steps are kept by the count at
+    // their ends, so Redo knows where the next one ends.
+    struct UndoStep {
+        QString name;
+        bool followUp = false; // it only finishes the step before it
+    };
+    QMap<int, UndoStep> m_undoSteps;
     QPointF m_insets;
     Appearance m_appearance = Appearance::light; // the colours of the text are drawn in
     // Where the last run of typing left the caret and the undo history, to join the next key to it.

@@ -1,8 +1,8 @@
 #include "views/ClickThroughPill.h"
 
+#include "blocks/Glyphs.h"
 #include "prefs/Prefs.h"
 #include "views/ViewStyle.h"
-#include "viewstyle/Symbols.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -25,13 +25,20 @@ QString hoveredText() {
 ClickThroughPill::ClickThroughPill(const Prefs& prefs, QWidget* parent)
     : QPushButton(restingText(), parent)
     , m_prefs(prefs) {
-    setIcon(Symbols::icon(QStringLiteral("cursorarrow.rays")));
     setIconSize(QSize(symbolSide, symbolSide));
+    showAccent();
     setFont(ViewStyle::font(12, QFont::Medium));
     setCursor(Qt::PointingHandCursor);
     setToolTip(QCoreApplication::translate("ClickThroughPill", "Turn off click-through (Ctrl+Alt+T)"));
     setAccessibleName(QCoreApplication::translate("ClickThroughPill", "Turn off click-through"));
-    connect(&m_prefs, &Prefs::accentIndexChanged, this, qOverload<>(&QWidget::update));
+    connect(&m_prefs, &Prefs::accentIndexChanged, this, &ClickThroughPill::showAccent);
+}
+
+// The symbol is drawn by the program, in the label's colour on the accent: icon themes have no
+// click-through symbol.
+void ClickThroughPill::showAccent() {
+    setIcon(Glyphs::icon(Glyphs::cursorArrowRays, ViewStyle::textOn(fill()), symbolSide));
+    update();
 }
 
 QColor ClickThroughPill::fill() const {

@@ -26,6 +26,7 @@ protected:
 
 private:
     void setHovered(bool hovered);
+    void showAccent();
     // The accent, fully opaque only while hovered.
     QColor fill() const;
     QRect capsule() const;

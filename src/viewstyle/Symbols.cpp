@@ -65,7 +65,6 @@ const QHash<QString, QString>& themeNames() {
         {QStringLiteral("magnifyingglass"), QStringLiteral("edit-find")},
         {QStringLiteral("xmark.circle.fill"), QStringLiteral("edit-clear")},
         {QStringLiteral("sidebar.left"), QStringLiteral("sidebar-expand-left")},
-        {QStringLiteral("cursorarrow.rays"), QStringLiteral("cursor-arrow")},
     };
     return names;
 }

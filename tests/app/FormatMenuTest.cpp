@@ -201,7 +201,7 @@ TEST_F(FormatMenu, pasteWithFormattingKeepsTheStylesByMenuAndByKeys) {
 
 // A step that only finishes the one before it (restyling after typing) goes with it on Undo and
 // Redo, from the menu as from the keys.
-TEST_F(FormatMenu, DISABLED_undoAndRedoTakePairedStepsTogetherByMenuAndByKeys) {
+TEST_F(FormatMenu, undoAndRedoTakePairedStepsTogetherByMenuAndByKeys) {
     for (const EditWay& way : editWays) {
         SCOPED_TRACE(way.name);
         open(body(QStringLiteral("hello")), {5, 0});

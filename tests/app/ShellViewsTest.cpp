@@ -3,8 +3,11 @@
 #include "app/OrganizeSheetHost.h"
 #include "app/SettingsWindow.h"
 #include "app/WindowButtons.h"
+#include "editor/DocumentEditor.h"
 #include "editor/EditorBridge.h"
+#include "editor/EditorContainer.h"
 #include "editor/NimbralTextView.h"
+#include "editor/NoteEditor.h"
 #include "speech/SpeechCenter.h"
 #include "support/TempHome.h"
 #include "support/TestSettings.h"
@@ -19,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -99,6 +103,11 @@ public:
     static bool caretIn(const Block& block) {
         NimbralTextView* view = EditorBridge::shared().view(block.id);
         return view && view->hasFocus();
+    }
+    bool focusInEntryField(const Block& checklist) const {
+        QWidget* block = root->editor()->noteEditor()->document()->blockWidget(checklist.id);
+        auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        return block && field && block->isAncestorOf(field) && field->accessibleName() == "New item";
     }
     // Presses keys where the person's keys go: the focused widget, else the window.
     void press(const QKeySequence& keys) {
@@ -283,8 +292,8 @@ TEST_F(ShellViews, theWindowButtonsStayWhereTheLeadingColumnPutsThem) {
 }
 
 // Every way of inserting a block puts it after the block the caret is in, and typing goes on in the
-// text after it.
-TEST_F(ShellViews, DISABLED_everyInsertCommandPutsTheBlockAfterTheCaretsBlockAndMovesTheCaretOn) {
+// text after it, or in a new checklist's entry field.
+TEST_F(ShellViews, everyInsertCommandPutsTheBlockAfterTheCaretsBlockAndMovesTheCaretOn) {
     const auto toolbarButton = [](const char* tip) {
         return [tip](ShellViews& s) {
             QToolButton* button = s.buttonWithTip(s.root->toolbar(), QString::fromUtf8(tip));
@@ -342,7 +351,13 @@ TEST_F(ShellViews, DISABLED_everyInsertCommandPutsTheBlockAfterTheCaretsBlockAnd
         EXPECT_EQ(after[0].id, before[0].id);
         EXPECT_EQ(after[1].kind, inserter.kind);
         EXPECT_EQ(after[2].id, before[1].id);
-        EXPECT_TRUE(waitUntil([&] { return caretIn(after[2]); })) << "typing goes on after the new block";
+        // An empty checklist takes the caret into its entry field for its first item; after the
+        // other blocks typing goes on in the text that follows them.
+        if (inserter.kind == BlockKind::checklist)
+            EXPECT_TRUE(waitUntil([&] { return focusInEntryField(after[1]); }))
+                << "typing goes on in the checklist";
+        else
+            EXPECT_TRUE(waitUntil([&] { return caretIn(after[2]); })) << "typing goes on after the new block";
     }
 }
 

@@ -194,6 +194,40 @@ TEST_F(DocumentEditing, theCaretCrossesStructuredBlocksBetweenTextBlocks) {
     EXPECT_TRUE(waitUntil([&] { return titleView()->hasFocus(); }));
 }
 
+// Typing keeps every key: a blank line typed after a line that reads as code, or after a plain
+// line, stays in the text, in the title block as in the blocks after it.
+TEST_F(DocumentEditing, aBlankLineTypedAfterAnyLineStays) {
+    const struct {
+        const char* name;
+        QString first;
+        bool inTitleBlock;
+    } cases[] = {
+        {"code line, title block", "SELECT name FROM users WHERE id = 4;", true},
+        {"plain line, title block", "Trip to the lake", true},
+        {"code line, later block", "SELECT name FROM users WHERE id = 4;", false},
+        {"plain line, later block", "Trip to the lake", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        BlockTextView* view = titleView();
+        if (!c.inTitleBlock) {
+            openBlocks({textBlock("Title"), textBlock("")});
+            view = textView(1);
+            ASSERT_TRUE(view);
+            view->setFocus();
+            ASSERT_TRUE(waitUntil([&] { return view->hasFocus(); }));
+        }
+        type(c.first);
+        key(Qt::Key_Return);
+        type("a");
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        type("b");
+        EXPECT_EQ(view->toPlainText().toStdString(), (c.first + "\na\n\nb").toStdString());
+    }
+}
+
 // The document scrolls to keep the caret in sight, whatever moved it out of the window.
 TEST_F(DocumentEditing, theNoteFollowsTheCaret) {
     const auto lines = [](int count) {
@@ -633,6 +667,33 @@ TEST_F(SlashMenuTyping, aBlockCommandSplitsTheBlockAtTheCaret) {
     ASSERT_EQ(kinds(), (QList<BlockKind>{BlockKind::text, BlockKind::checklist, BlockKind::text}));
     EXPECT_EQ(note().blocks[0].preview, "ab");
     EXPECT_EQ(note().blocks[2].preview, "cd");
+}
+
+// A click on a drawing leaves the caret in the text; the block the slash menu inserts goes where
+// the text is split, not after the drawing.
+TEST_F(SlashMenuTyping, aBlockCommandAfterAClickOnAnotherBlockSplitsTheTextWithTheCaret) {
+    openBlocks({textBlock("ab\ncd"), Block(BlockKind::drawing), textBlock("end")});
+    titleView()->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return titleView()->hasFocus(); }));
+    settle();
+    titleView()->setSelectedRange({3, 0});
+    BlockView* drawing = document()->blockView(note().blocks[1].id);
+    ASSERT_TRUE(drawing);
+    document()->ensureWidgetVisible(drawing);
+    const QPoint onDrawing = drawing->embedded()->mapTo(window.get(), drawing->embedded()->rect().center());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, onDrawing);
+    ASSERT_TRUE(titleView()->hasFocus()) << "the drawing takes no keys";
+    ASSERT_EQ(titleView()->selectedRange(), (TextRange{3, 0}));
+
+    type("/board");
+    ASSERT_TRUE(waitUntil([&] { return SlashMenu::shared().isOpen(); }));
+    key(Qt::Key_Return);
+    settle();
+    ASSERT_EQ(kinds(), (QList<BlockKind>{BlockKind::text, BlockKind::board, BlockKind::text,
+                                         BlockKind::drawing, BlockKind::text}));
+    EXPECT_EQ(note().blocks[0].preview, "ab");
+    EXPECT_EQ(note().blocks[2].preview, "cd");
+    EXPECT_EQ(note().blocks[4].preview, "end");
 }
 
 TEST_F(SlashMenuTyping, aClickOnARowRunsItAndPointingSelectsIt) {

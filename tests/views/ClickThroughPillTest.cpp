@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCursor>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -26,6 +27,8 @@ protected:
         pill = std::make_unique<ClickThroughPill>(settings.prefs);
         pill->setAttribute(Qt::WA_TranslucentBackground);
         pill->setFixedSize(230, 30);
+        // Away from the pointer, which a pill shown under it would take as pointing at it.
+        pill->move(QCursor::pos() + QPoint(300, 300));
         pill->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(pill.get()));
     }
@@ -49,8 +52,14 @@ protected:
     std::unique_ptr<ClickThroughPill> pill;
 };
 
-TEST_F(ClickThroughPillTest, DISABLED_wearsTheAccentTheSymbolAndTellsWhatAClickDoes) {
+TEST_F(ClickThroughPillTest, wearsTheAccentTheSymbolAndTellsWhatAClickDoes) {
     EXPECT_FALSE(pill->icon().isNull()) << "no click-through symbol";
+    const QImage symbol = pill->icon().pixmap(14).toImage();
+    int drawn = 0;
+    for (int y = 0; y < symbol.height(); ++y)
+        for (int x = 0; x < symbol.width(); ++x)
+            drawn += symbol.pixelColor(x, y).alpha() > 200;
+    EXPECT_GT(drawn, symbol.width()) << "the symbol is drawn";
     EXPECT_EQ(pill->text(), "Click-through on");
     EXPECT_EQ(pill->toolTip(), "Turn off click-through (Ctrl+Alt+T)");
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(pill.get())->text(QAccessible::Name).isEmpty());

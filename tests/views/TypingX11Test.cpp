@@ -65,7 +65,7 @@ protected:
 
 // A person starts a note and writes on past the window's bottom edge: the last line typed is in
 // sight, on the screen, with the caret on it.
-TEST_F(TypingX11Test, DISABLED_writingPastTheBottomEdgeKeepsTheCaretsLineInSight) {
+TEST_F(TypingX11Test, writingPastTheBottomEdgeKeepsTheCaretsLineInSight) {
     QToolButton* newNote = buttonWithTip(QStringLiteral("New note (Ctrl+N, or Ctrl+Alt+K from any app)"));
     ASSERT_TRUE(newNote);
     click(newNote);
@@ -78,7 +78,13 @@ TEST_F(TypingX11Test, DISABLED_writingPastTheBottomEdgeKeepsTheCaretsLineInSight
     QStringList typed;
     for (int i = 1; i <= lines; ++i)
         typed.append(QStringLiteral("Line %1 of the letter").arg(i));
-    xdotool({"type", "--delay", "8", typed.join(u'\n')});
+    // Return between the lines, as a keyboard sends it: xdotool types a line feed in text as the
+    // Linefeed key, which no keyboard has.
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        QStringList keys{"type", "--delay", "8", typed[i]};
+        if (i > 0) keys = QStringList{"key", "Return"} + keys;
+        xdotool(keys);
+    }
 
     auto* view = qobject_cast<NimbralTextView*>(QApplication::focusWidget());
     ASSERT_TRUE(view);
