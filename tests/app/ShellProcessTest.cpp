@@ -19,7 +19,6 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include <utility>
 
 using namespace nimbral;
 using nimbral::test::NimbralProcess;
