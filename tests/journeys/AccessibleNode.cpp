@@ -5,11 +5,6 @@
 namespace nimbral::test {
 namespace {
 
-QRect rect(const QJsonValue& value) {
-    const QJsonArray box = value.toArray();
-    return box.size() == 4 ? QRect(box[0].toInt(), box[1].toInt(), box[2].toInt(), box[3].toInt()) : QRect();
-}
-
 QStringList strings(const QJsonValue& value) {
     QStringList list;
     for (const QJsonValue& item : value.toArray()) list.append(item.toString());
@@ -18,6 +13,11 @@ QStringList strings(const QJsonValue& value) {
 
 } // namespace
 
+QRect AccessibleNode::rectFromJson(const QJsonValue& value) {
+    const QJsonArray box = value.toArray();
+    return box.size() == 4 ? QRect(box[0].toInt(), box[1].toInt(), box[2].toInt(), box[3].toInt()) : QRect();
+}
+
 AccessibleNode AccessibleNode::fromJson(const QJsonObject& json) {
     AccessibleNode node;
     for (const QJsonValue& index : json[QStringLiteral("path")].toArray()) node.path.append(index.toInt());
@@ -25,11 +25,11 @@ AccessibleNode AccessibleNode::fromJson(const QJsonObject& json) {
     node.name = json[QStringLiteral("name")].toString();
     node.description = json[QStringLiteral("description")].toString();
     node.states = strings(json[QStringLiteral("states")]);
-    node.box = rect(json[QStringLiteral("box")]);
+    node.box = rectFromJson(json[QStringLiteral("box")]);
     node.actions = strings(json[QStringLiteral("actions")]);
     if (json.contains(QStringLiteral("text"))) node.text = json[QStringLiteral("text")].toString();
     if (json.contains(QStringLiteral("value"))) node.value = json[QStringLiteral("value")].toDouble();
-    if (json.contains(QStringLiteral("caret"))) node.caret = rect(json[QStringLiteral("caret")]);
+    if (json.contains(QStringLiteral("caret"))) node.caret = rectFromJson(json[QStringLiteral("caret")]);
     return node;
 }
 

@@ -12,6 +12,8 @@ namespace nimbral::test {
 // called, its states and where it lies on the screen.
 struct AccessibleNode {
     static AccessibleNode fromJson(const QJsonObject& json);
+    // A box as the tree's script writes it: [x, y, width, height].
+    static QRect rectFromJson(const QJsonValue& value);
 
     QList<int> path; // child indices from the program's application node
     QString role;

@@ -79,10 +79,16 @@ bool AccessibleTree::focus(const AccessibleNode& node) {
             .toBool();
 }
 
+QRect AccessibleTree::characterBox(const AccessibleNode& node, int offset) {
+    return AccessibleNode::rectFromJson(ask({{QStringLiteral("cmd"), QStringLiteral("extents")},
+                                             {QStringLiteral("path"), pathOf(node)},
+                                             {QStringLiteral("offset"), offset}})[QStringLiteral("box")]);
+}
+
 QList<AccessibleNode> matching(const QList<AccessibleNode>& nodes, const QString& role, const QString& name) {
     QList<AccessibleNode> found;
     for (const AccessibleNode& node : nodes)
-        if (node.role == role && node.name == name && node.has(QStringLiteral("showing"))) found.append(node);
+        if ((role.isEmpty() || node.role == role) && node.name == name && node.has(QStringLiteral("showing"))) found.append(node);
     return found;
 }
 

@@ -24,6 +24,8 @@ public:
     // Performs the node's action of that name, or its first; whether the program took it.
     bool act(const AccessibleNode& node, const QString& action = {});
     bool focus(const AccessibleNode& node);
+    // Where the text node's character at `offset` lies on the screen.
+    QRect characterBox(const AccessibleNode& node, int offset);
     // The program whose tree is read.
     void setProgram(qint64 pid) { m_pid = pid; }
 
@@ -35,7 +37,7 @@ private:
     qint64 m_pid = 0;
 };
 
-// The showing nodes of the role and name among `nodes`.
+// The showing nodes of the role (any, when empty) and name among `nodes`.
 QList<AccessibleNode> matching(const QList<AccessibleNode>& nodes, const QString& role, const QString& name);
 
 } // namespace nimbral::test

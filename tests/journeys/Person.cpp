@@ -36,7 +36,13 @@ void Person::drag(QPoint from, QPoint to) {
 }
 
 void Person::type(const QString& text) {
-    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("8"), text});
+    // xdotool types a line break as a key no editor takes; a person presses Return. Its type
+    // command takes every argument after it as text, so each line is a command of its own.
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype line = 0; line < lines.size(); ++line) {
+        if (line > 0) press(QStringLiteral("Return"));
+        if (!lines[line].isEmpty()) xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("8"), lines[line]});
+    }
 }
 
 void Person::press(const QString& keys) {

@@ -7,6 +7,7 @@ line on stdout:
   {"cmd": "dump"}                            every showing node of the program's windows
   {"cmd": "act", "path": P, "action": A}     performs the node's action named A (or its first)
   {"cmd": "focus", "path": P}                gives the node the keyboard focus
+  {"cmd": "extents", "path": P, "offset": N} where the text's N-th character lies on the screen
 A path is the list of child indices from the program's application node, as dump reports it;
 popup menus are no children of the application, so they are learnt from the events that show them
 and a path that starts at the k-th of them starts with -1 - k.
@@ -125,6 +126,8 @@ def answer(request):
     node = resolve(popups[-1 - path[0]], path[1:]) if path[0] < 0 else resolve(app, path)
     if request["cmd"] == "focus":
         return {"ok": bool(node.queryComponent().grabFocus())}
+    if request["cmd"] == "extents":
+        return {"box": box(node.queryText().getCharacterExtents(request["offset"], pyatspi.DESKTOP_COORDS))}
     if request["cmd"] == "act":
         action = node.queryAction()
         names = [action.getName(i) for i in range(action.nActions)]
