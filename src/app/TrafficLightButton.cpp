@@ -7,13 +7,35 @@
 #include <QPainterPath>
 
 namespace nimbral {
+namespace {
+
+QString nameOf(TrafficLightButton::Kind kind) {
+    switch (kind) {
+    case TrafficLightButton::Kind::close:
+        return QStringLiteral("Close");
+    case TrafficLightButton::Kind::minimise:
+        return QStringLiteral("Minimize");
+    case TrafficLightButton::Kind::zoom:
+        return QStringLiteral("Zoom");
+    case TrafficLightButton::Kind::shrink:
+        return QStringLiteral("Shrink to bubble");
+    }
+    return {};
+}
+
+} // namespace
 
 TrafficLightButton::TrafficLightButton(Kind kind, QWidget* parent)
-    : QWidget(parent)
+    : QAbstractButton(parent)
     , m_kind(kind) {
     setFixedSize(14, 14);
+    setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::ArrowCursor);
+    setAccessibleName(nameOf(kind));
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (onClick) onClick();
+    });
 }
 
 TrafficLightButton::~TrafficLightButton() {
@@ -111,12 +133,12 @@ void TrafficLightButton::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !m_pressed) return;
     m_pressed = false;
     update();
-    if (rect().contains(event->position().toPoint()) && onClick) onClick();
+    if (rect().contains(event->position().toPoint())) click();
 }
 
 bool TrafficLightButton::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) update();
-    return QWidget::event(event);
+    return QAbstractButton::event(event);
 }
 
 void TrafficLightButton::showHint() {

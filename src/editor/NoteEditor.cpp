@@ -53,6 +53,7 @@ NoteEditor::NoteEditor(NoteStore& store, const QUuid& noteID, QWidget* parent)
     if (note.kind != NoteKind::text) {
         m_title = new QLineEdit(note.title, this);
         m_title->setPlaceholderText(QStringLiteral("Title"));
+        m_title->setAccessibleName(QStringLiteral("Title"));
         m_title->setFont(TextColors::font(20, QFont::Bold));
         m_title->setFrame(false);
         m_title->setAttribute(Qt::WA_TranslucentBackground);

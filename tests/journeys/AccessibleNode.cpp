@@ -23,7 +23,6 @@ AccessibleNode AccessibleNode::fromJson(const QJsonObject& json) {
     for (const QJsonValue& index : json[QStringLiteral("path")].toArray()) node.path.append(index.toInt());
     node.role = json[QStringLiteral("role")].toString();
     node.name = json[QStringLiteral("name")].toString();
-    node.description = json[QStringLiteral("description")].toString();
     node.states = strings(json[QStringLiteral("states")]);
     node.box = rectFromJson(json[QStringLiteral("box")]);
     node.actions = strings(json[QStringLiteral("actions")]);

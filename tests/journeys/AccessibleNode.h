@@ -18,7 +18,6 @@ struct AccessibleNode {
     QList<int> path; // child indices from the program's application node
     QString role;
     QString name;
-    QString description;
     QStringList states;
     QRect box;
     QStringList actions;

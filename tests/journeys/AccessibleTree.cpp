@@ -45,9 +45,10 @@ QJsonObject AccessibleTree::readLine() {
     return reply;
 }
 
-QList<AccessibleNode> AccessibleTree::nodes() {
+QList<AccessibleNode> AccessibleTree::nodes(bool closedMenus) {
     QList<AccessibleNode> found;
-    for (const QJsonValue& node : ask({{QStringLiteral("cmd"), QStringLiteral("dump")}})[QStringLiteral("nodes")].toArray())
+    const QJsonObject request{{QStringLiteral("cmd"), QStringLiteral("dump")}, {QStringLiteral("menus"), closedMenus}};
+    for (const QJsonValue& node : ask(request)[QStringLiteral("nodes")].toArray())
         found.append(AccessibleNode::fromJson(node.toObject()));
     return found;
 }
@@ -57,7 +58,7 @@ std::optional<AccessibleNode> AccessibleTree::waitFor(const QString& role, const
     std::optional<AccessibleNode> found;
     waitUntil(
         [&] {
-            const QList<AccessibleNode> all = matching(nodes(), role, name);
+            const QList<AccessibleNode> all = matching(nodes(role == QLatin1String("menu item")), role, name);
             if (all.size() > occurrence) found = all[occurrence];
             return found.has_value();
         },
@@ -88,7 +89,7 @@ QRect AccessibleTree::characterBox(const AccessibleNode& node, int offset) {
 QList<AccessibleNode> matching(const QList<AccessibleNode>& nodes, const QString& role, const QString& name) {
     QList<AccessibleNode> found;
     for (const AccessibleNode& node : nodes)
-        if ((role.isEmpty() || node.role == role) && node.name == name && node.has(QStringLiteral("showing"))) found.append(node);
+        if ((role.isEmpty() || node.role == role) && node.name == name) found.append(node);
     return found;
 }
 

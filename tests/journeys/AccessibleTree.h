@@ -16,9 +16,11 @@ public:
     AccessibleTree(const AccessibleTree&) = delete;
     AccessibleTree& operator=(const AccessibleTree&) = delete;
 
-    // Every showing node of the program's windows, in tree order; empty while the bus does not answer.
-    QList<AccessibleNode> nodes();
-    // The `occurrence`th showing node of the role and name, waited for up to `timeoutMs`.
+    // Every showing node of the program's windows, in tree order, and with `closedMenus` the items
+    // of the menu bar's menus; empty while the bus does not answer.
+    QList<AccessibleNode> nodes(bool closedMenus = false);
+    // The `occurrence`th node of the role and name, waited for up to `timeoutMs`; menu items are
+    // looked for in closed menus too.
     std::optional<AccessibleNode> waitFor(const QString& role, const QString& name, int occurrence = 0,
                                           int timeoutMs = 10000);
     // Performs the node's action of that name, or its first; whether the program took it.
@@ -37,7 +39,7 @@ private:
     qint64 m_pid = 0;
 };
 
-// The showing nodes of the role (any, when empty) and name among `nodes`.
+// The nodes of the role (any, when empty) and name among `nodes`.
 QList<AccessibleNode> matching(const QList<AccessibleNode>& nodes, const QString& role, const QString& name);
 
 } // namespace nimbral::test

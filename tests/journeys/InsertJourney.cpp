@@ -22,9 +22,8 @@ QList<BlockKind> structuredKinds(const QList<Note>& notes) {
 
 TEST(InsertJourney, everyInsertPutsItsBlockIntoTheNoteAfterTheText) {
     RunningNimbral nimbral;
-    nimbral.start();
+    nimbral.startWriting();
     Person& person = nimbral.person();
-    nimbral.click(QStringLiteral("text"), QStringLiteral("Note"));
     person.type(QStringLiteral("Weekend plans"));
     person.press(QStringLiteral("Return"));
 

@@ -54,6 +54,11 @@ void RunningNimbral::start(const QList<Note>& notes) {
     control(QStringLiteral("push button"), QStringLiteral("New note"));
 }
 
+void RunningNimbral::startWriting() {
+    start();
+    click(QStringLiteral("text"), QStringLiteral("Note"));
+}
+
 AccessibleNode RunningNimbral::control(const QString& role, const QString& name, int occurrence) {
     if (auto found = m_tree->waitFor(role, name, occurrence)) return *found;
     throw MissingControl(QStringLiteral("no showing %1 named \"%2\" (#%3) in\n%4")
@@ -84,7 +89,7 @@ QImage RunningNimbral::screenshot(const QRect& area) {
     QProcess import;
     import.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
     import.waitForFinished(30000);
-    return QImage::fromData(import.readAllStandardOutput(), "PNG").copy(area);
+    return QImage::fromData(import.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32).copy(area);
 }
 
 QStringList RunningNimbral::openedLinks() const {

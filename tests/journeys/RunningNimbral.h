@@ -20,6 +20,8 @@ public:
 
     // Starts the program on `notes` (or on a fresh data folder) and waits for its window.
     void start(const QList<Note>& notes = {});
+    // Starts the program on a fresh data folder and clicks into the new note's text.
+    void startWriting();
 
     NimbralProcess& process() { return m_process; }
     AccessibleTree& tree() { return *m_tree; }

@@ -41,9 +41,8 @@ int inkIn(const QImage& picture) {
 
 TEST(WriteJourney, theCaretStaysInSightLinksOpenAndTheWheelScrollsTheNote) {
     RunningNimbral nimbral;
-    nimbral.start();
+    nimbral.startWriting();
     Person& person = nimbral.person();
-    nimbral.click(QStringLiteral("text"), QStringLiteral("Note"));
     person.type(QStringLiteral("Trip notes\n"));
     QString lines;
     for (int line = 1; line <= 44; ++line) lines += QStringLiteral("Line %1 of the trip\n").arg(line);

@@ -4,7 +4,8 @@
 Starts the accessibility bus and says {"ready": true}, so the program started next finds it; then
 answers one JSON request per line on stdin, each naming the program by its "pid", with one JSON
 line on stdout:
-  {"cmd": "dump"}                            every showing node of the program's windows
+  {"cmd": "dump", "menus": M}                every showing node of the program's windows, and
+                                             with M the items of the menu bar's closed menus
   {"cmd": "act", "path": P, "action": A}     performs the node's action named A (or its first)
   {"cmd": "focus", "path": P}                gives the node the keyboard focus
   {"cmd": "extents", "path": P, "offset": N} where the text's N-th character lies on the screen
@@ -24,8 +25,11 @@ popups = []
 
 
 def on_shown(event):
-    if event.detail1 and event.source.getRoleName() in ("popup menu", "menu") and event.source not in popups:
-        popups.append(event.source)
+    try:
+        if event.detail1 and event.source.getRoleName() in ("popup menu", "menu") and event.source not in popups:
+            popups.append(event.source)
+    except GLib.GError:  # shown and gone again before it was asked
+        pass
 
 
 def pump_events():
@@ -44,10 +48,14 @@ def box(extents):
     return [extents.x, extents.y, extents.width, extents.height]
 
 
+TEXT_ROLES = ("text", "entry", "paragraph", "document text", "document frame", "terminal", "password text")
+VALUE_ROLES = ("slider", "spin button", "scroll bar", "progress bar", "dial")
+
+
 def describe(node, path):
     states = state_names(node)
-    entry = {"path": path, "role": node.getRoleName(), "name": node.name or "",
-             "description": node.description or "", "states": states}
+    role = node.getRoleName()
+    entry = {"path": path, "role": role, "name": node.name or "", "states": states}
     try:
         entry["box"] = box(node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS))
     except NotImplementedError:
@@ -57,6 +65,8 @@ def describe(node, path):
         entry["actions"] = [action.getName(i) for i in range(action.nActions)]
     except NotImplementedError:
         entry["actions"] = []
+    if role not in TEXT_ROLES and role not in VALUE_ROLES:
+        return entry
     try:
         text = node.queryText()
         entry["text"] = text.getText(0, -1)
@@ -73,17 +83,18 @@ def describe(node, path):
     return entry
 
 
-def walk(node, path, out):
+def walk(node, path, out, menus):
     for index in range(node.childCount):
         child = node.getChildAtIndex(index)
         if child is None:
             continue
         child_path = path + [index]
         entry = describe(child, child_path)
-        if "showing" not in entry["states"] and entry["role"] not in ("menu", "menu item"):
+        # A closed menu of the menu bar is not showing; its items are still there to trigger.
+        if "showing" not in entry["states"] and not (menus and entry["role"] in ("menu", "popup menu", "menu item")):
             continue
         out.append(entry)
-        walk(child, child_path, out)
+        walk(child, child_path, out, menus)
 
 
 def application(pid):
@@ -116,11 +127,12 @@ def answer(request):
     pump_events()
     if request["cmd"] == "dump":
         nodes = []
-        walk(app, [], nodes)
+        menus = request.get("menus", False)
+        walk(app, [], nodes, menus)
         for index, popup in enumerate(popups):
             if showing(popup) and popup.get_process_id() == request["pid"]:
                 nodes.append(describe(popup, [-1 - index]))
-                walk(popup, [-1 - index], nodes)
+                walk(popup, [-1 - index], nodes, menus)
         return {"nodes": nodes}
     path = request["path"]
     node = resolve(popups[-1 - path[0]], path[1:]) if path[0] < 0 else resolve(app, path)
