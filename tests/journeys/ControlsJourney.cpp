@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QPainter>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 using namespace nimbral;
@@ -18,11 +19,14 @@ using namespace nimbral::test;
 
 namespace {
 
-// Controls that have nothing to act on in a fresh program, with the reason.
+// Controls that have nothing to act on in a fresh program, or act only where the test does not
+// look, with the reason.
 const QHash<QString, QString> allowed{
     {QStringLiteral("Read aloud"), QStringLiteral("needs a speech service")},
     {QStringLiteral("Read Aloud"), QStringLiteral("needs a speech service")},
     {QStringLiteral("Dictate"), QStringLiteral("needs a speech model")},
+    {QStringLiteral("Recenter"), QStringLiteral("the map is at its centre and scale until someone pans it")},
+    {QStringLiteral("No Folder"), QStringLiteral("the note is in no folder yet")},
 };
 
 // The program leaves last: triggered after every other control.
@@ -52,6 +56,10 @@ bool interactive(const AccessibleNode& node) {
 }
 
 // A control that acts when pressed (text fields and sliders take a value instead).
+bool opensMenu(const AccessibleNode& node) {
+    return node.actions.contains(QLatin1String("ShowMenu")) && node.role != QLatin1String("menu item");
+}
+
 bool triggerable(const AccessibleNode& node) {
     static const QStringList values{QStringLiteral("text"), QStringLiteral("slider"), QStringLiteral("spin button"),
                                     QStringLiteral("combo box")};
@@ -73,6 +81,13 @@ QList<Control> controlsIn(const QList<AccessibleNode>& nodes, const QString& ope
     return controls;
 }
 
+QByteArray clipboard() {
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")});
+    xclip.waitForFinished(5000);
+    return xclip.readAllStandardOutput();
+}
+
 QByteArray filesUnder(const QString& folder) {
     QStringList paths;
     for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) paths.append(it.next());
@@ -85,10 +100,12 @@ QByteArray filesUnder(const QString& folder) {
     return all;
 }
 
-// What a trigger may change.
+// What a trigger may change; `opened` is what the desktop was asked to open.
 struct Observation {
     QByteArray notes;
     QByteArray preferences;
+    QStringList opened;
+    QByteArray clipboard;
     QStringList tree;
     QImage screen;
     bool operator==(const Observation&) const = default;
@@ -133,8 +150,8 @@ public:
         QPainter painter(&screen);
         for (const QRect& area : changing) painter.fillRect(area.translated(-window.topLeft()), Qt::magenta);
         painter.end();
-        return {filesUnder(m_nimbral->process().dataFolder()), filesUnder(m_nimbral->process().configFolder()), tree,
-                screen};
+        return {filesUnder(m_nimbral->process().dataFolder()), filesUnder(m_nimbral->process().configFolder()),
+                m_nimbral->openedLinks(), clipboard(), tree, screen};
     }
 
     // Opens the note of that list title, now and after every restart.
@@ -152,25 +169,41 @@ public:
         return m_nimbral->tree().waitFor(control.role, control.name, control.occurrence, 3000);
     }
 
-    // A button's menu opens from the keyboard, wherever the button is scrolled to: its accessible
-    // action would wait for the menu to close.
-    void trigger(const AccessibleNode& node) {
-        if (node.actions.contains(QLatin1String("ShowMenu")) && node.role != QLatin1String("menu item")) {
+    // A button's menu opens with the pointer as a person opens it (its accessible action would wait
+    // for the menu to close); a button scrolled out of its block's view opens from the keyboard.
+    void trigger(const AccessibleNode& node, bool byKeyboard = false) {
+        if (!opensMenu(node)) {
+            m_nimbral->tree().act(node);
+        } else if (byKeyboard) {
             m_nimbral->tree().focus(node);
             m_nimbral->person().press(QStringLiteral("space"));
         } else {
-            m_nimbral->tree().act(node);
+            m_nimbral->person().click(node.centre());
         }
     }
 
-    // Closes what a trigger opened: menus, and panels and alerts that Escape dismisses.
+    // The program at rest: two looks in a row agree, so what the last control set going (an
+    // animation, a closing window) is not taken for what the next one does.
+    Observation steady() {
+        Observation last = observe();
+        for (int looks = 0; looks < 10; ++looks) {
+            Observation next = observe();
+            if (next == last) break;
+            last = std::move(next);
+        }
+        return last;
+    }
+
+    // Closes what a trigger opened: menus and panels Escape dismisses; a window that stays open
+    // goes with a fresh program.
     void settle() {
         for (int tries = 0; tries < 3; ++tries) {
             const QList<AccessibleNode> nodes = m_nimbral->tree().nodes();
             const bool open = std::any_of(nodes.begin(), nodes.end(), [](const AccessibleNode& node) {
-                return node.path.front() < 0 || node.path.front() > 0;
+                return node.path.front() != 0;
             });
             if (!open) return;
+            if (tries == 2) return restart();
             m_nimbral->person().press(QStringLiteral("Escape"));
         }
     }
@@ -187,8 +220,9 @@ QList<Note> everyKind() {
     Note text(NoteKind::text);
     for (const BlockKind kind : {BlockKind::checklist, BlockKind::board, BlockKind::mindmap, BlockKind::drawing})
         text.blocks.append(Block(kind));
-    // Something to clear.
-    text.blocks.back().strokes.append(stroke);
+    // Something to clear after the stroke undone before it.
+    text.blocks.back().strokes = {stroke, stroke};
+    text.blocks.back().strokes.back().id = QUuid::createUuid();
     text.blocks.append(Block(BlockKind::text));
     QList<Note> notes{text};
     const std::pair<NoteKind, const char*> others[] = {{NoteKind::checklist, "Packing"},
@@ -221,7 +255,12 @@ TEST(ControlsJourney, DISABLED_everyEnabledControlChangesSomethingAPersonSees) {
         QList<Control> controls = controlsIn(nodes, {}, false);
         for (qsizetype index = 0; index < controls.size(); ++index) {
             const Control control = controls[index];
-            if (allowed.contains(control.name) || control.name == quit || tried.contains(control.describe())) continue;
+            const QString path = control.opener.isEmpty() ? control.name : control.opener + QStringLiteral(" › ") + control.name;
+            if (control.name == quit || tried.contains(control.describe())) continue;
+            if (const QString reason = allowed.value(control.name, allowed.value(path)); !reason.isEmpty()) {
+                std::printf("%s: left out, %s\n", qPrintable(control.describe()), qPrintable(reason));
+                continue;
+            }
             tried.insert(control.describe());
             std::optional<AccessibleNode> node = session.find(control);
             if (!node) {
@@ -233,9 +272,14 @@ TEST(ControlsJourney, DISABLED_everyEnabledControlChangesSomethingAPersonSees) {
                 unreachable.append(control.describe());
                 continue;
             }
-            const Observation before = session.observe();
+            const Observation before = session.steady();
             session.trigger(*node);
-            const bool changed = waitUntil([&] { return !(session.observe() == before); }, 3000);
+            const auto changes = [&] { return waitUntil([&] { return !(session.observe() == before); }, 3000); };
+            bool changed = changes();
+            if (!changed && opensMenu(*node)) {
+                session.trigger(*node, true);
+                changed = changes();
+            }
             std::printf("%s, %s: %s\n", title, qPrintable(control.describe()), changed ? "acts" : "NOTHING CHANGED");
             std::fflush(stdout);
             if (!changed) dead.append(control.describe());

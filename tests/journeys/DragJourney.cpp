@@ -64,16 +64,16 @@ TEST(DragJourney, rowsAndCardsMoveByTheirHandlesAndNoTextChanges) {
 
     // The row's handle is the grip painted at its leading edge; the drop lands on the first row's
     // text field.
-    const AccessibleNode gamma = nimbral.control({}, QStringLiteral("gamma, not done"));
-    const AccessibleNode alphaText = nimbral.control(QStringLiteral("text"), QStringLiteral("Item text"));
+    const AccessibleNode gamma = nimbral.still({}, QStringLiteral("gamma, not done"));
+    const AccessibleNode alphaText = nimbral.still(QStringLiteral("text"), QStringLiteral("Item text"));
     person.drag({gamma.box.left() + 12, gamma.centre().y()}, alphaText.centre());
     EXPECT_TRUE(nimbral.waitForNotes([](const QList<Note>& notes) {
         return itemTexts(notes) == QStringList{QStringLiteral("gamma"), QStringLiteral("alpha"), QStringLiteral("beta")};
     })) << itemTexts(nimbral.savedNotes()).join(u',').toStdString();
 
     // A card's handle is its top leading corner; the drop lands on the other column's title field.
-    const AccessibleNode call = nimbral.control({}, QStringLiteral("Card: Call Sam"));
-    const AccessibleNode doneTitle = nimbral.control(QStringLiteral("text"), QStringLiteral("Column title"), 1);
+    const AccessibleNode call = nimbral.still({}, QStringLiteral("Card: Call Sam"));
+    const AccessibleNode doneTitle = nimbral.still(QStringLiteral("text"), QStringLiteral("Column title"), 1);
     person.drag(call.box.topLeft() + QPoint(15, 17), doneTitle.centre());
     const QList<QStringList> moved{{QStringLiteral("To do"), QStringLiteral("Write report")},
                                    {QStringLiteral("Done"), QStringLiteral("Call Sam")}};

@@ -68,8 +68,17 @@ AccessibleNode RunningNimbral::control(const QString& role, const QString& name,
                              .toStdString());
 }
 
+AccessibleNode RunningNimbral::still(const QString& role, const QString& name, int occurrence) {
+    AccessibleNode found = control(role, name, occurrence);
+    waitUntil([&] {
+        const AccessibleNode again = control(role, name, occurrence);
+        return std::exchange(found, again).box == again.box;
+    });
+    return found;
+}
+
 AccessibleNode RunningNimbral::click(const QString& role, const QString& name, int occurrence) {
-    const AccessibleNode found = control(role, name, occurrence);
+    const AccessibleNode found = still(role, name, occurrence);
     m_person.click(found.centre());
     return found;
 }

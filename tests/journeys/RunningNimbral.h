@@ -29,6 +29,8 @@ public:
 
     // The showing control of the role and name, waited for; throws when it does not come.
     AccessibleNode control(const QString& role, const QString& name, int occurrence = 0);
+    // The control once it has stopped moving: columns slide in and out, notes scroll.
+    AccessibleNode still(const QString& role, const QString& name, int occurrence = 0);
     // Clicks the middle of the showing control of the role and name; gives the control.
     AccessibleNode click(const QString& role, const QString& name, int occurrence = 0);
     // The notes file as the program last saved it.

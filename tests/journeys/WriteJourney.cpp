@@ -78,7 +78,7 @@ TEST(WriteJourney, theCaretStaysInSightLinksOpenAndTheWheelScrollsTheNote) {
 
     // A mind map at the end of the long note: the wheel over it scrolls the note back up.
     person.press(QStringLiteral("ctrl+shift+m"));
-    const AccessibleNode map = nimbral.control({}, QStringLiteral("Mind map"));
+    const AccessibleNode map = nimbral.still({}, QStringLiteral("Mind map"));
     person.wheel(map.centre(), -5);
     EXPECT_TRUE(waitUntil([&] {
         const auto moved = nimbral.tree().waitFor({}, QStringLiteral("Mind map"));
