@@ -29,16 +29,18 @@ RunningNimbral::RunningNimbral() {
     environment.insert(QStringLiteral("XDG_DATA_HOME"), m_process.homeFile(QStringLiteral("share")));
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_process.homeFile(QStringLiteral("cache")));
     environment.insert(QStringLiteral("NIMBRAL_CLOUD"), m_process.homeFile(QStringLiteral("no-cloud")));
-    // The desktop's opener is a script that writes its argument down.
+    // The desktop's opener and mailer are scripts that write their arguments down.
     const QString bin = m_process.homeFile(QStringLiteral("bin"));
     QDir().mkpath(bin);
-    QFile opener(bin + QStringLiteral("/xdg-open"));
-    opener.open(QIODevice::WriteOnly);
-    opener.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$(dirname \"$0\")/opened\"\n");
-    opener.close();
-    opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const char* name : {"xdg-open", "xdg-email"}) {
+        QFile opener(bin + u'/' + QLatin1String(name));
+        opener.open(QIODevice::WriteOnly);
+        opener.write("#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"$(dirname \"$0\")/opened\"\n");
+        opener.close();
+        opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
     environment.insert(QStringLiteral("PATH"), bin + u':' + environment.value(QStringLiteral("PATH")));
-    environment.insert(QStringLiteral("BROWSER"), opener.fileName());
+    environment.insert(QStringLiteral("BROWSER"), bin + QStringLiteral("/xdg-open"));
 }
 
 void RunningNimbral::start(const QList<Note>& notes) {

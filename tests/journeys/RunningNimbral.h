@@ -12,7 +12,7 @@
 namespace nimbral::test {
 
 // The real program on the X server of the test, with a home of its own, the session bus and its
-// accessibility bus, and a desktop whose link opener only writes down what it was asked to open.
+// accessibility bus, and a desktop whose link opener and mailer only write down what they are asked.
 // A control the journey needs and cannot find fails the test by its role and name.
 class RunningNimbral {
 public:
@@ -39,7 +39,7 @@ public:
     bool waitForNotes(const std::function<bool(const QList<Note>&)>& condition, int timeoutMs = 10000) const;
     // The screen's pixels inside `area`.
     static QImage screenshot(const QRect& area);
-    // The links the desktop was asked to open, in order.
+    // The links the desktop was asked to open and the mails it was asked to write, in order.
     QStringList openedLinks() const;
 
 private:
