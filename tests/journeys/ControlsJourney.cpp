@@ -240,6 +240,9 @@ QList<Note> everyKind() {
 
 } // namespace
 
+// Disabled while it finds controls that change nothing in a fresh program: the mind map's "Rename
+// selected" and its branch colours, and Share's "Mail…" and "Copy" of a note without text. It runs
+// for about twenty minutes: --gtest_also_run_disabled_tests.
 TEST(ControlsJourney, DISABLED_everyEnabledControlChangesSomethingAPersonSees) {
     ControlsSession session(everyKind(), QStringLiteral("New Note"));
     QStringList dead;
