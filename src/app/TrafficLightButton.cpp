@@ -1,5 +1,6 @@
 #include "app/TrafficLightButton.h"
 
+#include <QCoreApplication>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -7,13 +8,35 @@
 #include <QPainterPath>
 
 namespace nimbral {
+namespace {
+
+QString nameOf(TrafficLightButton::Kind kind) {
+    switch (kind) {
+    case TrafficLightButton::Kind::close:
+        return QCoreApplication::translate("TrafficLightButton", "Close");
+    case TrafficLightButton::Kind::minimise:
+        return QCoreApplication::translate("TrafficLightButton", "Minimize");
+    case TrafficLightButton::Kind::zoom:
+        return QCoreApplication::translate("TrafficLightButton", "Zoom");
+    case TrafficLightButton::Kind::shrink:
+        return QCoreApplication::translate("TrafficLightButton", "Shrink to bubble");
+    }
+    return {};
+}
+
+} // namespace
 
 TrafficLightButton::TrafficLightButton(Kind kind, QWidget* parent)
-    : QWidget(parent)
+    : QAbstractButton(parent)
     , m_kind(kind) {
     setFixedSize(14, 14);
+    setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::ArrowCursor);
+    setAccessibleName(nameOf(kind));
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (onClick) onClick();
+    });
 }
 
 TrafficLightButton::~TrafficLightButton() {
@@ -111,12 +134,12 @@ void TrafficLightButton::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !m_pressed) return;
     m_pressed = false;
     update();
-    if (rect().contains(event->position().toPoint()) && onClick) onClick();
+    if (rect().contains(event->position().toPoint())) click();
 }
 
 bool TrafficLightButton::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) update();
-    return QWidget::event(event);
+    return QAbstractButton::event(event);
 }
 
 void TrafficLightButton::showHint() {

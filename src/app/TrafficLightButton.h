@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QPointer>
-#include <QWidget>
 #include <functional>
 
 class QLabel;
@@ -11,7 +11,8 @@ namespace nimbral {
 
 // One round window button in the Mac's look: a coloured circle that shows its symbol while the
 // pointer is over it, greyed while its window is not active. The shrink button also shows a hint.
-class TrafficLightButton : public QWidget {
+// A button to assistive tools too: named by what it does and pressed by their action.
+class TrafficLightButton : public QAbstractButton {
     Q_OBJECT
 public:
     enum class Kind { close, minimise, zoom, shrink };

@@ -10,12 +10,7 @@ InkSwatch::InkSwatch(QColor color, QColor accent, QWidget* parent)
     , m_accent(std::move(accent)) {
     setFixedSize(24, 24);
     setFocusPolicy(Qt::TabFocus);
-}
-
-void InkSwatch::setCurrent(bool current) {
-    if (current == m_current) return;
-    m_current = current;
-    update();
+    setCheckable(true);
 }
 
 void InkSwatch::paintEvent(QPaintEvent*) {
@@ -26,7 +21,7 @@ void InkSwatch::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(rim, 1));
     painter.setBrush(m_color);
     painter.drawEllipse(QRectF(4, 4, 16, 16));
-    if (!m_current) return;
+    if (!isChecked()) return;
     painter.setPen(QPen(m_accent, 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(QRectF(1, 1, 22, 22));

@@ -54,6 +54,7 @@ NoteEditor::NoteEditor(NoteStore& store, const QUuid& noteID, QWidget* parent)
     if (note.kind != NoteKind::text) {
         m_title = new QLineEdit(note.title, this);
         m_title->setPlaceholderText(QCoreApplication::translate("NoteEditor", "Title"));
+        m_title->setAccessibleName(m_title->placeholderText());
         m_title->setFont(TextColors::font(20, QFont::Bold));
         m_title->setFrame(false);
         m_title->setAttribute(Qt::WA_TranslucentBackground);
