@@ -2184,6 +2184,25 @@ Nicht geschrieben werden konnte:
     </message>
 </context>
 <context>
+    <name>TrafficLightButton</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoomen</translation>
+    </message>
+    <message>
+        <source>Shrink to bubble</source>
+        <translation>Zur Blase verkleinern</translation>
+    </message>
+</context>
+<context>
     <name>WindowModeNote</name>
     <message>
         <source>On Wayland the desktop decides which windows stay on top and on every workspace, so Pin on Top has no effect here. Click-through works as anywhere else.</source>

@@ -337,7 +337,10 @@ void DocumentEditor::focusEnd() {
 }
 
 bool DocumentEditor::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+    // A click anywhere in a block, or the keyboard focus arriving in one of its fields (an inserted
+    // checklist's entry field takes it by itself), makes it the block that insertions follow.
+    const bool entered = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn;
+    if (entered && watched->isWidgetType()) {
         for (QWidget* w = static_cast<QWidget*>(watched); w && w != m_column; w = w->parentWidget()) {
             auto* frame = qobject_cast<BlockView*>(w);
             if (frame && m_views.value(frame->blockID()) == frame) {
