@@ -165,7 +165,7 @@ void SettingsPanel::buildLook(QVBoxLayout* column) {
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         button->setStyleSheet(presetStyle);
         button->setAutoRaise(true);
-        connect(button, &QToolButton::clicked, this, [this, id] { LookPreset::apply(m_prefs, id); });
+        connect(button, &QToolButton::clicked, this, [this, id = id] { LookPreset::apply(m_prefs, id); });
         presets->addWidget(button);
     }
     column->addLayout(presets);
