@@ -185,8 +185,10 @@ void BlockTextCoordinator::observe(NimbralTextView& view) {
     view.installEventFilter(this);
 }
 
+// Watches only the observed view. Comparing `watched` with m_textView would read the guarded pointer
+// as a BlockTextView while the view is being destroyed and is no longer one.
 bool BlockTextCoordinator::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_textView && event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Resize)
         QTimer::singleShot(0, this, &BlockTextCoordinator::measure);
     return QObject::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 #include "editor/EditorBridge.h"
 
 #include "editor/NimbralTextView.h"
+#include "prefs/Prefs.h"
 #include "store/NoteStore.h"
 #include "text/AutoFormat.h"
 #include "text/EditorCommands.h"
@@ -31,6 +32,10 @@ void EditorBridge::flush() const {
 
 void EditorBridge::attach(NoteStore& store) {
     store.setFlushHandler([this] { flush(); });
+}
+
+void EditorBridge::setPrefs(const Prefs& prefs) {
+    m_prefs = &prefs;
 }
 
 const Prefs& EditorBridge::prefs() const {

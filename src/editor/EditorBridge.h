@@ -40,7 +40,7 @@ public:
     // The preferences the editors follow (text size, accent colour); set before a view is made, to
     // an object that outlives every view.
     const Prefs& prefs() const;
-    void setPrefs(const Prefs& prefs) { m_prefs = &prefs; }
+    void setPrefs(const Prefs& prefs);
     // What a click on a link does; until the window sets one that can ask, only web and mail links
     // open.
     const LinkOpener& linkOpener() const { return m_linkOpener; }
@@ -103,7 +103,8 @@ private:
     void apply(AttributeKey key, const AttributeValue& value, const QString& name);
     bool runOn(NimbralTextView* view, TextRange range, const QString& name, const ParagraphCommand& command);
 
-    const Prefs* m_prefs = nullptr;
+    // Guarded: a window (or a test) that handed its preferences over may end before the bridge.
+    QPointer<const Prefs> m_prefs;
     LinkOpener m_linkOpener{{}, [](const QUrl& link) { QDesktopServices::openUrl(link); }};
     QPointer<NimbralTextView> m_textView;
     std::optional<QUuid> m_focusedBlockID;

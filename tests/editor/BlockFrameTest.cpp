@@ -1,4 +1,5 @@
 #include "editor/BlockView.h"
+#include "editor/EditorBridge.h"
 #include "store/NoteStore.h"
 #include "support/TestSettings.h"
 #include "support/Wait.h"
@@ -18,6 +19,7 @@ namespace {
 // keeps each control inside the block, and the block menu shown on hover covers none of them.
 TEST(BlockFrame, everyToolOfABlockIsInReachAtAnyWidth) {
     test::TestSettings settings;
+    EditorBridge::shared().setPrefs(settings.prefs);
     QTemporaryDir dir;
     NoteStore store(settings.defaults, settings.prefs, dir.path());
     for (const BlockKind kind : {BlockKind::drawing, BlockKind::mindmap}) {
