@@ -28,7 +28,7 @@ TEST(NoteSearch, findsTitlesAndPlainTextIgnoringCase) {
                                textNote(QStringLiteral("ΟΔΟΣ"), QStringLiteral("street")),
                                textNote(QStringLiteral("Menu"), QStringLiteral("CAFÉ ÜBER Émile's 🍰 TORTE")),
                                packing};
-    NoteSearch search(QLocale(QLocale::English));
+    NoteSearch search{QLocale(QLocale::English)};
     EXPECT_EQ(titles(search.matches(notes, QStringLiteral("GROC"))), QStringList{"Groceries"});
     EXPECT_EQ(titles(search.matches(notes, QStringLiteral("Milk"))), (QStringList{"Groceries", "Trip"}));
     EXPECT_EQ(titles(search.matches(notes, QStringLiteral("saffron"))), QStringList{"Shopping"});
@@ -56,7 +56,7 @@ TEST(NoteSearch, followsTheCaseRulesOfTheUsersLanguage) {
 }
 
 TEST(NoteSearch, neverAnswersFromTextANoteNoLongerHas) {
-    NoteSearch search(QLocale(QLocale::English));
+    NoteSearch search{QLocale(QLocale::English)};
     Note note = textNote(QStringLiteral("Plan"), QStringLiteral("alpha"));
     EXPECT_EQ(search.matches({note}, QStringLiteral("alpha")).size(), 1);
 
@@ -83,7 +83,7 @@ TEST(NoteSearch, neverAnswersFromTextANoteNoLongerHas) {
 // Once a note's text has been read, a text that begins with the title is searched alone; a title
 // that is not at the start of the text is still searched on its own.
 TEST(NoteSearch, searchesTheTitleAfterTheTextHasBeenRead) {
-    NoteSearch search(QLocale(QLocale::English));
+    NoteSearch search{QLocale(QLocale::English)};
     const Note plan = textNote(QStringLiteral("Plan"), QStringLiteral("alpha"));
     Note agenda = textNote(QStringLiteral("Minutes"), QStringLiteral("budget"));
     agenda.title = QStringLiteral("Agenda");
