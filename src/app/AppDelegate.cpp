@@ -164,6 +164,8 @@ AppDelegate::AppDelegate(UserDefaults& defaults, Prefs& prefs, SpeechCenter& spe
 }
 
 AppDelegate::~AppDelegate() {
+    // The window outlives the members declared after it, which its last events must not reach.
+    m_window->removeEventFilter(this);
     delete m_bubble;
     delete m_escapePanel;
     delete m_tray;

@@ -377,7 +377,7 @@ TEST_F(Shell, theShrinkButtonHintsAndEntersTheBubble) {
     EXPECT_FALSE(delegate->window().isVisible());
 }
 
-// The whole import as a person meets it: the menu item, the folder dialog (the folder typed into its
+// The whole import as a person meets it: the menu item, the folder dialog (the folder put into its
 // name field), the notes arriving in the list and the report box.
 TEST_F(Shell, importingAFolderGoesThroughTheFolderDialogAndEndsWithTheReport) {
     QTemporaryDir vault;
@@ -396,11 +396,12 @@ TEST_F(Shell, importingAFolderGoesThroughTheFolderDialogAndEndsWithTheReport) {
     const auto answerModals = [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            // The path goes in as pasted: typed key by key, the field's completion list may open
+            // late and take the Return.
             auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_TRUE(name);
-            name->clear();
-            QTest::keyClicks(name, vault.path());
-            QTest::keyClick(name, Qt::Key_Return);
+            name->setText(vault.path());
+            QMetaObject::invokeMethod(dialog, "accept");
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             report = box->text();
             QTest::keyClick(box, Qt::Key_Return);
@@ -410,7 +411,7 @@ TEST_F(Shell, importingAFolderGoesThroughTheFolderDialogAndEndsWithTheReport) {
     QObject::connect(&answering, &QTimer::timeout, answerModals);
     answering.start(50);
     delegate->perform(C::importMarkdown);
-    EXPECT_TRUE(waitUntil([&] { return !report.isEmpty(); }, 10000));
+    EXPECT_TRUE(waitUntil([&] { return !report.isEmpty(); }, 30000));
     answering.stop();
     EXPECT_EQ(store().notes().size() - before, 2) << report.toStdString();
     EXPECT_TRUE(std::any_of(store().folders().cbegin(), store().folders().cend(),

@@ -30,7 +30,7 @@ namespace {
 class ActionLog {
 public:
     void record(const QString& entry) {
-        m_entries << (QThread::currentThread() == qApp->thread() ? entry
+        m_entries << (QThread::currentThread() == QCoreApplication::instance()->thread() ? entry
                                                                  : entry + QStringLiteral(" off main"));
     }
     QStringList take() { return std::exchange(m_entries, {}); }
