@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QNativeGestureEvent>
@@ -117,6 +118,10 @@ void MindMapCanvas::setColor(int index) {
     editNodes([&](QList<MindNode>& nodes) { MindMap::setBranchColor(nodes, id, index); });
 }
 
+bool MindMapCanvas::hasSelection() const {
+    return m_selected && find(*m_selected);
+}
+
 bool MindMapCanvas::canDeleteSelected() const {
     const MindNode* node = m_selected ? find(*m_selected) : nullptr;
     return node && node->parent;
@@ -184,6 +189,7 @@ void MindMapCanvas::openEditor() {
         m_editor->setPlaceholderText(QCoreApplication::translate("MindMapCanvas", "Idea"));
         m_editor->setAttribute(Qt::WA_TranslucentBackground);
         m_editor->setStyleSheet(QStringLiteral("background: transparent"));
+        m_editor->installEventFilter(this);
         connect(m_editor, &QLineEdit::textEdited, this, [this](const QString& text) {
             if (!m_editing) return;
             const QUuid id = *m_editing;
@@ -204,6 +210,17 @@ void MindMapCanvas::openEditor() {
     m_editor->show();
     placeEditor();
     QTimer::singleShot(0, m_editor, [editor = m_editor] { editor->setFocus(Qt::OtherFocusReason); });
+}
+
+// Escape ends renaming; the text typed so far is already in the map, and the idea stays selected.
+bool MindMapCanvas::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_editor && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        closeEditor();
+        refresh();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MindMapCanvas::closeEditor() {

@@ -39,6 +39,8 @@ public:
     void deleteSelected();
     void select(const std::optional<QUuid>& id, bool edit);
     bool canDeleteSelected() const;
+    // An idea is selected and still in the map: what colours and deletes act on.
+    bool hasSelection() const;
 
     void zoomIn();
     void zoomOut();
@@ -65,6 +67,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Press {

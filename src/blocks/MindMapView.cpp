@@ -78,6 +78,7 @@ BlockButton* MindMapView::button(const QString& symbol) const {
 
 void MindMapView::followCanvas() {
     button(QStringLiteral("trash"))->setEnabled(m_canvas->canDeleteSelected());
+    m_colorButton->setEnabled(m_canvas->hasSelection());
     m_zoom->setText(m_canvas->viewport().zoomText());
 }
 

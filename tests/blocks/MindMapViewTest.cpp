@@ -114,19 +114,31 @@ TEST_F(MindMapViewTest, addChildPlacesSelectsAndEditsTheNewIdea) {
 
 TEST_F(MindMapViewTest, clicksSelectEditAndClear) {
     const MindNode root = stored.nodes.first();
+    // A branch colour needs an idea to colour.
+    EXPECT_FALSE(view->colorButton()->isEnabled());
     QTest::mouseClick(canvas(), Qt::LeftButton, {}, at(root.id));
     EXPECT_EQ(canvas()->selected(), root.id);
     EXPECT_FALSE(view->button(QStringLiteral("trash"))->isEnabled());
+    EXPECT_TRUE(view->colorButton()->isEnabled());
 
     QTest::mouseDClick(canvas(), Qt::LeftButton, {}, at(root.id));
     EXPECT_EQ(canvas()->editing(), root.id);
     ASSERT_TRUE(canvas()->editor()->isVisible());
     EXPECT_EQ(canvas()->editor()->text(), QStringLiteral("Central Idea"));
 
+    // Escape ends the renaming and leaves the idea selected, so Rename starts it again.
+    QTest::keyClick(canvas()->editor(), Qt::Key_Escape);
+    EXPECT_EQ(canvas()->editing(), std::nullopt);
+    EXPECT_FALSE(canvas()->editor()->isVisible());
+    EXPECT_EQ(canvas()->selected(), root.id);
+    click("pencil");
+    EXPECT_EQ(canvas()->editing(), root.id);
+
     QTest::mouseClick(canvas(), Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_EQ(canvas()->selected(), std::nullopt);
     EXPECT_EQ(canvas()->editing(), std::nullopt);
     EXPECT_FALSE(canvas()->editor()->isVisible());
+    EXPECT_FALSE(view->colorButton()->isEnabled());
 
     // Rename with nothing selected edits the root.
     click("pencil");
