@@ -52,6 +52,13 @@
     </message>
 </context>
 <context>
+    <name>Alert</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>AppleNotesAlerts</name>
     <message>
         <source>Import from Apple Notes?</source>
@@ -108,6 +115,10 @@
     <message>
         <source>Importing %1 of %2 notes…</source>
         <translation>%1 von %2 Notizen werden importiert…</translation>
+    </message>
+    <message>
+        <source>Tip: open a big folder and choose Organize by Content to sort it into subfolders.</source>
+        <translation>Tipp: Öffnen Sie einen großen Ordner und wählen Sie „Nach Inhalt ordnen“, um ihn in Unterordner zu sortieren.</translation>
     </message>
 </context>
 <context>
@@ -187,6 +198,25 @@
     <message>
         <source>Couldn&apos;t make the folder %1.</source>
         <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Block</name>
+    <message>
+        <source>To Do</source>
+        <translation>Zu erledigen</translation>
+    </message>
+    <message>
+        <source>In Progress</source>
+        <translation>In Arbeit</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source>Central Idea</source>
+        <translation>Zentrale Idee</translation>
     </message>
 </context>
 <context>
@@ -524,6 +554,25 @@
     </message>
 </context>
 <context>
+    <name>EditorCommands</name>
+    <message>
+        <source>Line Spacing</source>
+        <translation>Zeilenabstand</translation>
+    </message>
+    <message>
+        <source>Indent</source>
+        <translation>Einrücken</translation>
+    </message>
+    <message>
+        <source>Outdent</source>
+        <translation>Ausrücken</translation>
+    </message>
+    <message>
+        <source>Auto Format</source>
+        <translation>Automatisch formatieren</translation>
+    </message>
+</context>
+<context>
     <name>EditorToolbar</name>
     <message>
         <source>Checklist</source>
@@ -654,10 +703,6 @@
     <message>
         <source>Some notes were not exported</source>
         <translation>Einige Notizen wurden nicht exportiert</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -932,6 +977,71 @@
     </message>
 </context>
 <context>
+    <name>LaunchOptions</name>
+    <message>
+        <source>Usage: nimbral [option]
+
+Without an option Nimbral starts its window, or brings forward the one already running on
+the same data folder (one program runs per data folder; a later start waits for it).
+
+Window options (handed to a running Nimbral when there is one):
+  --toggle              show the window, or hide it when it is in front
+  --quick-note          add a text note and show the window
+  --login-launch        start in the background, as the desktop&apos;s autostart does
+
+Other modes (each ends the program when done):
+  --export-icon PATH    write the application icon as a 1024 x 1024 PNG to PATH
+  --export-apple-notes PATH
+                        print the notes of a Notes database copied from a Mac
+                        (NoteStore.sqlite or its folder) for the import
+  --export-markdown DIR write every note as Markdown into a folder tree under DIR
+  --import PATH         import a folder of Markdown or text files, a Gnote or Tomboy
+                        notes folder, or a Notes database copied from a Mac (handed
+                        to a running Nimbral when there is one)
+  --self-test           run the built-in checks; prints &quot;self-test ok&quot; when all pass
+  --organize-demo       sort ten sample notes with the local language model
+  --help                print this text
+  --version             print the version
+
+Environment: NIMBRAL_DATA names the data folder; NIMBRAL_CLOUD the synced folder;
+NIMBRAL_LLM_URL the local language model server; NIMBRAL_LLM_KEY goes only over https, or to
+a server on this computer named in NIMBRAL_LLM_URL.
+</source>
+        <extracomment>The option names and the environment variables stay as they are: they are typed.</extracomment>
+        <translation>Aufruf: nimbral [Option]
+
+Ohne Option öffnet Nimbral sein Fenster oder holt das Fenster nach vorn, das bereits für
+denselben Datenordner läuft (je Datenordner läuft ein Programm; ein späterer Start wartet darauf).
+
+Fensteroptionen (werden an ein laufendes Nimbral übergeben, falls eines läuft):
+  --toggle              das Fenster zeigen oder, wenn es vorn ist, ausblenden
+  --quick-note          eine Textnotiz hinzufügen und das Fenster zeigen
+  --login-launch        im Hintergrund starten, wie es der automatische Start der
+                        Arbeitsumgebung tut
+
+Weitere Modi (jeder beendet das Programm, wenn er fertig ist):
+  --export-icon PFAD    das Programmsymbol als PNG mit 1024 × 1024 Pixeln nach PFAD schreiben
+  --export-apple-notes PFAD
+                        die Notizen einer von einem Mac kopierten Notizdatenbank
+                        (NoteStore.sqlite oder ihr Ordner) für den Import ausgeben
+  --export-markdown ORDNER
+                        jede Notiz als Markdown in einen Ordnerbaum unter ORDNER schreiben
+  --import PFAD         einen Ordner mit Markdown- oder Textdateien, einen Notizordner von
+                        Gnote oder Tomboy oder eine von einem Mac kopierte Notizdatenbank
+                        importieren (wird an ein laufendes Nimbral übergeben, falls eines läuft)
+  --self-test           die eingebauten Prüfungen ausführen; gibt „self-test ok“ aus, wenn
+                        alle bestehen
+  --organize-demo       zehn Beispielnotizen mit dem lokalen Sprachmodell sortieren
+  --help                diesen Text ausgeben
+  --version             die Version ausgeben
+
+Umgebung: NIMBRAL_DATA nennt den Datenordner, NIMBRAL_CLOUD den synchronisierten Ordner,
+NIMBRAL_LLM_URL den Server des lokalen Sprachmodells; NIMBRAL_LLM_KEY wird nur über https
+gesendet oder an einen Server auf diesem Computer, der in NIMBRAL_LLM_URL steht.
+</translation>
+    </message>
+</context>
+<context>
     <name>LaunchShortcut</name>
     <message>
         <source>Show or hide window</source>
@@ -968,6 +1078,17 @@
     <message>
         <source>More transparent</source>
         <translation>Transparenter</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryCommandLine</name>
+    <message>
+        <source>Handed %1 to the running Nimbral, which shows its report.</source>
+        <translation>%1 wurde an das laufende Nimbral übergeben, das seinen Bericht anzeigt.</translation>
+    </message>
+    <message>
+        <source>Nimbral is running but could not be reached; nothing was done with %1.</source>
+        <translation>Nimbral läuft, ist aber nicht erreichbar; mit %1 wurde nichts gemacht.</translation>
     </message>
 </context>
 <context>
@@ -1029,6 +1150,17 @@ Nicht geschrieben werden konnte:
     <message>
         <source>%1 is not a folder of notes or a Notes database.</source>
         <translation>%1 ist weder ein Notizordner noch eine Notizdatenbank.</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryMarkdown</name>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
     </message>
 </context>
 <context>
@@ -1469,6 +1601,40 @@ Nicht geschrieben werden konnte:
     </message>
 </context>
 <context>
+    <name>Note</name>
+    <message>
+        <source>Checklist</source>
+        <translation>Checkliste</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Mind Map</source>
+        <translation>Mindmap</translation>
+    </message>
+    <message>
+        <source>Sketch</source>
+        <translation>Skizze</translation>
+    </message>
+    <message>
+        <source>New Note</source>
+        <translation>Neue Notiz</translation>
+    </message>
+    <message>
+        <source>Empty drawing</source>
+        <translation>Leere Zeichnung</translation>
+    </message>
+    <message numerus="yes">
+        <source>Drawing with %n strokes</source>
+        <translation>
+            <numerusform>Zeichnung mit %n Strich</numerusform>
+            <numerusform>Zeichnung mit %n Strichen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>NoteActions</name>
     <message>
         <source>Note</source>
@@ -1515,6 +1681,13 @@ Nicht geschrieben werden konnte:
     <message>
         <source>Pinned</source>
         <translation>Angeheftet</translation>
+    </message>
+</context>
+<context>
+    <name>NoteMarkdown</name>
+    <message>
+        <source>Drawing</source>
+        <translation>Zeichnung</translation>
     </message>
 </context>
 <context>
@@ -1600,6 +1773,17 @@ Nicht geschrieben werden konnte:
     <message>
         <source>New Folder</source>
         <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>%1 copy</source>
+        <translation>%1 Kopie</translation>
+    </message>
+</context>
+<context>
+    <name>NoteVersions</name>
+    <message>
+        <source>the folder could not be made</source>
+        <translation>der Ordner konnte nicht angelegt werden</translation>
     </message>
 </context>
 <context>
@@ -1738,10 +1922,63 @@ Nicht geschrieben werden konnte:
     </message>
 </context>
 <context>
+    <name>Palette</name>
+    <message>
+        <source>Indigo</source>
+        <translation>Indigo</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Blaugrün</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+</context>
+<context>
+    <name>Pasteboard</name>
+    <message>
+        <source>Pasted Graphic</source>
+        <translation>Eingefügte Grafik</translation>
+    </message>
+    <message>
+        <source>Pasted</source>
+        <translation>Eingefügt</translation>
+    </message>
+</context>
+<context>
     <name>ResizeHandle</name>
     <message>
         <source>Drag to resize</source>
         <translation>Zum Ändern der Größe ziehen</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextEditor</name>
+    <message>
+        <source>Attachment</source>
+        <translation>Anhang</translation>
     </message>
 </context>
 <context>
@@ -1947,6 +2184,10 @@ Nicht geschrieben werden konnte:
     <message>
         <source>Done: </source>
         <translation>Erledigt: </translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
     </message>
 </context>
 <context>
@@ -2245,6 +2486,13 @@ Nicht geschrieben werden konnte:
     </message>
 </context>
 <context>
+    <name>main</name>
+    <message>
+        <source>nimbral: unknown option %1 ignored</source>
+        <translation>nimbral: unbekannte Option %1 ignoriert</translation>
+    </message>
+</context>
+<context>
     <name>nimbral::AppDelegate</name>
     <message>
         <source>Your notes couldn&apos;t be saved: %1. Nimbral keeps trying; nothing is lost while it runs.</source>
@@ -2281,10 +2529,6 @@ Wenn Sie Nimbral jetzt beenden, gehen sie verloren.</translation>
     <message>
         <source>Delete “%1”?</source>
         <translation>„%1“ löschen?</translation>
-    </message>
-    <message>
-        <source>Untitled</source>
-        <translation>Ohne Titel</translation>
     </message>
     <message>
         <source>This can&apos;t be undone.</source>
@@ -2458,6 +2702,69 @@ Wenn Sie Nimbral jetzt beenden, gehen sie verloren.</translation>
     <message>
         <source>Settings</source>
         <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>nimbral::SlashMenu</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <translation>Überschrift</translation>
+    </message>
+    <message>
+        <source>Subheading</source>
+        <translation>Zwischenüberschrift</translation>
+    </message>
+    <message>
+        <source>Bulleted list</source>
+        <translation>Aufzählung</translation>
+    </message>
+    <message>
+        <source>Numbered list</source>
+        <translation>Nummerierte Liste</translation>
+    </message>
+    <message>
+        <source>Checkbox</source>
+        <translation>Kontrollkästchen</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Checkliste</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Mind map</source>
+        <translation>Mindmap</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Zeichnung</translation>
+    </message>
+    <message>
+        <source>Divider</source>
+        <translation>Trennlinie</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Auto Format</source>
+        <translation>Automatisch formatieren</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,7 @@
 #include "views/ClickThroughPill.h"
 #include "views/EditorToolbar.h"
 #include "views/FoldersColumn.h"
+#include "views/NoteRow.h"
 #include "views/RootView.h"
 
 #include <QAction>
@@ -507,7 +508,7 @@ void AppDelegate::deleteSelectedNote() {
     const std::optional<Note> selected = m_store.selectedNote();
     if (!selected) return;
     Alert alert;
-    alert.message = tr("Delete “%1”?").arg(selected->title.isEmpty() ? tr("Untitled") : selected->title);
+    alert.message = tr("Delete “%1”?").arg(NoteRow::displayTitle(*selected));
     alert.informativeText = tr("This can't be undone.");
     alert.buttons = {{tr("Delete"), [this, id = selected->id] { m_store.deleteNote(id); }},
                      {tr("Cancel"), {}}};

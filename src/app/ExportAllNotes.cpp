@@ -29,7 +29,7 @@ void start(NoteStore& store, const QString& directory, const AlertPresenter& pre
                             ? QCoreApplication::translate("ExportAllNotes", "Notes exported")
                             : QCoreApplication::translate("ExportAllNotes", "Some notes were not exported");
                     alert.informativeText = report.text(directory);
-                    alert.buttons = {{QCoreApplication::translate("ExportAllNotes", "OK"), {}}};
+                    alert.buttons = {Alert::ok()};
                     alert.cancelButton = 0;
                     if (present) present(alert);
                 },

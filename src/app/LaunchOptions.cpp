@@ -2,6 +2,7 @@
 
 #include "base/BuildInfo.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 namespace nimbral {
@@ -76,7 +77,9 @@ LaunchOptions LaunchOptions::parse(const QStringList& arguments) {
 }
 
 QString LaunchOptions::helpText() {
-    return QStringLiteral(
+    //: The option names and the environment variables stay as they are: they are typed.
+    return QCoreApplication::translate(
+        "LaunchOptions",
         "Usage: nimbral [option]\n"
         "\n"
         "Without an option Nimbral starts its window, or brings forward the one already running on\n"

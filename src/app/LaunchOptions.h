@@ -35,6 +35,7 @@ struct LaunchOptions {
     // "--version" win over a normal start.
     static LaunchOptions parse(const QStringList& arguments);
 
+    // The usage text, in the user's language once the translation is installed.
     static QString helpText();
     static QString versionText();
 };

@@ -10,6 +10,7 @@
 #include "store/LibraryImportAlerts.h"
 #include "store/NoteStore.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
 #include <functional>
@@ -30,10 +31,14 @@ int runOrHandOver(const QString& option, const QString& path, const std::functio
     case SingleInstance::Start::first:
         return work();
     case SingleInstance::Start::handedOver:
-        print(stdout, QStringLiteral("Handed %1 to the running Nimbral, which shows its report.").arg(path));
+        print(stdout, QCoreApplication::translate("LibraryCommandLine",
+                                                  "Handed %1 to the running Nimbral, which shows its report.")
+                          .arg(path));
         return 0;
     case SingleInstance::Start::refused:
-        print(stderr, QStringLiteral("Nimbral is running but could not be reached; nothing was done with %1.")
+        print(stderr, QCoreApplication::translate("LibraryCommandLine",
+                                                  "Nimbral is running but could not be reached; nothing was "
+                                                  "done with %1.")
                           .arg(path));
         return 1;
     }

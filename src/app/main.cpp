@@ -27,12 +27,35 @@ using namespace nimbral;
 
 namespace {
 
+// The language a mode prints in: the user's, except for the self-test, which checks the source texts.
+enum class Language { user, source };
+
+void reportUnknownOptions(const LaunchOptions& options) {
+    for (const QString& unknown : options.unknown)
+        std::fputs(
+            qPrintable(
+                QCoreApplication::translate("main", "nimbral: unknown option %1 ignored").arg(unknown) +
+                u'\n'),
+            stderr);
+}
+
+// Runs a mode without a window once its application object is made and, for `Language::user`,
+// the translation installed, so that every line it prints is in the user's language.
+template <typename Application>
+int runMode(int argc, char** argv, const LaunchOptions& options, Language language,
+            const std::function<int()>& work) {
+    Application app(argc, argv);
+    if (language == Language::user) Translations::install();
+    reportUnknownOptions(options);
+    return work();
+}
+
 // The icon export, the self-test and the library's export and import draw and lay out text but
 // show no window.
-int runWithoutWindows(int argc, char** argv, const std::function<int()>& work) {
+int runWithoutWindows(int argc, char** argv, const LaunchOptions& options, Language language,
+                      const std::function<int()>& work) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    return work();
+    return runMode<QApplication>(argc, argv, options, language, work);
 }
 
 int startApplication(int argc, char** argv, const QStringList& arguments, const LaunchOptions& options) {
@@ -91,39 +114,43 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const LaunchOptions options = LaunchOptions::parse(arguments);
-    for (const QString& unknown : options.unknown)
-        std::fprintf(stderr, "nimbral: unknown option %s ignored\n", qPrintable(unknown));
 
     switch (options.mode) {
     case LaunchOptions::Mode::exportIcon:
-        return runWithoutWindows(argc, argv, [&] {
+        return runWithoutWindows(argc, argv, options, Language::user, [&] {
             AppIcon::writePNG(options.iconPath, 1024);
             return 0;
         });
-    case LaunchOptions::Mode::exportAppleNotes: {
+    case LaunchOptions::Mode::exportAppleNotes:
         // Console only: reads a copied Notes database and prints it for the importer.
-        QCoreApplication app(argc, argv);
-        return AppleNotesExporter::run(options.notesDatabase);
-    }
+        return runMode<QCoreApplication>(argc, argv, options, Language::user,
+                                         [&] { return AppleNotesExporter::run(options.notesDatabase); });
     case LaunchOptions::Mode::exportMarkdown:
         // Drawings are drawn into pictures, so there is a GUI application without windows.
-        return runWithoutWindows(argc, argv, [&] { return LibraryCommandLine::exportMarkdown(options.path); });
+        return runWithoutWindows(argc, argv, options, Language::user,
+                                 [&] { return LibraryCommandLine::exportMarkdown(options.path); });
     case LaunchOptions::Mode::importPath:
-        return runWithoutWindows(argc, argv, [&] { return LibraryCommandLine::importPath(options.path); });
+        return runWithoutWindows(argc, argv, options, Language::user,
+                                 [&] { return LibraryCommandLine::importPath(options.path); });
     case LaunchOptions::Mode::selfTest:
-        return runWithoutWindows(argc, argv, SelfTest::run);
-    case LaunchOptions::Mode::organizeDemo: {
+        return runWithoutWindows(argc, argv, options, Language::source, SelfTest::run);
+    case LaunchOptions::Mode::organizeDemo:
         // Console only: the model is reached over the network, nothing is drawn.
-        QCoreApplication app(argc, argv);
-        return OrganizeDemo::run();
-    }
+        return runMode<QCoreApplication>(argc, argv, options, Language::user, OrganizeDemo::run);
     case LaunchOptions::Mode::help:
-        std::fputs(qPrintable(LaunchOptions::helpText()), stdout);
-        return 0;
+        return runMode<QCoreApplication>(argc, argv, options, Language::user, [] {
+            std::fputs(qPrintable(LaunchOptions::helpText()), stdout);
+            return 0;
+        });
     case LaunchOptions::Mode::version:
-        std::fputs(qPrintable(LaunchOptions::versionText()), stdout);
-        return 0;
+        return runMode<QCoreApplication>(argc, argv, options, Language::user, [] {
+            std::fputs(qPrintable(LaunchOptions::versionText()), stdout);
+            return 0;
+        });
     case LaunchOptions::Mode::normal:
+        // A later start hands its request over before any application object exists, so the
+        // warning goes out in the source language here.
+        reportUnknownOptions(options);
         return startApplication(argc, argv, arguments, options);
     }
     return 0;

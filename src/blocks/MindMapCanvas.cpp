@@ -341,11 +341,11 @@ QMenu* MindMapCanvas::nodeMenu(const QUuid& id) {
 }
 
 void MindMapCanvas::addColorItems(QMenu* menu, const std::function<void(int)>& choose) {
+    const QStringList labels = Palette::mindLabels();
     for (int i = 0; i < Palette::mind().size(); ++i) {
         MindNode sample;
         sample.colorIndex = i;
-        menu->addAction(swatchIcon(m_painter.nodeColor(sample)), Palette::mindLabels()[i], this,
-                        [choose, i] { choose(i); });
+        menu->addAction(swatchIcon(m_painter.nodeColor(sample)), labels[i], this, [choose, i] { choose(i); });
     }
 }
 

@@ -68,7 +68,7 @@ Alert LinkOpener::refusal(const QUrl& link) {
         "LinkOpener",
         "It is a program or a launcher, and a link never starts one. If you trust it, open it from "
         "your file manager.");
-    alert.buttons = {{QStringLiteral("OK"), {}}};
+    alert.buttons = {Alert::ok()};
     alert.cancelButton = 0;
     return alert;
 }

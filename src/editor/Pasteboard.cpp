@@ -5,6 +5,7 @@
 #include "text/Rtf.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -62,11 +63,13 @@ StyledText attachments(const QMimeData& data) {
         QByteArray png;
         QBuffer buffer(&png);
         if (!image.isNull() && buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"))
-            appendAttachment(out, {QStringLiteral("Pasted Graphic.png"), png, double(image.width()),
-                                   double(image.height())});
+            appendAttachment(
+                out, {QCoreApplication::translate("Pasteboard", "Pasted Graphic") + QStringLiteral(".png"),
+                      png, double(image.width()), double(image.height())});
     }
     if (files.empty() && !data.hasImage() && data.hasFormat(QStringLiteral("application/pdf")))
-        appendAttachment(out, {QStringLiteral("Pasted.pdf"), data.data(QStringLiteral("application/pdf"))});
+        appendAttachment(out, {QCoreApplication::translate("Pasteboard", "Pasted") + QStringLiteral(".pdf"),
+                               data.data(QStringLiteral("application/pdf"))});
     return out;
 }
 

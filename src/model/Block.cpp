@@ -1,16 +1,19 @@
 #include "model/Block.h"
 
+#include <QCoreApplication>
+
 namespace nimbral {
 
 QList<BoardColumn> defaultBoardColumns() {
     QList<BoardColumn> columns;
-    for (const char* title : {"To Do", "In Progress", "Done"})
-        columns.append({QUuid::createUuid(), QString::fromLatin1(title), {}});
+    for (const char* title : {QT_TRANSLATE_NOOP("Block", "To Do"), QT_TRANSLATE_NOOP("Block", "In Progress"),
+                              QT_TRANSLATE_NOOP("Block", "Done")})
+        columns.append({QUuid::createUuid(), QCoreApplication::translate("Block", title), {}});
     return columns;
 }
 
 MindNode centralIdea() {
-    return {QUuid::createUuid(), QStringLiteral("Central Idea"), 0, 0, std::nullopt, 0};
+    return {QUuid::createUuid(), QCoreApplication::translate("Block", "Central Idea"), 0, 0, std::nullopt, 0};
 }
 
 Block::Block(BlockKind kind)

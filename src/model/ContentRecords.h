@@ -59,9 +59,9 @@ struct Stroke {
     bool operator==(const Stroke&) const = default;
 };
 
-// The three columns a new board starts with.
+// The three columns a new board starts with, named in the user's language.
 QList<BoardColumn> defaultBoardColumns();
-// The one root idea a new mind map starts with.
+// The one root idea a new mind map starts with, worded in the user's language.
 MindNode centralIdea();
 
 } // namespace nimbral

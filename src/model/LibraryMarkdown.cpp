@@ -3,6 +3,7 @@
 #include "model/FrontMatter.h"
 #include "model/PortableFileName.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -28,8 +29,9 @@ public:
         const QString parent = folderPath(folder.parent);
         m_visiting.remove(*id);
         const QString name = PortableFileName::unique(
-            PortableFileName::of(folder.name, QString(), QStringLiteral("Folder")), QString(),
-            [&](const QString& candidate) { return isTaken(parent, candidate); });
+            PortableFileName::of(folder.name, QString(),
+                                 QCoreApplication::translate("LibraryMarkdown", "Folder")),
+            QString(), [&](const QString& candidate) { return isTaken(parent, candidate); });
         const QString path = join(parent, name);
         use(path);
         m_plan.folders.append(path);
@@ -39,7 +41,8 @@ public:
 
     void note(const Note& note) {
         const QString folder = folderPath(note.folderID);
-        const QString base = PortableFileName::of(note.title, QStringLiteral(".md"), QStringLiteral("Note"));
+        const QString base = PortableFileName::of(note.shownTitle(), QStringLiteral(".md"),
+                                                  QCoreApplication::translate("LibraryMarkdown", "Note"));
         // The note's file and every picture it may need are free under the same base name.
         const NoteMarkdown probe = NoteMarkdown::of(note, base);
         QString name = base;

@@ -3,9 +3,13 @@
 #include "model/LeadingCharacters.h"
 #include "text/TextBody.h"
 
+#include <QCoreApplication>
+
 namespace nimbral {
 namespace {
 
+// Stored as it is in every language, since notes sync between computers set to different ones;
+// shownTitle() translates it.
 const QString newNoteTitle = QStringLiteral("New Note");
 constexpr int titleLength = 80;
 
@@ -52,6 +56,12 @@ const Block* firstTextBlock(const QList<Block>& blocks) {
     return nullptr;
 }
 
+// The first non-empty line of the first text block, trimmed; empty when there is none.
+QStringView firstLineOfText(const QList<Block>& blocks) {
+    const Block* block = firstTextBlock(blocks);
+    return block ? trimSpacesAndTabs(firstNonEmptyLine(block->preview)) : QStringView();
+}
+
 } // namespace
 
 Note::Note(NoteKind kind)
@@ -66,28 +76,32 @@ Note::Note(NoteKind kind)
         titleMigrated = true;
         break;
     case NoteKind::checklist:
-        title = QStringLiteral("Checklist");
+        title = QCoreApplication::translate("Note", "Checklist");
         break;
     case NoteKind::board:
-        title = QStringLiteral("Board");
+        title = QCoreApplication::translate("Note", "Board");
         columns = defaultBoardColumns();
         break;
     case NoteKind::mindmap:
-        title = QStringLiteral("Mind Map");
+        title = QCoreApplication::translate("Note", "Mind Map");
         nodes = {centralIdea()};
         break;
     case NoteKind::drawing:
-        title = QStringLiteral("Sketch");
+        title = QCoreApplication::translate("Note", "Sketch");
         break;
     }
 }
 
 QString Note::derivedTitle() const {
-    const Block* block = firstTextBlock(blocks);
-    if (!block) return newNoteTitle;
-    const QStringView line = trimSpacesAndTabs(firstNonEmptyLine(block->preview));
+    const QStringView line = firstLineOfText(blocks);
     if (line.isEmpty()) return newNoteTitle;
     return leadingCharacters(line, titleLength);
+}
+
+QString Note::shownTitle() const {
+    // A body that itself begins with the words keeps them as written.
+    if (kind != NoteKind::text || title != newNoteTitle || firstLineOfText(blocks) == title) return title;
+    return QCoreApplication::translate("Note", "New Note");
 }
 
 QString Note::documentText() const {
@@ -112,8 +126,9 @@ QString Note::plainText() const {
     case NoteKind::mindmap:
         return mindMapPlainText(nodes);
     case NoteKind::drawing:
-        return strokes.isEmpty() ? QStringLiteral("Empty drawing")
-                                 : QStringLiteral("Drawing with %1 strokes").arg(strokes.size());
+        return strokes.isEmpty() ? QCoreApplication::translate("Note", "Empty drawing")
+                                 : QCoreApplication::translate("Note", "Drawing with %n strokes", nullptr,
+                                                               int(strokes.size()));
     }
     return {};
 }
@@ -141,7 +156,8 @@ void Note::migrateTitleIntoBody(double fontSize) {
     block->preview = body.preview;
 }
 
-QUuid Note::insertBlock(BlockKind newKind, std::optional<QUuid> after, const std::optional<StyledText>& tail) {
+QUuid Note::insertBlock(BlockKind newKind, std::optional<QUuid> after,
+                        const std::optional<StyledText>& tail) {
     ensureBlocks();
     qsizetype position = blocks.size();
     if (after) {

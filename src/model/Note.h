@@ -10,7 +10,8 @@ namespace nimbral {
 struct Note {
     // A note with no id and every field at its stored default; the decoder fills in the rest.
     Note() = default;
-    // A new note of the kind with its default title and content, created and updated now.
+    // A new note of the kind with its default title and content, created and updated now; the
+    // content of the single-kind notes is made in the user's language.
     explicit Note(NoteKind kind);
 
     QUuid id;
@@ -36,6 +37,9 @@ struct Note {
 
     // The list title of a text note: the first non-empty line of its first text block.
     QString derivedTitle() const;
+    // The title as people read it: the stored title, except that the default title of a text note
+    // with no text is given in the user's language.
+    QString shownTitle() const;
     // The plain text of every block, empty ones left out.
     QString documentText() const;
     // What search, list snippets and exports read.

@@ -3,6 +3,7 @@
 #include "text/RichTextEditor.h"
 #include "text/TextConventions.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -110,7 +111,8 @@ public:
             fileName = QStringLiteral("%1-%2.png").arg(m_baseName).arg(++m_lastNumber);
         while (m_isFree && !m_isFree(fileName));
         m_pictures.append({fileName, strokes});
-        add(Kind::text, QStringLiteral("![Drawing](") + QUrl(fileName).toString(QUrl::FullyEncoded) + u')');
+        add(Kind::text, QStringLiteral("![%1](").arg(QCoreApplication::translate("NoteMarkdown", "Drawing")) +
+                            QUrl(fileName).toString(QUrl::FullyEncoded) + u')');
     }
 
     NoteMarkdown result() {

@@ -1,5 +1,6 @@
 #include "model/Palette.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace nimbral::Palette {
@@ -36,11 +37,16 @@ const QList<PaletteColor>& mind() {
     return list;
 }
 
-const QStringList& mindLabels() {
-    static const QStringList labels = {
-        QStringLiteral("Indigo"), QStringLiteral("Blue"),   QStringLiteral("Green"), QStringLiteral("Orange"),
-        QStringLiteral("Pink"),   QStringLiteral("Purple"), QStringLiteral("Teal"),  QStringLiteral("Red")};
-    return labels;
+QStringList mindLabels() {
+    static const char* const labels[] = {
+        QT_TRANSLATE_NOOP("Palette", "Indigo"), QT_TRANSLATE_NOOP("Palette", "Blue"),
+        QT_TRANSLATE_NOOP("Palette", "Green"),  QT_TRANSLATE_NOOP("Palette", "Orange"),
+        QT_TRANSLATE_NOOP("Palette", "Pink"),   QT_TRANSLATE_NOOP("Palette", "Purple"),
+        QT_TRANSLATE_NOOP("Palette", "Teal"),   QT_TRANSLATE_NOOP("Palette", "Red")};
+    QStringList names;
+    for (const char* label : labels)
+        names.append(QCoreApplication::translate("Palette", label));
+    return names;
 }
 
 const QList<PaletteColor>& ink() {

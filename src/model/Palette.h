@@ -20,7 +20,7 @@ const QList<PaletteColor>& folders();
 const QList<PaletteColor>& cards();
 const QList<PaletteColor>& mind();
 // The names of the mind colours shown in the colour menus, in the same order.
-const QStringList& mindLabels();
+QStringList mindLabels();
 // The drawing's ink swatches.
 const QList<PaletteColor>& ink();
 

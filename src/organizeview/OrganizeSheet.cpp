@@ -292,8 +292,8 @@ void OrganizeSheet::buildGroups() {
             const qsizetype at = std::find_if(m_store.notes().cbegin(), m_store.notes().cend(),
                                               [&](const Note& note) { return note.id == id; }) -
                                  m_store.notes().cbegin();
-            auto* title =
-                new QLabel(at < m_store.notes().size() ? m_store.notes()[at].title : QString(), titles);
+            auto* title = new QLabel(
+                at < m_store.notes().size() ? m_store.notes()[at].shownTitle() : QString(), titles);
             title->setFont(small);
             title->setFixedWidth(360);
             title->setText(title->fontMetrics().elidedText(title->text(), Qt::ElideRight, 360));

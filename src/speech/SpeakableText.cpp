@@ -26,7 +26,8 @@ QString boardText(const Note& note) {
         QStringList cards;
         for (const BoardCard& card : column.cards)
             cards.append(card.text);
-        const QString content = cards.isEmpty() ? QStringLiteral("empty") : cards.join(QStringLiteral(". "));
+        const QString content = cards.isEmpty() ? QCoreApplication::translate("SpeakableText", "empty")
+                                                : cards.join(QStringLiteral(". "));
         pieces.append(column.title + QStringLiteral(": ") + content + u'.');
     }
     return pieces.join(u' ');
@@ -44,7 +45,7 @@ QString mindMapText(const Note& note) {
 QString speakableText(const Note& note) {
     switch (note.kind) {
     case NoteKind::text:
-        return note.title + QStringLiteral(".\n") + note.plainText();
+        return note.shownTitle() + QStringLiteral(".\n") + note.plainText();
     case NoteKind::checklist:
         return checklistText(note);
     case NoteKind::board:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -21,6 +22,9 @@ struct Alert {
     QString informativeText;
     QList<Button> buttons;       // the first is the default
     qsizetype cancelButton = -1; // the answer Escape gives, or -1 for none
+
+    // The "OK" that only closes the alert.
+    static Button ok() { return {QCoreApplication::translate("Alert", "OK"), {}}; }
 
     // Runs the action of the button at `index`; an index out of range does nothing.
     void answer(qsizetype index) const {

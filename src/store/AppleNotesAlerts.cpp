@@ -30,7 +30,7 @@ Alert failure(const QString& description) {
     alert.style = Alert::Style::warning;
     alert.message = QCoreApplication::translate("AppleNotesAlerts", "Import didn't work");
     alert.informativeText = description;
-    alert.buttons = {{QStringLiteral("OK"), {}}};
+    alert.buttons = {Alert::ok()};
     alert.cancelButton = 0;
     return alert;
 }
@@ -55,10 +55,11 @@ Alert result(const ImportResult& result) {
                          "AppleNotesAlerts",
                          "%1 locked notes were skipped. Unlock them in Apple Notes to import them.")
                          .arg(result.locked));
-    lines.append(
-        QStringLiteral("Tip: open a big folder and choose Organize by Content to sort it into subfolders."));
+    lines.append(QCoreApplication::translate(
+        "AppleNotesAlerts",
+        "Tip: open a big folder and choose Organize by Content to sort it into subfolders."));
     alert.informativeText = lines.join(u'\n');
-    alert.buttons = {{QStringLiteral("OK"), {}}};
+    alert.buttons = {Alert::ok()};
     alert.cancelButton = 0;
     return alert;
 }

@@ -21,7 +21,7 @@ Alert result(const ImportResult& result) {
                      result.unreadable.join(u'\n'));
     alert.informativeText = lines.join(u'\n');
     if (!result.unreadable.isEmpty()) alert.style = Alert::Style::warning;
-    alert.buttons = {{QStringLiteral("OK"), {}}};
+    alert.buttons = {Alert::ok()};
     alert.cancelButton = 0;
     return alert;
 }

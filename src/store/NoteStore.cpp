@@ -228,7 +228,7 @@ void NoteStore::duplicate(const QUuid& id) {
     if (index < 0) return;
     Note copy = m_notes[index];
     copy.id = QUuid::createUuid();
-    copy.title += QStringLiteral(" copy");
+    copy.title = QCoreApplication::translate("NoteStore", "%1 copy").arg(copy.shownTitle());
     copy.created = copy.updated = Dates::now();
     copy.pinned = false;
     const QUuid copyID = copy.id;

@@ -3,6 +3,7 @@
 #include "base/SystemLog.h"
 #include "platform/FolderHandle.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSet>
 #include <QTimeZone>
@@ -39,7 +40,8 @@ void NoteVersions::take(const QDateTime& now, const QList<QByteArrayView>& notes
     }
     if (m_newest->isValid() && m_newest->secsTo(now) < secondsApart) return;
     const QString path = m_folder + u'/' + now.toUTC().toString(nameFormat);
-    std::optional<QString> error = QStringLiteral("the folder could not be made");
+    std::optional<QString> error =
+        QCoreApplication::translate("NoteVersions", "the folder could not be made");
     if (FolderHandle::makePath(path)) {
         if (const auto version = FolderHandle::open(path, FolderHandle::Links::refuse, &*error)) {
             error = version->write(QStringLiteral("notes.json"), notes);

@@ -5,6 +5,7 @@
 #include "text/RichTextEditor.h"
 #include "text/TextConventions.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -225,7 +226,7 @@ std::optional<TextChange> adjustLineSpacing(const StyledText& text, TextRange se
     const TextRange lines = text.paragraphRange(selection);
     if (lines.length == 0) return typingOnly(selection, spaced(typing));
     TextChange change = restyled(text, lines, selection, spaced);
-    change.undoName = QStringLiteral("Line Spacing");
+    change.undoName = QCoreApplication::translate("EditorCommands", "Line Spacing");
     Attributes after = typing;
     after.paragraphStyle = change.replacement.attributesAt(0).paragraphStyle;
     change.typingAttributes = after.normalized();
@@ -257,7 +258,9 @@ std::optional<TextChange> indent(const StyledText& text, TextRange selection, co
             ? TextRange{lines.location, end - lines.location}
             : TextRange{std::clamp(selection.location + copy.length() - lines.length, lines.location, end),
                         0};
-    return TextChange{lines, copy, after, in ? QStringLiteral("Indent") : QStringLiteral("Outdent")};
+    return TextChange{lines, copy, after,
+                      in ? QCoreApplication::translate("EditorCommands", "Indent")
+                         : QCoreApplication::translate("EditorCommands", "Outdent")};
 }
 
 std::optional<TextChange> toggleList(const StyledText& text, TextRange selection, const Attributes& typing,
@@ -313,7 +316,8 @@ std::optional<TextChange> autoFormat(const StyledText& text, TextRange selection
     const int newLength = text.length() - result.range.length + result.text.length();
     const TextRange after = selection.length > 0 ? TextRange{result.range.location, result.text.length()}
                                                  : TextRange{std::min(selection.location, newLength), 0};
-    return TextChange{result.range, result.text, after, QStringLiteral("Auto Format")};
+    return TextChange{result.range, result.text, after,
+                      QCoreApplication::translate("EditorCommands", "Auto Format")};
 }
 
 } // namespace nimbral::EditorCommands

@@ -4,6 +4,7 @@
 #include "text/Rtf.h"
 #include "text/Rtfd.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -17,7 +18,7 @@ const QString textEntry = QStringLiteral("TXT.rtf");
 QString uniqueName(QString name, const QSet<QString>& taken) {
     // A file wrapper's name cannot hold a path separator.
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    if (name.isEmpty()) name = QStringLiteral("Attachment");
+    if (name.isEmpty()) name = QCoreApplication::translate("RichTextEditor", "Attachment");
     if (!taken.contains(name) && name != textEntry) return name;
     const QFileInfo info(name);
     const QString base = info.completeBaseName();

@@ -19,7 +19,8 @@
 namespace nimbral::NoteActions {
 
 QString shareText(const Note& note) {
-    return note.title.isEmpty() ? note.plainText() : note.title + QStringLiteral("\n\n") + note.plainText();
+    const QString title = note.shownTitle();
+    return title.isEmpty() ? note.plainText() : title + QStringLiteral("\n\n") + note.plainText();
 }
 
 QString fileBaseName(const QString& title) {
@@ -67,13 +68,13 @@ bool writeNew(const QString& path, const QByteArray& bytes) {
 
 // The file the user picks, or nothing when the panel is cancelled.
 QString askForFile(QWidget* parent, const Note& note, const QString& suffix, const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, QString(), fileBaseName(note.title) + suffix, filter);
+    return QFileDialog::getSaveFileName(parent, QString(), fileBaseName(note.shownTitle()) + suffix, filter);
 }
 
 } // namespace
 
 bool writeText(const Note& note, const QString& path) {
-    return writeAtomically(path, (note.title + QStringLiteral("\n\n") + note.plainText()).toUtf8());
+    return writeAtomically(path, (note.shownTitle() + QStringLiteral("\n\n") + note.plainText()).toUtf8());
 }
 
 bool writeRtf(const Note& note, double fontSize, const QString& path) {
@@ -111,7 +112,7 @@ std::optional<QString> shareFile(const Note& note, double fontSize) {
     const std::optional<QString> folder = PrivateFolder::make(QStringLiteral("NimbralShare"));
     if (!folder) return std::nullopt;
     const bool rich = note.kind == NoteKind::text;
-    const QString path = QDir(*folder).filePath(fileBaseName(note.title) +
+    const QString path = QDir(*folder).filePath(fileBaseName(note.shownTitle()) +
                                                 (rich ? QStringLiteral(".rtf") : QStringLiteral(".txt")));
     const bool written =
         rich ? writeRtf(note, fontSize, path) : writeAtomically(path, shareText(note).toUtf8());

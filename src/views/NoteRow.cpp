@@ -31,7 +31,8 @@ QString countText(int count) {
 }
 
 QString displayTitle(const Note& note) {
-    return note.title.isEmpty() ? QCoreApplication::translate("NoteRow", "Untitled") : note.title;
+    const QString title = note.shownTitle();
+    return title.isEmpty() ? QCoreApplication::translate("NoteRow", "Untitled") : title;
 }
 
 } // namespace nimbral::NoteRow

@@ -12,7 +12,7 @@
 namespace nimbral {
 
 QStringList ShareMenu::mailArguments(const Note& note, const std::optional<QString>& file) {
-    QStringList arguments{QStringLiteral("--utf8"), QStringLiteral("--subject"), note.title,
+    QStringList arguments{QStringLiteral("--utf8"), QStringLiteral("--subject"), note.shownTitle(),
                           QStringLiteral("--body"), NoteActions::shareText(note)};
     if (file) arguments << QStringLiteral("--attach") << *file;
     return arguments;

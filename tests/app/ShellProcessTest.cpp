@@ -30,23 +30,35 @@ const QString quickNote = QStringLiteral("--quick-note");
 
 } // namespace
 
+// The console modes print in the user's language, the option names as they are typed.
 TEST(CommandLine, helpVersionAndUnknownOptions) {
     const struct {
+        const char* language;
         QStringList arguments;
+        int exitCode;
         QByteArray outContains;
         QByteArray errContains;
     } cases[] = {
-        {{"--help"}, "--quick-note", ""},
-        {{"--help"}, "--toggle", ""},
-        {{"--version"}, "Nimbral 1.0\n", ""},
-        {{"--frobnicate", "--version"}, "Nimbral 1.0\n", "unknown option --frobnicate"},
+        {"C.UTF-8", {"--help"}, 0, "--quick-note", ""},
+        {"C.UTF-8", {"--help"}, 0, "--toggle", ""},
+        {"C.UTF-8", {"--version"}, 0, "Nimbral 1.0\n", ""},
+        {"C.UTF-8", {"--frobnicate", "--version"}, 0, "Nimbral 1.0\n", "unknown option --frobnicate"},
+        {"de_DE.UTF-8", {"--help"}, 0, "Aufruf: nimbral [Option]", ""},
+        {"de_DE.UTF-8", {"--help"}, 0, "  --quick-note ", ""},
+        {"de_DE.UTF-8", {"--frobnicate", "--version"}, 0, "Nimbral 1.0\n", "unbekannte Option --frobnicate"},
+        {"de_DE.UTF-8",
+         {"--import", "/nonexistent"},
+         1,
+         "",
+         "ist weder ein Notizordner noch eine Notizdatenbank."},
     };
     for (const auto& c : cases) {
         NimbralProcess nimbral;
+        nimbral.environment().insert(QStringLiteral("LC_ALL"), QString::fromLatin1(c.language));
         QByteArray out, err;
-        EXPECT_EQ(nimbral.runAgain(c.arguments, &out, &err), 0) << err.constData();
-        EXPECT_TRUE(out.contains(c.outContains)) << out.constData();
-        EXPECT_TRUE(err.contains(c.errContains)) << err.constData();
+        EXPECT_EQ(nimbral.runAgain(c.arguments, &out, &err), c.exitCode) << err.constData();
+        EXPECT_TRUE(out.contains(c.outContains)) << c.language << ": " << out.constData();
+        EXPECT_TRUE(err.contains(c.errContains)) << c.language << ": " << err.constData();
     }
 }
 

@@ -1,6 +1,8 @@
 #include "model/Note.h"
 
+#include "model/NoteJson.h"
 #include "model/Palette.h"
+#include "support/StandInTranslator.h"
 #include "text/RichTextEditor.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +69,43 @@ TEST(Note, derivedTitleIsTheFirstNonEmptyLineTrimmed) {
     Note noTextBlocks(NoteKind::text);
     noTextBlocks.blocks = {Block(BlockKind::drawing)};
     EXPECT_EQ(noTextBlocks.derivedTitle(), QStringLiteral("New Note"));
+}
+
+// Notes sync between computers set to different languages: a text note's default title is stored
+// as it is everywhere and only shown translated, while the content of a new single-kind note is
+// the user's to edit and made in the user's language.
+TEST(Note, theDefaultTitleIsStoredUntranslatedAndShownInTheUsersLanguage) {
+    std::optional<test::StandInTranslator> german(
+        std::in_place, QList<test::StandInTranslator::Text>{
+                           {"Note", "New Note", QStringLiteral("Neue Notiz")},
+                           {"Note", "Checklist", QStringLiteral("Checkliste")},
+                           {"Block", "Central Idea", QStringLiteral("Zentrale Idee")},
+                           {"Block", "To Do", QStringLiteral("Zu erledigen")},
+                       });
+    Note empty(NoteKind::text);
+    Note typed = textNote(QStringLiteral("New Note\nmilk")); // the words typed as the first line
+    typed.title = typed.derivedTitle();
+    Note groceries = textNote(QStringLiteral("Groceries"));
+    groceries.title = groceries.derivedTitle();
+    const Note checklist(NoteKind::checklist);
+    EXPECT_EQ(empty.title, QStringLiteral("New Note"));
+    EXPECT_EQ(empty.shownTitle(), QStringLiteral("Neue Notiz"));
+    EXPECT_EQ(typed.shownTitle(), QStringLiteral("New Note"));
+    EXPECT_EQ(groceries.shownTitle(), QStringLiteral("Groceries"));
+    EXPECT_EQ(checklist.title, QStringLiteral("Checkliste"));
+    EXPECT_EQ(Note(NoteKind::mindmap).nodes.first().text, QStringLiteral("Zentrale Idee"));
+    EXPECT_EQ(Note(NoteKind::board).columns.first().title, QStringLiteral("Zu erledigen"));
+
+    const QByteArray stored = NoteJson::encodeNotes({empty, typed, checklist});
+    EXPECT_TRUE(stored.contains("\"New Note\"")) << stored.constData();
+    EXPECT_FALSE(stored.contains("Neue Notiz")) << stored.constData();
+    german.reset(); // the same file read on a computer in the source language
+    const auto decoded = NoteJson::decodeNotes(stored);
+    ASSERT_TRUE(decoded.value) << decoded.error.toStdString();
+    ASSERT_EQ(decoded.value->size(), 3);
+    EXPECT_EQ(decoded.value->at(0).shownTitle(), QStringLiteral("New Note"));
+    EXPECT_EQ(decoded.value->at(1).shownTitle(), QStringLiteral("New Note"));
+    EXPECT_EQ(decoded.value->at(2).shownTitle(), QStringLiteral("Checkliste"));
 }
 
 TEST(Note, plainTextByKind) {

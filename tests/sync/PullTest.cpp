@@ -5,6 +5,7 @@
 #include "store/ConflictCopies.h"
 #include "store/DataFolders.h"
 #include "store/NoteStore.h"
+#include "support/StandInTranslator.h"
 #include "support/TestSettings.h"
 
 #include <QDir>
@@ -49,6 +50,34 @@ TEST_F(PullTest, pullRightAfterOwnSaveChangesNothing) {
     const QList<Note> before = a->notes();
     EXPECT_FALSE(a->pullFromDisk());
     EXPECT_EQ(before, a->notes());
+}
+
+// A new note made on a computer in another language reaches one in the source language with the
+// title that computer shows, since only the showing is translated.
+TEST_F(PullTest, aNewNoteKeepsItsTitleReadableInEachComputersLanguage) {
+    const auto english = store();
+    const auto shownTitle = [](const NoteStore& store, const QUuid& id) {
+        const QList<Note>& notes = store.notes();
+        const auto found =
+            std::find_if(notes.cbegin(), notes.cend(), [&](const Note& n) { return n.id == id; });
+        return found == notes.cend() ? QString() : found->shownTitle();
+    };
+    QUuid added;
+    {
+        const StandInTranslator german({{"Note", "New Note", QStringLiteral("Neue Notiz")}});
+        const auto other = store();
+        added = other->add(NoteKind::text);
+        EXPECT_EQ(shownTitle(*other, added), QStringLiteral("Neue Notiz"));
+        m_folder.letFileTimeAdvance();
+        other->saveNow();
+    }
+    english->pullFromDisk();
+    ASSERT_TRUE(holds(*english, added));
+    EXPECT_EQ(shownTitle(*english, added), QStringLiteral("New Note"));
+    const QList<Note> onDisk = m_folder.notesOnDisk();
+    EXPECT_TRUE(std::any_of(onDisk.cbegin(), onDisk.cend(), [&](const Note& note) {
+        return note.id == added && note.title == QStringLiteral("New Note");
+    }));
 }
 
 TEST_F(PullTest, storeOnTheLocalFolderNeverPulls) {
