@@ -193,6 +193,7 @@ EditorToolbar::EditorToolbar(NoteMenu menu, SpeechCenter& speech, QWidget* paren
     // The popover's field is a second view of the same query.
     auto* popover = new QMenu(this);
     auto* popoverField = new QWidgetAction(popover);
+    popoverField->setText(m_searchButton->accessibleName());
     auto* wideField = new SearchField(store, popover);
     wideField->setFixedWidth(240);
     popoverField->setDefaultWidget(wideField);

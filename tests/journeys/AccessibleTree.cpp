@@ -8,10 +8,15 @@
 namespace nimbral::test {
 namespace {
 
-QJsonArray pathOf(const AccessibleNode& node) {
+QJsonArray pathOf(const QList<int>& indices) {
     QJsonArray path;
-    for (const int index : node.path) path.append(index);
+    for (const int index : indices)
+        path.append(index);
     return path;
+}
+
+QJsonArray pathOf(const AccessibleNode& node) {
+    return pathOf(node.path);
 }
 
 } // namespace
@@ -38,23 +43,26 @@ QJsonObject AccessibleTree::ask(QJsonObject request) {
 
 QJsonObject AccessibleTree::readLine() {
     while (!m_driver.canReadLine())
-        if (!m_driver.waitForReadyRead(60000)) return {{QStringLiteral("error"), QStringLiteral("no answer")}};
+        if (!m_driver.waitForReadyRead(60000))
+            return {{QStringLiteral("error"), QStringLiteral("no answer")}};
     const QJsonObject reply = QJsonDocument::fromJson(m_driver.readLine()).object();
     if (reply.contains(QStringLiteral("error")))
-        std::fprintf(stderr, "accessibility tree: %s\n", qPrintable(reply[QStringLiteral("error")].toString()));
+        std::fprintf(stderr, "accessibility tree: %s\n",
+                     qPrintable(reply[QStringLiteral("error")].toString()));
     return reply;
 }
 
 QList<AccessibleNode> AccessibleTree::nodes(bool closedMenus) {
     QList<AccessibleNode> found;
-    const QJsonObject request{{QStringLiteral("cmd"), QStringLiteral("dump")}, {QStringLiteral("menus"), closedMenus}};
+    const QJsonObject request{{QStringLiteral("cmd"), QStringLiteral("dump")},
+                              {QStringLiteral("menus"), closedMenus}};
     for (const QJsonValue& node : ask(request)[QStringLiteral("nodes")].toArray())
         found.append(AccessibleNode::fromJson(node.toObject()));
     return found;
 }
 
-std::optional<AccessibleNode> AccessibleTree::waitFor(const QString& role, const QString& name, int occurrence,
-                                                      int timeoutMs) {
+std::optional<AccessibleNode> AccessibleTree::waitFor(const QString& role, const QString& name,
+                                                      int occurrence, int timeoutMs) {
     std::optional<AccessibleNode> found;
     waitUntil(
         [&] {
@@ -66,6 +74,13 @@ std::optional<AccessibleNode> AccessibleTree::waitFor(const QString& role, const
     return found;
 }
 
+std::optional<AccessibleNode> AccessibleTree::node(const QList<int>& path) {
+    const QJsonValue found = ask({{QStringLiteral("cmd"), QStringLiteral("node")},
+                                  {QStringLiteral("path"), pathOf(path)}})[QStringLiteral("node")];
+    if (!found.isObject()) return std::nullopt;
+    return AccessibleNode::fromJson(found.toObject());
+}
+
 bool AccessibleTree::act(const AccessibleNode& node, const QString& action) {
     return ask({{QStringLiteral("cmd"), QStringLiteral("act")},
                 {QStringLiteral("path"), pathOf(node)},
@@ -75,9 +90,8 @@ bool AccessibleTree::act(const AccessibleNode& node, const QString& action) {
 
 bool AccessibleTree::focus(const AccessibleNode& node) {
     return ask({{QStringLiteral("cmd"), QStringLiteral("focus")},
-                {QStringLiteral("path"), pathOf(node)}})
-        [QStringLiteral("ok")]
-            .toBool();
+                {QStringLiteral("path"), pathOf(node)}})[QStringLiteral("ok")]
+        .toBool();
 }
 
 QRect AccessibleTree::characterBox(const AccessibleNode& node, int offset) {

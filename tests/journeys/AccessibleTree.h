@@ -23,6 +23,8 @@ public:
     // looked for in closed menus too.
     std::optional<AccessibleNode> waitFor(const QString& role, const QString& name, int occurrence = 0,
                                           int timeoutMs = 10000);
+    // The node at `path` as it is now, when there is one; cheaper than a walk of the whole tree.
+    std::optional<AccessibleNode> node(const QList<int>& path);
     // Performs the node's action of that name, or its first; whether the program took it.
     bool act(const AccessibleNode& node, const QString& action = {});
     bool focus(const AccessibleNode& node);

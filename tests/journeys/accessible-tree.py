@@ -6,6 +6,7 @@ answers one JSON request per line on stdin, each naming the program by its "pid"
 line on stdout:
   {"cmd": "dump", "menus": M}                every showing node of the program's windows, and
                                              with M the items of the menu bar's closed menus
+  {"cmd": "node", "path": P}                 the node at P as dump describes it, or null
   {"cmd": "act", "path": P, "action": A}     performs the node's action named A (or its first)
   {"cmd": "focus", "path": P}                gives the node the keyboard focus
   {"cmd": "extents", "path": P, "offset": N} where the text's N-th character lies on the screen
@@ -135,6 +136,12 @@ def answer(request):
                 walk(popup, [-1 - index], nodes, menus)
         return {"nodes": nodes}
     path = request["path"]
+    if request["cmd"] == "node":
+        try:
+            node = resolve(popups[-1 - path[0]], path[1:]) if path[0] < 0 else resolve(app, path)
+            return {"node": describe(node, path) if node is not None else None}
+        except (IndexError, AttributeError, GLib.GError):  # the tree changed under that path
+            return {"node": None}
     node = resolve(popups[-1 - path[0]], path[1:]) if path[0] < 0 else resolve(app, path)
     if request["cmd"] == "focus":
         return {"ok": bool(node.queryComponent().grabFocus())}
