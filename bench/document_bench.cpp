@@ -10,8 +10,8 @@
 #include "editor/EditorBridge.h"
 #include "editor/EditorContainer.h"
 #include "editor/NoteEditor.h"
-#include "model/NoteJson.h"
 #include "model/DocumentBlocks.h"
+#include "model/NoteJson.h"
 #include "store/NoteStore.h"
 #include "text/RichTextEditor.h"
 #include "text/TextConventions.h"
@@ -193,8 +193,8 @@ struct RemoteVersions {
 };
 
 bool isReworded(const Note& note, const QUuid& block) {
-    const auto found = std::find_if(note.blocks.cbegin(), note.blocks.cend(),
-                                    [&](const Block& b) { return b.id == block; });
+    const auto found =
+        std::find_if(note.blocks.cbegin(), note.blocks.cend(), [&](const Block& b) { return b.id == block; });
     return found != note.blocks.cend() && found->preview.endsWith(QStringLiteral(" Reworded elsewhere."));
 }
 
@@ -213,7 +213,8 @@ void pullTenChanges(benchmark::State& state, bool open) {
     }
     const auto blockWidgets = [&] {
         QHash<QUuid, QPointer<QWidget>> widgets;
-        DocumentEditor* document = column && column->noteEditor() ? column->noteEditor()->document() : nullptr;
+        DocumentEditor* document =
+            column && column->noteEditor() ? column->noteEditor()->document() : nullptr;
         if (document)
             for (const Block& block : d.store.binding(d.note).get().blocks)
                 widgets.insert(block.id, document->blockWidget(block.id));
