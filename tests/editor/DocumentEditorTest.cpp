@@ -530,6 +530,13 @@ TEST_F(DocumentEditing, aPullThatAddsAndRemovesBlocksShowsThemInTheNotesOrder) {
     EXPECT_EQ(column->itemAt(0)->widget(), three);
     EXPECT_EQ(column->itemAt(1)->widget(), one);
     EXPECT_FALSE(document()->blockWidget(added.id));
+
+    // A block that comes back as another kind gets a view of that kind in its place.
+    Block turned = after[0];
+    turned.kind = BlockKind::checklist;
+    pull({remoteWith({after[2], turned})});
+    ASSERT_TRUE(document()->blockView(turned.id));
+    EXPECT_EQ(column->itemAt(1)->widget(), document()->blockView(turned.id));
 }
 
 // A block whose stored text does not load shows its plain text, so the first key typed does not
