@@ -1,4 +1,5 @@
 #include "BenchSettings.h"
+#include "RemoteWrite.h"
 #include "model/NoteJson.h"
 #include "platform/AtomicFile.h"
 #include "store/NoteStore.h"
@@ -8,12 +9,12 @@
 #include <QTemporaryDir>
 #include <array>
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <random>
 #include <simdjson.h>
 #include <sys/stat.h>
 
 using namespace nimbral;
+using nimbral::bench::writeAsAnotherComputer;
 
 namespace {
 
@@ -37,13 +38,6 @@ QList<Note> library(int count) {
         notes.append(note);
     }
     return notes;
-}
-
-// Writes the file and gives it a modification date of its own, as another computer's write has.
-void writeAsAnotherComputer(const QString& path, const QByteArray& bytes, qint64 stamp) {
-    AtomicFile::write(path, bytes);
-    const timespec times[2] = {{stamp, 0}, {stamp, 0}};
-    utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
 }
 
 struct Fixture {

@@ -1,12 +1,17 @@
 // The block document against one text view holding the same text: opening a note of 100 text
 // blocks and 20 structured blocks until laid out, and a keystroke in its last block against the
-// same keystroke in a note of one block.
+// same keystroke in a note of one block. A pull of ten remote changes to that note while it is
+// open, against the same pull with no note open, counting the block views made anew.
 #include "BenchSettings.h"
+#include "RemoteWrite.h"
 #include "editor/BlockTextEditor.h"
 #include "editor/BlockTextView.h"
 #include "editor/DocumentEditor.h"
 #include "editor/EditorBridge.h"
+#include "editor/EditorContainer.h"
+#include "editor/NoteEditor.h"
 #include "model/DocumentBlocks.h"
+#include "model/NoteJson.h"
 #include "store/NoteStore.h"
 #include "text/RichTextEditor.h"
 #include "text/TextConventions.h"
@@ -15,12 +20,15 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QLayout>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <array>
 #include <benchmark/benchmark.h>
 
 using namespace nimbral;
+using nimbral::bench::writeAsAnotherComputer;
 
 namespace {
 
@@ -158,5 +166,93 @@ void keystrokeInOneBlock(benchmark::State& state) {
     state.SetLabel("baseline: the same two keys in a note of that one block");
 }
 BENCHMARK(keystrokeInOneBlock)->Unit(benchmark::kMicrosecond);
+
+// The open note as another computer wrote it, in turn with ten of its text blocks reworded and as
+// it was: every pull changes those ten blocks.
+struct RemoteVersions {
+    std::array<QByteArray, 2> files;
+    QList<QUuid> changed;
+
+    explicit RemoteVersions(const Note& note) {
+        const QList<QUuid> texts = DocumentBlocks::textBlockIDs(note.blocks);
+        for (qsizetype i = 5; i < texts.size(); i += 10)
+            changed.append(texts[i]);
+        Note edited = note;
+        for (Block& block : edited.blocks) {
+            if (!changed.contains(block.id)) continue;
+            StyledText text = RichTextEditor::load(*block.rtfd).value_or(StyledText());
+            text.append(QStringLiteral(" Reworded elsewhere."), TextConventions::bodyAttributes());
+            block.rtfd = RichTextEditor::data(text);
+            block.preview = text.string();
+        }
+        edited.updated += 1e6;
+        Note back = note;
+        back.updated += 2e6;
+        files = {NoteJson::encodeNotes({edited}), NoteJson::encodeNotes({back})};
+    }
+};
+
+bool isReworded(const Note& note, const QUuid& block) {
+    const auto found =
+        std::find_if(note.blocks.cbegin(), note.blocks.cend(), [&](const Block& b) { return b.id == block; });
+    return found != note.blocks.cend() && found->preview.endsWith(QStringLiteral(" Reworded elsewhere."));
+}
+
+// Pulls the two versions in turn; with `open`, the note is open in an editor column and the block
+// views that are not the same objects after the pull are counted.
+void pullTenChanges(benchmark::State& state, bool open) {
+    Document d(longDocument());
+    d.store.saveNow();
+    const RemoteVersions remote(d.store.binding(d.note).get());
+    std::unique_ptr<EditorContainer> column;
+    if (open) {
+        column = std::make_unique<EditorContainer>(d.store, bench::settings().prefs);
+        column->resize(700, 800);
+        column->show();
+        settle();
+    }
+    const auto blockWidgets = [&] {
+        QHash<QUuid, QPointer<QWidget>> widgets;
+        DocumentEditor* document =
+            column && column->noteEditor() ? column->noteEditor()->document() : nullptr;
+        if (document)
+            for (const Block& block : d.store.binding(d.note).get().blocks)
+                widgets.insert(block.id, document->blockWidget(block.id));
+        return widgets;
+    };
+    const QString notesFile = d.store.fileURL();
+    qint64 stamp = 1'700'000'000;
+    qsizetype version = 0;
+    double rebuilt = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        writeAsAnotherComputer(notesFile, remote.files[size_t(version)], stamp++);
+        const QHash<QUuid, QPointer<QWidget>> before = blockWidgets();
+        state.ResumeTiming();
+        d.store.pullFromDisk();
+        settle();
+        state.PauseTiming();
+        const QHash<QUuid, QPointer<QWidget>> after = blockWidgets();
+        for (auto it = after.cbegin(); it != after.cend(); ++it)
+            rebuilt += before.value(it.key()) != it.value() ? 1 : 0;
+        if (isReworded(d.store.binding(d.note).get(), remote.changed.first()) != (version == 0))
+            state.SkipWithError("the pull did not take the other computer's version");
+        version = 1 - version;
+        state.ResumeTiming();
+    }
+    state.counters["viewsRebuilt"] = benchmark::Counter(rebuilt, benchmark::Counter::kAvgIterations);
+}
+
+void pullTenChangesIntoOpenNote(benchmark::State& state) {
+    pullTenChanges(state, true);
+    state.SetLabel("ten of the 100 text blocks of the open note changed elsewhere, pulled and shown");
+}
+BENCHMARK(pullTenChangesIntoOpenNote)->Unit(benchmark::kMillisecond);
+
+void pullTenChangesWithNoNoteOpen(benchmark::State& state) {
+    pullTenChanges(state, false);
+    state.SetLabel("baseline: the same pull with no editor open");
+}
+BENCHMARK(pullTenChangesWithNoNoteOpen)->Unit(benchmark::kMillisecond);
 
 } // namespace

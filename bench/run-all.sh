@@ -81,6 +81,7 @@ PAIRS = {
     "bench_document": [
         ("openDocument", "openOneTextView", None),
         ("keystrokeInLastBlock", "keystrokeInOneBlock", None),
+        ("pullTenChangesIntoOpenNote", "pullTenChangesWithNoNoteOpen", None),
     ],
     "bench_views": [
         ("BM_SearchKeystroke_NotesList", "BM_SearchKeystroke_PlainTitleList", None),

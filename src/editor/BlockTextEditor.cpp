@@ -57,6 +57,13 @@ void BlockTextEditor::update(TextBindings bindings, std::function<bool(BlockNav)
     m_view->setInsertionPointColor(EditorBridge::shared().prefs().accent());
 }
 
+void BlockTextEditor::reload(const std::optional<QByteArray>& rtfd, const QString& preview) {
+    m_text->dropPendingWriteBack();
+    m_view->replaceWithStored(rtfd, preview, [this] {
+        if (m_block->isTitleBlock()) m_block->styleTitle(*m_view);
+    });
+}
+
 double BlockTextEditor::height() const {
     return m_block->height();
 }

@@ -38,6 +38,11 @@ public:
     void update(TextBindings bindings, std::function<bool(BlockNav)> onNavigate,
                 std::function<void()> onDeleteEmpty, bool isTitleBlock);
 
+    // Shows the block's stored text as changed elsewhere: one undo step, written nowhere, with the
+    // caret where it was as far as the new text reaches. Edits not yet written back are dropped,
+    // as the stored text replaced them.
+    void reload(const std::optional<QByteArray>& rtfd, const QString& preview);
+
     BlockTextView* textView() const { return m_view; }
     BlockTextCoordinator* coordinator() const { return m_block; }
     RichTextCoordinator* textCoordinator() const { return m_text; }

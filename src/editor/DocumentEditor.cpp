@@ -10,6 +10,7 @@
 #include "editor/SlashMenu.h"
 #include "model/DocumentBlocks.h"
 #include "prefs/Prefs.h"
+#include "store/Merge.h"
 #include "store/NoteStore.h"
 #include "viewstyle/ScrollBarStyle.h"
 
@@ -108,7 +109,7 @@ DocumentEditor::DocumentEditor(NoteStore& store, const QUuid& noteID, QWidget* p
     m_buildBudget = firstBuildHeight;
     sync();
     m_buildBudget.reset();
-    connect(&store, &NoteStore::notesChanged, this, &DocumentEditor::sync);
+    connect(&store, &NoteStore::notesChanged, this, &DocumentEditor::follow);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &DocumentEditor::buildVisible);
     m_caretFollower.setSingleShot(true);
     m_caretFollower.setInterval(0);
@@ -132,11 +133,20 @@ BlockView* DocumentEditor::blockView(const QUuid& id) const {
     return qobject_cast<BlockView*>(m_views.value(id));
 }
 
-void DocumentEditor::sync() {
+void DocumentEditor::follow(const NoteChange& change) {
+    if (change.touches(m_note.id())) sync(change.isFromOutside());
+}
+
+void DocumentEditor::sync(bool fromOutside) {
     const Note note = m_note.get();
     if (note.kind != NoteKind::text) return;
     const QList<Block>& blocks = note.blocks;
     const std::optional<QUuid> titleID = DocumentBlocks::firstTextID(blocks);
+    QHash<QUuid, const Block*> before;
+    if (fromOutside)
+        before = firstByID(
+            m_blocks, [](const Block& b) { return b.id; }, [](const Block& b) { return &b; });
+    bool replaced = false;
 
     // One view per id: the store gives every block its own id, and should a repeat come through
     // anyway, its first holder is shown and the column never holds more views than it has places.
@@ -148,16 +158,22 @@ void DocumentEditor::sync() {
         if (placed.contains(block.id)) continue;
         placed.insert(block.id);
         order.append(block.id);
-        if (QWidget* view = m_views.value(block.id)) {
-            if (block.kind == BlockKind::text) continue;
+        QWidget* view = m_views.value(block.id);
+        if (view && fromOutside && !reconcile(view, block, before.value(block.id))) {
+            discard(m_views.take(block.id));
+            view = nullptr;
+            replaced = true;
+        }
+        if (view) {
             if (auto* frame = qobject_cast<BlockView*>(view)) frame->setBlock(block);
         } else {
             m_views.insert(block.id, makeViewOrPending(block, block.id == titleID));
             if (!m_buildBudget && block.kind != BlockKind::text) m_inserted.insert(block.id);
         }
     }
+    m_blocks = blocks;
     if (m_views.size() > order.size()) removeViewsNotIn(order);
-    if (order != m_order) {
+    if (order != m_order || replaced) {
         QList<QWidget*> views;
         views.reserve(order.size());
         for (const QUuid& id : std::as_const(order))
@@ -175,8 +191,15 @@ void DocumentEditor::sync() {
     }
 }
 
-// Views of blocks that went; the editor of a block may be the one handling the key that removed
-// it, so it goes on the next turn.
+bool DocumentEditor::reconcile(QWidget* view, const Block& block, const Block* before) {
+    if (!before) return true;
+    if (before->kind != block.kind) return false;
+    auto* editor = qobject_cast<BlockTextEditor*>(view);
+    if (editor && (before->rtfd != block.rtfd || before->preview != block.preview))
+        editor->reload(block.rtfd, block.preview);
+    return true;
+}
+
 void DocumentEditor::removeViewsNotIn(const QList<QUuid>& order) {
     const QSet<QUuid> present(order.cbegin(), order.cend());
     for (auto it = m_views.begin(); it != m_views.end();) {
@@ -184,11 +207,17 @@ void DocumentEditor::removeViewsNotIn(const QList<QUuid>& order) {
             ++it;
             continue;
         }
-        m_layout->removeWidget(it.value());
-        it.value()->hide();
-        it.value()->deleteLater();
+        discard(it.value());
         it = m_views.erase(it);
     }
+}
+
+// The editor of a block may be the one handling the key that removed it, so it goes on the next
+// turn.
+void DocumentEditor::discard(QWidget* view) {
+    m_layout->removeWidget(view);
+    view->hide();
+    view->deleteLater();
 }
 
 QWidget* DocumentEditor::makeViewOrPending(const Block& block, bool isTitleBlock) {

@@ -2,6 +2,7 @@
 
 #include "blocks/BlockNav.h"
 #include "store/NoteBinding.h"
+#include "store/NoteChange.h"
 
 #include <QHash>
 #include <QScrollArea>
@@ -21,8 +22,10 @@ class NoteStore;
 // A text note as a column of blocks: an editor per text block, a frame per structured block, and
 // below them an area whose click puts the caret at the end of the document. It follows the store:
 // blocks that come, go or move are added, dropped or moved without touching the others, so the
-// block being typed in keeps its view, its caret and its undo history. It scrolls to keep the caret
-// in sight, and a block just inserted above it.
+// block being typed in keeps its view, its caret and its undo history. A change from outside (a
+// pull) updates changed structured blocks in place and gives changed text blocks their new text as
+// one undo step; the text views are otherwise the source of their text. It scrolls to keep the
+// caret in sight, and a block just inserted above it.
 class DocumentEditor : public QScrollArea {
     Q_OBJECT
 
@@ -49,13 +52,20 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Brings the column in line with the note's blocks.
-    void sync();
+    void follow(const NoteChange& change);
+    // Brings the column in line with the note's blocks; `fromOutside`, text blocks whose stored
+    // text changed since the last look take it.
+    void sync(bool fromOutside = false);
+    // Brings the view of a block to what a change from outside made of it (`before`, when known);
+    // false when the block changed its kind and needs another view.
+    bool reconcile(QWidget* view, const Block& block, const Block* before);
     QWidget* makeView(const Block& block, bool isTitleBlock);
     // While the document is first built, views up to a height; later blocks wait to be seen.
     QWidget* makeViewOrPending(const Block& block, bool isTitleBlock);
     void buildVisible();
+    // Views of blocks that went.
     void removeViewsNotIn(const QList<QUuid>& order);
+    void discard(QWidget* view);
     void editBlocks(const std::function<void(QList<Block>&)>& change);
     // Scrolls the caret of the focused view into sight on the next turn, when the blocks have taken
     // their new heights.
@@ -69,6 +79,7 @@ private:
     QWidget* m_endArea;
     QHash<QUuid, QWidget*> m_views;
     QList<QUuid> m_order;
+    QList<Block> m_blocks; // as stored when last synced
     std::optional<QUuid> m_titleID;
     std::optional<int> m_buildBudget; // set while the document is first built
     QTimer m_caretFollower;

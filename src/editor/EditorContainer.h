@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/NoteEditor.h"
+#include "store/NoteChange.h"
 
 #include <QPointer>
 #include <QUuid>
@@ -13,8 +14,8 @@ class NoteStore;
 class Prefs;
 
 // The editor column's content: the note editor of the selected note, made afresh when the
-// selection changes or the store reloads its notes from disk, and nothing when no note is selected.
-// A reload keeps the caret where it was in the block being typed in.
+// selection or the note's kind changes, and nothing when no note is selected. Any other change of
+// the note, from this window or from outside, is the note editor's to show.
 class EditorContainer : public QWidget {
     Q_OBJECT
 
@@ -32,23 +33,16 @@ Q_SIGNALS:
 private:
     struct Identity {
         std::optional<QUuid> note;
-        int reloadToken = 0;
+        NoteKind kind = NoteKind::text;
         bool operator==(const Identity&) const = default;
-    };
-    // Where the caret was in the note being replaced.
-    struct Caret {
-        QUuid block;
-        int location = 0;
-        int length = 0;
     };
 
     Identity currentIdentity() const;
     void follow();
-    std::optional<Caret> caret() const;
-    void restore(const Caret& caret);
+    void followChange(const NoteChange& change);
 
     NoteStore& m_store;
-    Identity m_identity;
+    std::optional<Identity> m_identity;
     QPointer<NoteEditor> m_editor;
 };
 

@@ -171,9 +171,15 @@ void NimbralTextView::setStyledText(const StyledText& text) {
     });
 }
 
-void NimbralTextView::loadStored(const std::optional<QByteArray>& rtfd, const QString& plain) {
+std::optional<StyledText> NimbralTextView::storedText(const std::optional<QByteArray>& rtfd,
+                                                      const QString& plain) const {
     std::optional<StyledText> text = rtfd ? RichTextEditor::load(*rtfd) : std::nullopt;
     if (!text && !plain.isEmpty()) text = StyledText(plain, RichTextEditor::defaultAttributes(fontSize()));
+    return text;
+}
+
+void NimbralTextView::loadStored(const std::optional<QByteArray>& rtfd, const QString& plain) {
+    const std::optional<StyledText> text = storedText(rtfd, plain);
     if (text) setStyledText(*text);
     moveCursor(QTextCursor::End);
     Attributes typing = RichTextEditor::defaultAttributes(fontSize());
@@ -182,6 +188,27 @@ void NimbralTextView::loadStored(const std::optional<QByteArray>& rtfd, const QS
         typing.attachment.reset();
     }
     setTypingAttributes(typing);
+}
+
+void NimbralTextView::replaceWithStored(const std::optional<QByteArray>& rtfd, const QString& plain,
+                                        const std::function<void()>& restyle) {
+    const std::optional<StyledText> text = storedText(rtfd, plain);
+    const TextRange selection = selectedRange();
+    const bool wasLoading = std::exchange(m_loading, true);
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    cursor.setBlockFormat(TextDocumentConverter::blockFormat(std::nullopt));
+    if (text) TextDocumentConverter::insert(cursor, *text, display());
+    cursor.endEditBlock();
+    {
+        JoinedEdit edit(document());
+        CodeLayoutManager::updateSpacing(edit, 0, document()->blockCount());
+    }
+    if (restyle) restyle();
+    m_loading = wasLoading;
+    setSelectedRange(selection);
 }
 
 void NimbralTextView::loadQuietly(const std::function<void()>& change) {

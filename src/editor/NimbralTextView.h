@@ -54,6 +54,10 @@ public:
     // text or it does not load, its plain string `plain` is shown instead, so the first edit cannot
     // replace words the stored form lost with nothing.
     void loadStored(const std::optional<QByteArray>& rtfd, const QString& plain = {});
+    // Replaces the whole text with a stored one as one undo step without a change report, keeping
+    // the selection as far as the new text reaches; `restyle` runs inside the same step.
+    void replaceWithStored(const std::optional<QByteArray>& rtfd, const QString& plain,
+                           const std::function<void()>& restyle);
     // Runs a change of the text that is part of loading it: no undo step, no change report.
     void loadQuietly(const std::function<void()>& change);
     bool isLoading() const { return m_loading; }
@@ -120,6 +124,8 @@ protected:
     QPointF textOrigin() const; // where the first line starts, in document coordinates
 
 private:
+    // A stored text, or its plain string when there is none or it does not load.
+    std::optional<StyledText> storedText(const std::optional<QByteArray>& rtfd, const QString& plain) const;
     void insertPasted(const StyledText& text);
     void setTypingParagraphStyle(QTextCursor& cursor, int caret, const std::optional<ParagraphStyle>& style);
     void typeInOneStep(QKeyEvent* event);

@@ -59,6 +59,12 @@ void RichTextCoordinator::flush() {
     write(m_parent, encode(TextDocumentConverter::snapshot(*m_textView->document())));
 }
 
+void RichTextCoordinator::dropPendingWriteBack() {
+    m_pending.stop();
+    m_dirty = false;
+    ++*m_generation;
+}
+
 void RichTextCoordinator::writeBackInBackground() {
     if (!m_dirty || !m_textView) return;
     m_dirty = false;

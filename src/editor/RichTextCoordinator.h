@@ -40,6 +40,8 @@ public:
     bool hasPendingWriteBack() const { return m_pending.isActive() || m_inFlight > 0; }
     // Writes pending edits back at once (the explicit flush before the store reads the notes).
     void flush();
+    // Forgets edits not yet written back, and any write-back under way.
+    void dropPendingWriteBack();
 
     // From the view.
     bool doCommand(EditorCommand command);

@@ -89,14 +89,13 @@ void NoteStore::applyLoaded(QList<Note> notes) {
     }
     const qsizetype welcomeNotes = notes.removeIf(
         [](const Note& note) { return note.kind == NoteKind::text && note.title == welcomeTitle; });
-    m_notes = std::move(notes);
-    Q_EMIT notesChanged();
+    setNotes(std::move(notes));
     if (changed || welcomeNotes > 0) QTimer::singleShot(0, this, &NoteStore::saveNow);
 }
 
 void NoteStore::setNotes(QList<Note> notes) {
-    m_notes = std::move(notes);
-    Q_EMIT notesChanged();
+    const QList<Note> before = std::exchange(m_notes, std::move(notes));
+    Q_EMIT notesChanged(NoteChange::between(before, m_notes, NoteChange::Origin::outside));
 }
 
 void NoteStore::setSelectedID(const std::optional<QUuid>& id) {
@@ -180,7 +179,7 @@ QUuid NoteStore::add(NoteKind kind) {
     setSearchQuery({});
     const QUuid id = note.id;
     m_notes.append(std::move(note));
-    Q_EMIT notesChanged();
+    notesChangedHere(id);
     focus(Pane::editor);
     setSelectedID(id);
     scheduleSave();
@@ -198,7 +197,7 @@ QUuid NoteStore::insertBlock(BlockKind kind, const std::optional<StyledText>& ta
                                                 [&](const Block& b) { return b.id == *after; });
     const QUuid id = note.insertBlock(kind, ownsAfter ? after : std::nullopt, tail);
     note.updated = Dates::now();
-    Q_EMIT notesChanged();
+    notesChangedHere(note.id);
     scheduleSave();
     return id;
 }
@@ -210,7 +209,7 @@ void NoteStore::deleteNote(const QUuid& id) {
     const bool wasListed = found != before.cend();
     const qsizetype position = found - before.cbegin();
     m_notes.removeIf([&](const Note& note) { return note.id == id; });
-    Q_EMIT notesChanged();
+    notesChangedHere(id);
     if (m_selectedID == id) {
         const QList<Note> after = sortedNotes();
         if (after.isEmpty())
@@ -233,7 +232,7 @@ void NoteStore::duplicate(const QUuid& id) {
     copy.pinned = false;
     const QUuid copyID = copy.id;
     m_notes.append(std::move(copy));
-    Q_EMIT notesChanged();
+    notesChangedHere(copyID);
     setSelectedID(copyID);
     scheduleSave();
 }
@@ -242,7 +241,7 @@ void NoteStore::togglePin(const QUuid& id) {
     const qsizetype index = indexOf(id);
     if (index < 0) return;
     m_notes[index].pinned = !m_notes[index].pinned;
-    Q_EMIT notesChanged();
+    notesChangedHere(id);
     scheduleSave();
 }
 
@@ -275,8 +274,9 @@ void NoteStore::storeEdited(Note note) {
     if (index < 0 || std::as_const(m_notes)[index] == note) return;
     note.updated = Dates::now();
     if (note.kind == NoteKind::text) note.title = note.derivedTitle();
+    const QUuid id = note.id;
     m_notes[index] = std::move(note);
-    Q_EMIT notesChanged();
+    notesChangedHere(id);
     scheduleSave();
 }
 
@@ -373,7 +373,7 @@ void NoteStore::moveNote(const QUuid& note, const std::optional<QUuid>& folder) 
     const qsizetype index = indexOf(note);
     if (index < 0) return;
     m_notes[index].folderID = folder;
-    Q_EMIT notesChanged();
+    notesChangedHere(note);
     scheduleSave();
 }
 
@@ -392,6 +392,7 @@ OrganizeScope NoteStore::organizeScope() const {
 OrganizeUndo NoteStore::applyOrganize(const QList<OrganizeGroup>& groups,
                                       const std::optional<QUuid>& parent) {
     OrganizeUndo undo;
+    NoteChange change{{}, NoteChange::Origin::outside};
     for (const OrganizeGroup& group : groups) {
         if (group.ids.isEmpty()) continue;
         // A folder made for an earlier group counts too: "Travel" and "travel" share one.
@@ -405,21 +406,24 @@ OrganizeUndo NoteStore::applyOrganize(const QList<OrganizeGroup>& groups,
             if (index < 0) continue;
             undo.moves.insert(id, m_notes[index].folderID);
             m_notes[index].folderID = target;
+            change.notes.insert(id);
         }
     }
-    Q_EMIT notesChanged();
+    Q_EMIT notesChanged(change);
     scheduleSave();
     return undo;
 }
 
 void NoteStore::undoOrganize(const OrganizeUndo& undo) {
+    NoteChange change{{}, NoteChange::Origin::outside};
     for (auto move = undo.moves.cbegin(); move != undo.moves.cend(); ++move) {
         const qsizetype index = indexOf(move.key());
         // A folder removed since (on another computer) would hide the note; it stays where it is.
         if (index < 0 || (move.value() && !folder(move.value()))) continue;
         m_notes[index].folderID = move.value();
+        change.notes.insert(move.key());
     }
-    Q_EMIT notesChanged();
+    Q_EMIT notesChanged(change);
     const qsizetype before = m_folders.size();
     for (const QUuid& id : undo.createdFolders) {
         const bool hasChildren = std::any_of(m_folders.cbegin(), m_folders.cend(),
@@ -446,9 +450,13 @@ void NoteStore::deleteFolder(const QUuid& id) {
     const std::optional<QUuid> parent =
         deleted->parent && !removed.contains(*deleted->parent) && folder(deleted->parent) ? deleted->parent
                                                                                           : std::nullopt;
-    for (Note& note : m_notes)
-        if (note.folderID && removed.contains(*note.folderID)) note.folderID = parent;
-    Q_EMIT notesChanged();
+    NoteChange change;
+    for (Note& note : m_notes) {
+        if (!note.folderID || !removed.contains(*note.folderID)) continue;
+        note.folderID = parent;
+        change.notes.insert(note.id);
+    }
+    Q_EMIT notesChanged(change);
     m_folders.removeIf([&](const Folder& f) { return removed.contains(f.id); });
     Q_EMIT foldersChanged();
     if (const auto open = openFolder(); open && removed.contains(*open))
@@ -557,7 +565,6 @@ bool NoteStore::pullFromDisk() {
         renewed += IdentityRepair::makeWhole(disk->copies.readable[i],
                                              QStringLiteral("in ") + disk->copies.paths.value(i));
     flushEditor();
-    const std::optional<Note> selectedBefore = selectedNote();
     DiskSync::Pulled pulled = m_files.merge(*disk, m_notes, m_folders);
     if (const QList<Note> dropped = droppedBy(pulled.notes);
         dropped.size() >= massDeletionMinimum && dropped.size() * 2 > m_notes.size()) {
@@ -573,7 +580,7 @@ bool NoteStore::pullFromDisk() {
     }
     setNotes(std::move(pulled.notes));
     if (pulled.folders != m_folders) setFolders(std::move(pulled.folders));
-    selectAfterPull(selectedBefore);
+    selectAfterPull();
     return pulled.differsFromDisk || renewed > 0;
 }
 
@@ -588,14 +595,8 @@ QList<Note> NoteStore::droppedBy(const QList<Note>& pulled) const {
     return dropped;
 }
 
-void NoteStore::selectAfterPull(const std::optional<Note>& before) {
-    if (const auto selected = selectedNote()) {
-        if (selected != before) {
-            ++m_reloadToken;
-            Q_EMIT reloadTokenChanged();
-        }
-        return;
-    }
+void NoteStore::selectAfterPull() {
+    if (m_selectedID && indexOf(*m_selectedID) >= 0) return;
     const QList<Note> sorted = sortedNotes();
     setSelectedID(sorted.isEmpty() ? std::nullopt : std::optional(sorted.first().id));
 }

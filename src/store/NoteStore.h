@@ -15,6 +15,7 @@
 #include "store/ListPreferences.h"
 #include "store/Merge.h"
 #include "store/NoteBinding.h"
+#include "store/NoteChange.h"
 #include "store/NoteFiles.h"
 #include "store/NoteListing.h"
 #include "store/NoteSearch.h"
@@ -50,6 +51,7 @@ public:
 
     // Published values.
     const QList<Note>& notes() const { return m_notes; }
+    // Replaces the notes as a pull or an import does: a change from outside.
     void setNotes(QList<Note> notes);
     std::optional<QUuid> selectedID() const { return m_selectedID; }
     void setSelectedID(const std::optional<QUuid>& id);
@@ -66,7 +68,6 @@ public:
     Pane focusedPane() const { return m_focusedPane; }
     const FolderFilter& folderFilter() const { return m_folderFilter; }
     void setFolderFilter(const FolderFilter& filter);
-    int reloadToken() const { return m_reloadToken; }
 
     const QString& folderPath() const { return m_files.folder(); }
     const QString& fileURL() const { return m_files.notesFile(); }
@@ -178,7 +179,7 @@ public:
     void flushEditor();
 
 Q_SIGNALS:
-    void notesChanged();
+    void notesChanged(const NoteChange& change);
     void selectedIDChanged();
     void foldersChanged();
     void editingFolderChanged();
@@ -187,13 +188,14 @@ Q_SIGNALS:
     void showOrganizeChanged();
     void focusedPaneChanged();
     void folderFilterChanged();
-    void reloadTokenChanged();
     void saveFailureChanged();
 
 private:
     friend class NoteBinding;
 
     void applyLoaded(QList<Note> notes);
+    // Tells of a change of one note made in this window.
+    void notesChangedHere(const QUuid& id) { Q_EMIT notesChanged({{id}, NoteChange::Origin::window}); }
     qsizetype indexOf(const QUuid& id) const;
     void storeEdited(Note note);
     void editFolder(const QUuid& id, const std::function<void(Folder&)>& edit);
@@ -207,7 +209,6 @@ private:
     bool m_showOrganize = false;
     Pane m_focusedPane = Pane::list;
     FolderFilter m_folderFilter = FolderFilter::all();
-    int m_reloadToken = 0;
 
     Prefs& m_prefs;
     ListPreferences m_listPreferences;
@@ -220,7 +221,7 @@ private:
 
     // Sync with the files on disk.
     void checkDisk();
-    void selectAfterPull(const std::optional<Note>& before);
+    void selectAfterPull();
     // This store's notes a merge result lacks.
     QList<Note> droppedBy(const QList<Note>& pulled) const;
     std::function<void()> m_flushHandler;

@@ -35,8 +35,8 @@ FolderListModel::FolderListModel(NoteStore& store, Prefs& prefs, QObject* parent
     : QAbstractListModel(parent)
     , m_store(store)
     , m_prefs(prefs) {
-    for (auto changed : {&NoteStore::notesChanged, &NoteStore::foldersChanged})
-        connect(&m_store, changed, this, &FolderListModel::refresh);
+    connect(&m_store, &NoteStore::notesChanged, this, &FolderListModel::refresh);
+    connect(&m_store, &NoteStore::foldersChanged, this, &FolderListModel::refresh);
     connect(&m_store, &NoteStore::folderFilterChanged, this, &FolderListModel::followFilter);
     connect(&m_prefs, &Prefs::focusFoldersChanged, this, &FolderListModel::refresh);
     refresh();

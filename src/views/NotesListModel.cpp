@@ -16,8 +16,9 @@ NotesListModel::NotesListModel(NoteStore& store, QObject* parent)
     m_dayCheck->setTimerType(Qt::VeryCoarseTimer);
     connect(m_dayCheck, &QTimer::timeout, this, &NotesListModel::checkTheDay);
     m_dayCheck->start(60 * 1000);
-    for (auto changed : {&NoteStore::notesChanged, &NoteStore::foldersChanged, &NoteStore::searchQueryChanged,
-                         &NoteStore::folderFilterChanged})
+    connect(&m_store, &NoteStore::notesChanged, this, &NotesListModel::refresh);
+    for (auto changed :
+         {&NoteStore::foldersChanged, &NoteStore::searchQueryChanged, &NoteStore::folderFilterChanged})
         connect(&m_store, changed, this, &NotesListModel::refresh);
     refresh();
 }

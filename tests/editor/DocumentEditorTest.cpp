@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
@@ -64,7 +65,9 @@ protected:
     }
     BlockTextView* titleView() const { return textView(0); }
     void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
-    void key(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+    }
     // Lets the document follow the store and the views settle.
     void settle() { QTest::qWait(20); }
     QAction* menuAction(BlockView* frame, const QString& text) {
@@ -81,12 +84,30 @@ protected:
         store->setSelectedID(noteID);
         ASSERT_TRUE(waitUntil([&] { return document() && titleView(); }));
     }
-    static Block textBlock(const QString& text) {
-        Block block(BlockKind::text);
+    static Block textBlock(const QString& text) { return retexted(Block(BlockKind::text), text); }
+    // The same block with another text.
+    static Block retexted(Block block, const QString& text) {
         block.preview = text;
         block.rtfd = RichTextEditor::data(
             StyledText(text, RichTextEditor::defaultAttributes(NimbralTextView::fontSize())));
         return block;
+    }
+    // Another computer's write of the notes file, taken in by a pull.
+    void pull(const QList<Note>& disk) {
+        letFileTimeAdvance(store->fileURL());
+        ASSERT_FALSE(AtomicFile::write(store->fileURL(), NoteJson::encodeNotes(disk)));
+        store->pullFromDisk();
+    }
+    // The open note with its blocks replaced and a later date, as another computer would write it.
+    Note remoteWith(const QList<Block>& blocks) const {
+        Note remote = note();
+        remote.blocks = blocks;
+        remote.updated = Dates::now() + 60;
+        return remote;
+    }
+    QString textOf(const QUuid& block) const {
+        BlockTextEditor* editor = document()->textEditor(block);
+        return editor ? editor->textView()->toPlainText() : QString();
     }
     // Whether the caret of the focused text view lies inside the visible part of the document.
     bool caretShows() const {
@@ -418,9 +439,7 @@ TEST_F(DocumentEditing, aPullWhileTypingKeepsTheTextAndTheCaret) {
     // Another computer adds a note; the open one is as it was last saved.
     const Note elsewhere(NoteKind::text);
     disk.append(elsewhere);
-    letFileTimeAdvance(store->fileURL());
-    ASSERT_FALSE(AtomicFile::write(store->fileURL(), NoteJson::encodeNotes(disk)));
-    store->pullFromDisk();
+    pull(disk);
 
     EXPECT_TRUE(std::any_of(store->notes().cbegin(), store->notes().cend(),
                             [&](const Note& n) { return n.id == elsewhere.id; }));
@@ -432,28 +451,92 @@ TEST_F(DocumentEditing, aPullWhileTypingKeepsTheTextAndTheCaret) {
     EXPECT_EQ(titleView()->selectedRange().location, 10);
 }
 
-TEST_F(DocumentEditing, aPullThatReplacesTheOpenNoteRebuildsItWithoutAStaleWrite) {
+// The later edit of the whole note wins the merge; what was typed since the last save stays one
+// Undo away.
+TEST_F(DocumentEditing, aPullThatReplacesTheTextBeingTypedShowsItWithoutAStaleWrite) {
     titleView()->setFocus();
     type("Mine");
     store->saveNow();
     QTest::keyClick(titleView(), Qt::Key_Home);
     type("x");
+    BlockTextView* typedIn = titleView();
 
-    Note remote = note();
-    remote.blocks[0].preview = QStringLiteral("From elsewhere");
-    remote.blocks[0].rtfd = RichTextEditor::data(StyledText(QStringLiteral("From elsewhere")));
-    remote.updated = Dates::now() + 60;
-    letFileTimeAdvance(store->fileURL());
-    ASSERT_FALSE(AtomicFile::write(store->fileURL(), NoteJson::encodeNotes({remote})));
-    const int token = store->reloadToken();
-    store->pullFromDisk();
-    ASSERT_NE(store->reloadToken(), token);
-    ASSERT_TRUE(waitUntil([&] { return titleView() && titleView()->hasFocus(); }));
-    EXPECT_EQ(titleView()->toPlainText(), QStringLiteral("From elsewhere"));
-    EXPECT_EQ(titleView()->selectedRange().location, 1) << "the caret stays where it was";
+    pull({remoteWith({retexted(note().blocks[0], QStringLiteral("From elsewhere"))})});
+    EXPECT_EQ(titleView(), typedIn) << "the block keeps its view";
+    EXPECT_TRUE(typedIn->hasFocus());
+    EXPECT_EQ(typedIn->toPlainText(), QStringLiteral("From elsewhere"));
+    EXPECT_EQ(typedIn->selectedRange().location, 1) << "the caret stays where it was";
 
     QTest::qWait(RichTextCoordinator::writeBackDelayMs + 200);
     EXPECT_EQ(note().blocks[0].preview, QStringLiteral("From elsewhere"));
+
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(typedIn->toPlainText(), QStringLiteral("xMine"));
+    EXPECT_TRUE(waitUntil([&] { return note().blocks[0].preview == QStringLiteral("xMine"); }));
+}
+
+// Another computer changed the title block while this one was typing further down: the block
+// being typed in keeps its view and its undo history, the changed one takes its new text in place.
+TEST_F(DocumentEditing, aPullThatChangesAnotherBlockKeepsTheTypingAndItsUndo) {
+    openBlocks({textBlock(QStringLiteral("Title")), textBlock(QStringLiteral("Body"))});
+    const QList<Block> blocks = note().blocks;
+    BlockTextView* title = titleView();
+    BlockTextView* body = textView(1);
+    ASSERT_TRUE(waitUntil([&] { return title->hasFocus(); })) << "a note opens with the caret in its title";
+    body->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return body->hasFocus(); }));
+    key(Qt::Key_End);
+    type(" typed");
+    ASSERT_TRUE(waitUntil([&] {
+        return RichTextEditor::load(note().blocks[1].rtfd.value_or(QByteArray()))->string() == "Body typed";
+    }));
+    store->saveNow();
+
+    pull(
+        {remoteWith({retexted(note().blocks[0], QStringLiteral("Title from elsewhere")), note().blocks[1]})});
+    EXPECT_EQ(textView(0), title);
+    EXPECT_EQ(textView(1), body);
+    EXPECT_EQ(title->toPlainText(), QStringLiteral("Title from elsewhere"));
+    EXPECT_TRUE(body->hasFocus());
+    EXPECT_EQ(body->selectedRange(), (TextRange{10, 0}));
+
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(body->toPlainText(), QStringLiteral("Body"));
+    EXPECT_TRUE(waitUntil([&] { return note().blocks[1].preview == QStringLiteral("Body"); }));
+    EXPECT_EQ(note().blocks[0].preview, QStringLiteral("Title from elsewhere"));
+}
+
+TEST_F(DocumentEditing, aPullThatAddsAndRemovesBlocksShowsThemInTheNotesOrder) {
+    Block checklist(BlockKind::checklist);
+    openBlocks({textBlock(QStringLiteral("One")), checklist, textBlock(QStringLiteral("Three"))});
+    const QList<Block> before = note().blocks;
+    QWidget* one = document()->blockWidget(before[0].id);
+    QWidget* three = document()->blockWidget(before[2].id);
+    store->saveNow();
+
+    const Block added = textBlock(QStringLiteral("Added elsewhere"));
+    pull({remoteWith({before[0], added, before[2]})});
+    const QList<Block> after = note().blocks;
+    ASSERT_EQ(after.size(), 3);
+    EXPECT_EQ(document()->blockWidget(before[0].id), one);
+    EXPECT_EQ(document()->blockWidget(before[2].id), three);
+    EXPECT_FALSE(document()->blockWidget(checklist.id));
+    EXPECT_EQ(textOf(added.id), QStringLiteral("Added elsewhere"));
+    const QLayout* column = document()->widget()->layout();
+    for (int i = 0; i < after.size(); ++i)
+        EXPECT_EQ(column->itemAt(i)->widget(), document()->blockWidget(after[i].id)) << i;
+
+    pull({remoteWith({after[2], after[0]})});
+    EXPECT_EQ(column->itemAt(0)->widget(), three);
+    EXPECT_EQ(column->itemAt(1)->widget(), one);
+    EXPECT_FALSE(document()->blockWidget(added.id));
+
+    // A block that comes back as another kind gets a view of that kind in its place.
+    Block turned = after[0];
+    turned.kind = BlockKind::checklist;
+    pull({remoteWith({after[2], turned})});
+    ASSERT_TRUE(document()->blockView(turned.id));
+    EXPECT_EQ(column->itemAt(1)->widget(), document()->blockView(turned.id));
 }
 
 // A block whose stored text does not load shows its plain text, so the first key typed does not
@@ -539,6 +622,7 @@ TEST_F(DocumentEditing, aChecklistBlockRoundTripsThroughTheStoreAndItsFile) {
     store->pullFromDisk();
     ASSERT_TRUE(waitUntil([&] { return document() && document()->blockView(block); }));
     auto* shown = qobject_cast<ChecklistView*>(document()->blockView(block)->embedded());
+    EXPECT_EQ(shown, checklist) << "the view is updated in place";
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->rows().size(), 2);
     EXPECT_TRUE(shown->rows()[0]->item().done);

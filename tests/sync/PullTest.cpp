@@ -107,22 +107,34 @@ TEST_F(PullTest, modificationDatesTellApartWritesWithinOneSecond) {
     EXPECT_LT(*first, *next);
 }
 
-TEST_F(PullTest, editorReloadsOnlyWhenTheSelectedNoteChangedWithinOneSecond) {
+// Open editors reload only what the change names, and only for a change from outside.
+TEST_F(PullTest, aPullNamesTheNotesItChangedWithinOneSecond) {
     auto a = store();
     const QUuid x = a->add(NoteKind::text);
     const QUuid y = a->add(NoteKind::text);
-    a->setSelectedID(x);
     a->saveNow();
+    QList<NoteChange> changes;
+    QObject::connect(a.get(), &NoteStore::notesChanged, [&](const NoteChange& c) { changes.append(c); });
 
     editOnDisk(x, QStringLiteral("x elsewhere"));
     EXPECT_FALSE(a->pullFromDisk());
     EXPECT_EQ(QStringLiteral("x elsewhere"), textOf(*a, x));
-    EXPECT_EQ(1, a->reloadToken());
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes.last().notes, QSet<QUuid>{x});
+    EXPECT_TRUE(changes.last().isFromOutside());
 
     editOnDisk(y, QStringLiteral("y elsewhere"));
+    changes.clear();
     a->pullFromDisk();
     EXPECT_EQ(QStringLiteral("y elsewhere"), textOf(*a, y));
-    EXPECT_EQ(1, a->reloadToken());
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes.last().notes, QSet<QUuid>{y});
+
+    changes.clear();
+    setText(*a, x, QStringLiteral("x here"));
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes.last().notes, QSet<QUuid>{x});
+    EXPECT_FALSE(changes.last().isFromOutside());
 }
 
 TEST_F(PullTest, pullWithNothingSelectedSelectsTheFirstInDisplayOrder) {
