@@ -238,8 +238,12 @@ void BM_SaveBaseline_PlainWrite(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_ResidentMemoryAfterLoad)->Arg(10000)->Arg(50000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ResidentMemoryAfterEdit)->Arg(10000)->Arg(50000)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Once each, the smaller library first: memory a larger run freed and the allocator kept would
+// count against a smaller one.
+BENCHMARK(BM_ResidentMemoryAfterLoad)->Arg(10000)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResidentMemoryAfterEdit)->Arg(10000)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResidentMemoryAfterLoad)->Arg(50000)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResidentMemoryAfterEdit)->Arg(50000)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadBaseline_ReadAndParse)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadBaseline_ParseOnly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
