@@ -137,6 +137,8 @@ std::optional<QString> NoteFiles::save(const QList<Note>& notes, const QList<Fol
 }
 
 void NoteFiles::markSynced(const QList<Note>& notes, const QList<Folder>& folders) {
+    // Local files are never merged, and moving into the synced folder starts from an empty base.
+    if (!isSynced()) return;
     m_diskSync.markSynced(m_notesFile, notes, folders);
 }
 
