@@ -108,10 +108,20 @@ PAIRS = {
 UNIT_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 
 
+# Resident memory a benchmark reports as counters, against its target per byte of the notes file.
+MEMORY_TARGET = 1.5
+
+
 def medians(path):
     figures, errors = {}, {}
     for row in json.loads(path.read_text()).get("benchmarks", []):
-        name = re.sub(r"/(real_time|manual_time|iterations:\d+)", "", row.get("run_name", row["name"]))
+        name = re.sub(r"/(real_time|manual_time|iterations:\d+|repeats:\d+)", "", row.get("run_name", row["name"]))
+        if "resident_per_file_byte" in row:
+            ratio = row["resident_per_file_byte"]
+            verdict = "meets" if ratio <= MEMORY_TARGET else "ABOVE"
+            print(f"  {name:<48} {row['resident_MB']:9.1f} MB resident for a {row['file_MB']:.1f} MB file:"
+                  f" {ratio:5.2f} x   target <= {MEMORY_TARGET:g} x  {verdict}")
+            continue
         if row.get("error_occurred"):
             errors[name] = row.get("error_message", "error")
         elif row.get("aggregate_name", "median") == "median":
@@ -141,8 +151,8 @@ def show(name, figure, baseline=None, base_value=None, target=None):
 
 for path in sorted(results.glob("bench_*.json")):
     program = path.stem
-    figures, errors = medians(path)
     print(f"{program} (medians)")
+    figures, errors = medians(path)
     paired = set()
     for figure, baseline, target in PAIRS.get(program, []):
         if figure not in figures:

@@ -4,6 +4,7 @@
 #include "LibraryGenerator.h"
 #include "model/NoteJson.h"
 #include "platform/AtomicFile.h"
+#include "platform/FolderHandle.h"
 #include "store/DataFolders.h"
 #include "store/NoteStore.h"
 #include "store/NotesEncoder.h"
@@ -53,19 +54,6 @@ qint64 residentBytes() {
     return fields.size() > 1 ? fields[1].toLongLong() * 4096 : 0;
 }
 
-void BM_ResidentMemoryAfterLoad(benchmark::State& state) {
-    const qint64 fileSize = prepareLibrary(int(state.range(0)));
-    for (auto _ : state) {
-        malloc_trim(0);
-        const qint64 before = residentBytes();
-        NoteStore store(bench::settings().defaults, bench::settings().prefs);
-        benchmark::DoNotOptimize(store.notes().size());
-        state.counters["file_MB"] = double(fileSize) / 1e6;
-        state.counters["resident_MB"] = double(residentBytes() - before) / 1e6;
-        state.counters["resident_per_file_byte"] = double(residentBytes() - before) / double(fileSize);
-    }
-}
-
 void BM_Load(benchmark::State& state) {
     const qint64 fileSize = prepareLibrary(int(state.range(0)));
     for (auto _ : state) {
@@ -110,6 +98,36 @@ void editOneNote(NoteStore& store, int round) {
     edited.pinned = !edited.pinned;
     store.binding(target.id).set(edited);
 }
+
+// Resident memory a store adds after loading, and after one note was edited and saved, beside the
+// size of the notes file (counters; the time is not a figure). malloc_trim first, so memory freed
+// before is not counted.
+void residentMemory(benchmark::State& state, bool edit) {
+    const qint64 fileSize = prepareLibrary(int(state.range(0)));
+    for (auto _ : state) {
+        malloc_trim(0);
+        const qint64 before = residentBytes();
+        NoteStore store(bench::settings().defaults, bench::settings().prefs);
+        if (edit) {
+            editOneNote(store, 1);
+            store.saveNow();
+        }
+        benchmark::DoNotOptimize(store.notes().size());
+        const double added = double(residentBytes() - before);
+        state.counters["file_MB"] = double(fileSize) / 1e6;
+        state.counters["resident_MB"] = added / 1e6;
+        state.counters["resident_per_file_byte"] = added / double(fileSize);
+    }
+}
+
+void BM_ResidentMemoryAfterLoad(benchmark::State& state) {
+    residentMemory(state, false);
+}
+
+void BM_ResidentMemoryAfterEdit(benchmark::State& state) {
+    residentMemory(state, true);
+}
+
 
 // The first write of a file this size after a load costs several times a later one, whatever writes
 // it (the time goes to the kernel's copy of the bytes into the page cache). So every saving
@@ -165,12 +183,16 @@ void BM_FirstSaveBaseline_AtomicWriteAfterLoad(benchmark::State& state) {
     firstWriteAfterLoad(state, false);
 }
 
-// Only the encoding part of a save: the notes file's pieces after one note changed.
+// Only the encoding part of a save: the notes file's pieces after one note changed, copying the
+// others from the file they were read from.
 void BM_EncodeAfterOneEdit(benchmark::State& state) {
     prepareLibrary(int(state.range(0)));
-    QList<Note> notes = *NoteJson::decodeNotes(*AtomicFile::read(localNotes())).value;
+    const auto folder = FolderHandle::open(DataFolders::localFolder(), FolderHandle::Links::follow);
+    const FileRead file = folder->read(QStringLiteral("notes.json"));
+    QList<JsonRange> ranges;
+    QList<Note> notes = *NoteJson::decodeNotes(file.bytes, &ranges).value;
     NotesEncoder encoder;
-    encoder.encode(notes);
+    encoder.start(notes, ranges, *folder->openSame(QStringLiteral("notes.json"), file.identity));
     int round = 0;
     for (auto _ : state) {
         ++round;
@@ -179,7 +201,7 @@ void BM_EncodeAfterOneEdit(benchmark::State& state) {
     }
 }
 
-// The first save after a launch encodes every note.
+// A save with no earlier file to copy from encodes every note.
 void BM_EncodeEveryNote(benchmark::State& state) {
     prepareLibrary(int(state.range(0)));
     const QList<Note> notes = *NoteJson::decodeNotes(*AtomicFile::read(localNotes())).value;
@@ -216,7 +238,12 @@ void BM_SaveBaseline_PlainWrite(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_ResidentMemoryAfterLoad)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Once each, the smaller library first: memory a larger run freed and the allocator kept would
+// count against a smaller one.
+BENCHMARK(BM_ResidentMemoryAfterLoad)->Arg(10000)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResidentMemoryAfterEdit)->Arg(10000)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResidentMemoryAfterLoad)->Arg(50000)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResidentMemoryAfterEdit)->Arg(50000)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadBaseline_ReadAndParse)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadBaseline_ParseOnly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -36,6 +36,8 @@ ChecklistRow::ChecklistRow(const ChecklistItem& item, const QColor& accent, QWid
     m_field->setFrame(false);
     m_field->setPlaceholderText(QCoreApplication::translate("ChecklistRow", "To do"));
     m_field->setAccessibleName(QCoreApplication::translate("ChecklistRow", "Item text"));
+    // The font first: a font set after the text lays the text out a second time.
+    showDone();
     m_field->setText(item.text);
     m_field->setCursorPosition(0);
     m_field->installEventFilter(this);
@@ -45,7 +47,6 @@ ChecklistRow::ChecklistRow(const ChecklistItem& item, const QColor& accent, QWid
         emit textEdited(text);
     });
     connect(m_field, &QLineEdit::returnPressed, this, &ChecklistRow::submitted);
-    showDone();
 }
 
 void ChecklistRow::setItem(const ChecklistItem& item) {

@@ -28,6 +28,10 @@ struct DecodeError {
     QString description;
 };
 
+// Counts the values decoding made up for keys the file lacks where no fixed default exists (a fresh
+// id, the present time), so that a record's JSON is known to be all of it or not.
+thread_local quint64 madeUpValues = 0;
+
 [[noreturn]] void fail(std::string_view key, const char* problem) {
     throw DecodeError{
         QStringLiteral("\"%1\": %2")
@@ -358,13 +362,17 @@ template <class T> void readRecord(object record, std::string_view key, T& out) 
         if (seen & (1u << index++)) return;
         if (presence == Presence::required) fail(memberName, "missing");
         if constexpr (std::is_same_v<std::decay_t<decltype(member)>, QUuid>)
-            if (presence == Presence::freshIfMissing) member = QUuid::createUuid();
+            if (presence == Presence::freshIfMissing) {
+                member = QUuid::createUuid();
+                ++madeUpValues;
+            }
     });
 }
 
 template <class T> struct DecodedRange {
     QList<T> list;
     std::optional<QString> error; // the first bad item's, decoding stops there
+    std::vector<size_t> madeUp;   // the items whose JSON lacks a value decoding made up
 };
 
 // One item of the file: its JSON text, empty when the item is not an object.
@@ -386,7 +394,9 @@ DecodedRange<T> decodeRange(std::span<const ItemText> items, const char* end, si
             check(itemParser.iterate(item.data(), item.size(), size_t(end - item.data())).get(doc), what);
             object record;
             check(doc.get_object().get(record), what);
+            const quint64 before = madeUpValues;
             out.list.append(decode(record));
+            if (madeUpValues != before) out.madeUp.push_back(index);
         } catch (const DecodeError& error) {
             out.error =
                 QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(what)).arg(index).arg(error.description);
@@ -430,7 +440,7 @@ constexpr size_t itemsPerThread = 1000;
 
 template <class T, class Decode>
 Decoded<QList<T>> decodeFile(const char* bytes, qsizetype byteCount, qsizetype readable, const char* what,
-                             Decode decode) {
+                             Decode decode, QList<JsonRange>* itemRanges = nullptr) {
     const size_t size = size_t(byteCount);
     const bool padded = readable - byteCount >= qsizetype(simdjson::SIMDJSON_PADDING);
     simdjson::padded_string copy;
@@ -464,8 +474,17 @@ Decoded<QList<T>> decodeFile(const char* bytes, qsizetype byteCount, qsizetype r
         DecodedRange<T> part = other.get();
         joined.list.append(std::move(part.list));
         joined.error = std::move(part.error);
+        joined.madeUp.insert(joined.madeUp.end(), part.madeUp.begin(), part.madeUp.end());
     }
     if (joined.error) return {std::nullopt, *joined.error};
+    if (itemRanges) {
+        itemRanges->clear();
+        itemRanges->reserve(qsizetype(all.size()));
+        for (const ItemText item : all)
+            itemRanges->append({qint64(item.data() - data), qint64(item.size())});
+        for (const size_t index : joined.madeUp)
+            (*itemRanges)[qsizetype(index)] = {};
+    }
     return {std::move(joined.list), {}};
 }
 
@@ -527,19 +546,24 @@ template <class T> void writeValue(JsonWriter& json, const T& value) {
 
 } // namespace
 
-Decoded<QList<Note>> decodeNotes(const QByteArray& bytes) {
-    return decodeNotes(bytes.constData(), bytes.size(), bytes.capacity());
+Decoded<QList<Note>> decodeNotes(const QByteArray& bytes, QList<JsonRange>* ranges) {
+    return decodeNotes(bytes.constData(), bytes.size(), bytes.capacity(), ranges);
 }
 
-Decoded<QList<Note>> decodeNotes(const char* data, qsizetype size, qsizetype capacity) {
+Decoded<QList<Note>> decodeNotes(const char* data, qsizetype size, qsizetype capacity,
+                                 QList<JsonRange>* ranges) {
     const Date now = Dates::now();
-    return decodeFile<Note>(data, size, capacity, "note", [now](object item) {
-        // A note without dates was made now, as far as anyone can tell.
-        Note note;
-        note.created = note.updated = now;
-        readRecord(item, "note", note);
-        return note;
-    });
+    return decodeFile<Note>(
+        data, size, capacity, "note",
+        [now](object item) {
+            // A note without dates was made now, as far as anyone can tell.
+            Note note;
+            note.created = note.updated = now;
+            readRecord(item, "note", note);
+            if (note.created == now || note.updated == now) ++madeUpValues;
+            return note;
+        },
+        ranges);
 }
 
 Decoded<QList<Folder>> decodeFolders(const QByteArray& bytes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Folder.h"
+#include "model/JsonRange.h"
 #include "model/Note.h"
 
 #include <QByteArray>
@@ -18,10 +19,13 @@ namespace NoteJson {
 
 // `bytes` is parsed in place when it has spare capacity behind its data (AtomicFile::read leaves
 // some); otherwise it is copied once.
-Decoded<QList<Note>> decodeNotes(const QByteArray& bytes);
+Decoded<QList<Note>> decodeNotes(const QByteArray& bytes, QList<JsonRange>* ranges = nullptr);
 // Bytes parsed in place: `capacity` counts them and the readable bytes behind them, which must be
-// at least AtomicFile::readPadding for the parse to run without a copy.
-Decoded<QList<Note>> decodeNotes(const char* data, qsizetype size, qsizetype capacity);
+// at least AtomicFile::readPadding for the parse to run without a copy. `ranges`, when given, gets
+// where each note's JSON lies in the bytes: an empty range for a note whose JSON lacks a value
+// decoding made up (a date, a block's id), which is therefore not the whole note.
+Decoded<QList<Note>> decodeNotes(const char* data, qsizetype size, qsizetype capacity,
+                                 QList<JsonRange>* ranges = nullptr);
 Decoded<QList<Folder>> decodeFolders(const QByteArray& bytes);
 
 // One note as a JSON object, the piece a notes file is made of.

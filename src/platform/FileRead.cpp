@@ -56,7 +56,7 @@ FileRead FileRead::of(int fd) {
     if (!S_ISREG(info.st_mode)) return {Status::notRegular, {}};
     if (info.st_size > sizeLimit()) return {Status::tooLarge, {}};
     const auto size = qsizetype(info.st_size);
-    FileRead result{Status::read, {}};
+    FileRead result{Status::read, {}, FileIdentity::of(info)};
     try {
         result.bytes.reserve(size + AtomicFile::readPadding);
         result.bytes.resize(size);

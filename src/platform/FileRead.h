@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileIdentity.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,6 +16,8 @@ struct FileRead {
     // The file's bytes when read, with AtomicFile::readPadding spare capacity behind them for
     // parsers that read a few bytes past the end.
     QByteArray bytes;
+    // The state of the file the bytes were read from.
+    FileIdentity identity;
 
     bool isRead() const { return status == Status::read; }
     // Whether something is there under the name, readable or not.

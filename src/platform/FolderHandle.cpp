@@ -112,25 +112,53 @@ bool FolderHandle::holds(const QString& name) const {
     return ::fstatat(m_fd, native(name).constData(), &info, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-std::optional<QString> FolderHandle::write(const QString& name, const QList<QByteArrayView>& pieces) const {
+template <class Fill>
+std::optional<QString> FolderHandle::replace(const QString& name, Fill&& fill,
+                                             std::optional<FileSource>* written) const {
     QByteArray temporary;
     int fd = -1;
+    // Readable too when it is kept as the source of the next write.
+    const int access = written ? O_RDWR : O_WRONLY;
     // A hidden name of its own that no sync client's conflict pattern matches, made exclusively.
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
         temporary = '.' + native(name) + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        fd = ::openat(m_fd, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                      fileMode);
+        fd = ::openat(m_fd, temporary.constData(), access | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, fileMode);
         if (fd < 0 && errno != EEXIST) return systemError();
     }
     if (fd < 0) return systemError();
-    const bool written = writePieces(fd, pieces) && ::fsync(fd) == 0;
-    const QString error = written ? QString() : systemError();
-    ::close(fd);
-    if (written && ::renameat(m_fd, temporary.constData(), m_fd, native(name).constData()) == 0)
-        return std::nullopt;
-    const QString failure = written ? systemError() : error;
-    ::unlinkat(m_fd, temporary.constData(), 0);
-    return failure;
+    const bool filled = fill(fd) && ::fsync(fd) == 0;
+    std::optional<QString> failure = filled ? std::nullopt : std::optional(systemError());
+    if (filled && ::renameat(m_fd, temporary.constData(), m_fd, native(name).constData()) != 0)
+        failure = systemError();
+    if (failure) {
+        ::close(fd);
+        ::unlinkat(m_fd, temporary.constData(), 0);
+        return failure;
+    }
+    // Renaming may change the file's identity, so it is taken afterwards.
+    const auto identity = written ? FileIdentity::of(fd) : std::nullopt;
+    if (identity)
+        written->emplace(fd, *identity);
+    else
+        ::close(fd);
+    return std::nullopt;
+}
+
+std::optional<QString> FolderHandle::write(const QString& name, const QList<QByteArrayView>& pieces) const {
+    return replace(name, [&pieces](int fd) { return writePieces(fd, pieces); }, nullptr);
+}
+
+std::optional<QString> FolderHandle::write(const QString& name, const FilePieces& pieces,
+                                           std::optional<FileSource>* written) const {
+    return replace(name, [&pieces](int fd) { return pieces.writeTo(fd); }, written);
+}
+
+std::optional<FileSource> FolderHandle::openSame(const QString& name, const FileIdentity& identity) const {
+    const int fd = ::openat(m_fd, native(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    FileSource file(fd, identity);
+    if (!file.unchanged()) return std::nullopt;
+    return file;
 }
 
 bool FolderHandle::create(const QString& name, QByteArrayView bytes) const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/FilePieces.h"
 #include "platform/FileRead.h"
+#include "platform/FileSource.h"
 
 #include <QByteArrayView>
 #include <QList>
@@ -35,6 +37,12 @@ public:
     // replaces a link there rather than its target. The error text on failure, when `name` is left
     // as it was.
     std::optional<QString> write(const QString& name, const QList<QByteArrayView>& pieces) const;
+    // The same for pieces that may copy from an earlier file. The written file, still open, goes
+    // to `written` when asked for, to be the source of the next write.
+    std::optional<QString> write(const QString& name, const FilePieces& pieces,
+                                 std::optional<FileSource>* written = nullptr) const;
+    // The file under `name`, opened for reading, when it is still the one with `identity`.
+    std::optional<FileSource> openSame(const QString& name, const FileIdentity& identity) const;
     // Makes a new file `name` holding `bytes`; false when the name is taken, even by a link.
     bool create(const QString& name, QByteArrayView bytes) const;
     // Renames `from` to `to` inside the folder, not over anything already named `to`.
@@ -43,6 +51,10 @@ public:
 
 private:
     FolderHandle(int fd, QString path);
+    // Makes a temporary file, has `fill` write it and renames it over `name`; the open file goes
+    // to `written` when asked for.
+    template <class Fill>
+    std::optional<QString> replace(const QString& name, Fill&& fill, std::optional<FileSource>* written) const;
 
     int m_fd;
     QString m_path;

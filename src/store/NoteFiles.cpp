@@ -72,10 +72,15 @@ std::optional<QList<Note>> NoteFiles::loadNotes(bool usePreload) {
     if (!loaded || loaded->file.status == FileRead::Status::failed) {
         loaded.emplace();
         loaded->file = folder->read(notesName);
-        if (loaded->file.isRead()) loaded->decoded = NoteJson::decodeNotes(loaded->file.bytes);
+        if (loaded->file.isRead()) loaded->decoded = NoteJson::decodeNotes(loaded->file.bytes, &loaded->ranges);
     }
     if (!loaded->file.exists()) return std::nullopt;
-    if (loaded->decoded && loaded->decoded->value) return std::move(loaded->decoded->value);
+    if (loaded->decoded && loaded->decoded->value) {
+        // The next save copies the notes still as read from this file rather than encoding them.
+        if (auto source = folder->openSame(notesName, loaded->file.identity))
+            m_encoder.start(*loaded->decoded->value, loaded->ranges, std::move(*source));
+        return std::move(loaded->decoded->value);
+    }
     setAside(*folder, notesName, loaded->file, loaded->decoded ? loaded->decoded->error : QString());
     return std::nullopt;
 }
@@ -109,7 +114,7 @@ bool NoteFiles::hasNotesFile() const {
 }
 
 std::optional<QString> NoteFiles::save(const QList<Note>& notes, const QList<Folder>& folders) {
-    const QList<QByteArrayView> notesBytes = m_encoder.encode(notes);
+    FilePieces notesBytes = m_encoder.encode(notes);
     const QByteArray foldersBytes = NoteJson::encodeFolders(folders);
     m_versions.take(QDateTime::currentDateTimeUtc(), notesBytes, foldersBytes);
     QString openError;
@@ -117,14 +122,23 @@ std::optional<QString> NoteFiles::save(const QList<Note>& notes, const QList<Fol
     if (const auto& held = m_diskSync.held()) return held;
     std::optional<QString> error = openError;
     if (folder) {
-        error = folder->write(notesName, notesBytes);
-        if (!error) error = folder->write(foldersName, {foldersBytes});
+        std::optional<FileSource> written;
+        error = folder->write(notesName, notesBytes, &written);
+        if (error && m_encoder.sourceChanged()) {
+            // Someone wrote into the file copied from meanwhile: this time every note is encoded.
+            notesBytes = m_encoder.encode(notes);
+            error = folder->write(notesName, notesBytes, &written);
+        }
+        if (written) m_encoder.written(std::move(*written));
+        if (!error) error = folder->write(foldersName, FilePieces(foldersBytes));
     }
     if (error) SystemLog::write(QStringLiteral("save failed: ") + *error);
     return error;
 }
 
 void NoteFiles::markSynced(const QList<Note>& notes, const QList<Folder>& folders) {
+    // Local files are never merged, and moving into the synced folder starts from an empty base.
+    if (!isSynced()) return;
     m_diskSync.markSynced(m_notesFile, notes, folders);
 }
 

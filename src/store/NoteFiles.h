@@ -48,7 +48,7 @@ public:
     // succeeded; the reason of a failure, which is also logged, or why saves are held.
     std::optional<QString> save(const QList<Note>& notes, const QList<Folder>& folders);
 
-    // Records what was just written or read as the state on disk.
+    // Records what was just written or read as the state on disk, for synced files.
     void markSynced(const QList<Note>& notes, const QList<Folder>& folders);
     // The files when another computer changed them since; nothing for unsynced files.
     std::optional<DiskSync::State> changedOnDisk();

@@ -42,7 +42,7 @@ void start(const QString& notesPath, FolderHandle::Links folderLinks) {
         else
             result.file.status = FileRead::Status::failed;
         if (result.file.isRead()) {
-            result.decoded = NoteJson::decodeNotes(result.file.bytes);
+            result.decoded = NoteJson::decodeNotes(result.file.bytes, &result.ranges);
             // What did not decode is kept for its backup.
             if (result.decoded->value) result.file.bytes.clear();
         }

@@ -10,10 +10,11 @@
 namespace nimbral::NotePreload {
 
 // What the background read found: the file, whose bytes are kept only when they did not decode, and
-// their decoding, absent when the file could not be read.
+// their decoding, absent when the file could not be read, with where each note lies in the file.
 struct Result {
     FileRead file;
     std::optional<Decoded<QList<Note>>> decoded;
+    QList<JsonRange> ranges;
 };
 
 // Starts reading and decoding the notes file on a background thread; only the first call does. The

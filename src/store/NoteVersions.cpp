@@ -33,7 +33,7 @@ QList<QDateTime> NoteVersions::times() const {
     return found;
 }
 
-void NoteVersions::take(const QDateTime& now, const QList<QByteArrayView>& notes, QByteArrayView folders) {
+void NoteVersions::take(const QDateTime& now, const FilePieces& notes, QByteArrayView folders) {
     if (!m_newest) {
         const QList<QDateTime> all = times();
         m_newest = all.isEmpty() ? QDateTime() : all.first();

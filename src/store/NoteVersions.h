@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FilePieces.h"
+
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QList>
@@ -18,7 +20,7 @@ public:
 
     // Keeps the files as a new version when one is due at `now`, and lets go of versions no longer
     // kept. A version that cannot be written costs one log line.
-    void take(const QDateTime& now, const QList<QByteArrayView>& notes, QByteArrayView folders);
+    void take(const QDateTime& now, const FilePieces& notes, QByteArrayView folders);
     // The times of the versions kept, newest first.
     QList<QDateTime> times() const;
 

@@ -1,35 +1,38 @@
 #pragma once
 
+#include "model/JsonRange.h"
 #include "model/Note.h"
+#include "platform/FilePieces.h"
 
-#include <QByteArrayView>
 #include <QHash>
+#include <memory>
 
 namespace nimbral {
 
-// Encodes the notes file, re-encoding only the notes that changed since the last call. Each note's
-// JSON is kept beside a copy of the note (an unchanged note compares equal cheaply because it still
-// shares its block list with that copy), inside a buffer of notes joined by commas as they stood in
-// the file. Notes that are still neighbours in such a buffer go to the file as one piece: the
-// kernel's cost of a write grows with the number of pieces, by about a microsecond each.
+// Makes the notes file out of the last one written or read: a note still equal to the one that file
+// holds is copied from it by the kernel, only the others are encoded, so neither the file's bytes
+// nor a second copy of them stay in memory. Each note is kept beside a copy of it (an unchanged note
+// compares equal cheaply because it still shares its block list with that copy).
 class NotesEncoder {
 public:
-    // The file as consecutive pieces, which stay valid until the next call.
-    QList<QByteArrayView> encode(const QList<Note>& notes);
+    // `notes` as read from `file`, each at its range there; a note with an empty range is encoded.
+    void start(const QList<Note>& notes, const QList<JsonRange>& ranges, FileSource file);
+    // The pieces of the file for `notes`; everything is encoded when no file to copy from is left.
+    FilePieces encode(const QList<Note>& notes);
+    // The pieces of the last `encode` now make up `file`, which later ones copy from.
+    void written(FileSource file);
+    // Whether the file copied from was written into by someone else since: its ranges are no longer
+    // the notes, and the next encoding takes nothing from it.
+    bool sourceChanged() const;
 
 private:
     struct Entry {
         Note note;
-        QByteArray buffer; // shared with the notes written in the same call
-        qsizetype offset = 0;
-        qsizetype length = 0;
-        quint64 pass = 0; // the last call that listed the note
+        JsonRange range;
     };
-    QHash<QUuid, Entry> m_cache;
-    QList<QByteArray> m_fresh;  // the buffers the last call wrote, kept while its pieces are in use
-    qsizetype m_liveBytes = 0;  // JSON of the notes in the last file
-    qsizetype m_staleBytes = 0; // at most this much JSON in the buffers belongs to no note any more
-    quint64 m_pass = 0;
+    std::shared_ptr<const FileSource> m_source;
+    QHash<QUuid, Entry> m_inSource;
+    QHash<QUuid, Entry> m_encoded; // where the last pieces put each note
 };
 
 } // namespace nimbral

@@ -20,7 +20,7 @@ TEST(NoteVersions, keepsTheLastTenHoursAndOneADayForAWeek) {
     QDateTime now = start;
     for (int save = 0; save < 10 * 24 * 3; ++save) {
         const QByteArray notes = QByteArray::number(save);
-        versions.take(now, {notes}, "[]");
+        versions.take(now, FilePieces(notes), "[]");
         now = now.addSecs(20 * 60);
     }
     // Versions are taken on the hour after the first save, the last at 23:10 on the tenth day.
@@ -41,7 +41,7 @@ TEST(NoteVersions, keepsTheLastTenHoursAndOneADayForAWeek) {
 
     // Another process on the same folder knows the newest version.
     NoteVersions again(folder);
-    again.take(last.addSecs(50 * 60), {QByteArray("later")}, "[]");
+    again.take(last.addSecs(50 * 60), FilePieces(QByteArray("later")), "[]");
     EXPECT_EQ(again.times(), expected);
 }
 
