@@ -63,10 +63,20 @@ QList<AccessibleNode> AccessibleTree::nodes(bool closedMenus) {
 
 std::optional<AccessibleNode> AccessibleTree::waitFor(const QString& role, const QString& name,
                                                       int occurrence, int timeoutMs) {
+    return waitAmong(role == QLatin1String("menu item"), role, name, occurrence, timeoutMs);
+}
+
+std::optional<AccessibleNode> AccessibleTree::waitForShowing(const QString& role, const QString& name,
+                                                             int occurrence, int timeoutMs) {
+    return waitAmong(false, role, name, occurrence, timeoutMs);
+}
+
+std::optional<AccessibleNode> AccessibleTree::waitAmong(bool closedMenus, const QString& role,
+                                                        const QString& name, int occurrence, int timeoutMs) {
     std::optional<AccessibleNode> found;
     waitUntil(
         [&] {
-            const QList<AccessibleNode> all = matching(nodes(role == QLatin1String("menu item")), role, name);
+            const QList<AccessibleNode> all = matching(nodes(closedMenus), role, name);
             if (all.size() > occurrence) found = all[occurrence];
             return found.has_value();
         },

@@ -23,6 +23,10 @@ public:
     // looked for in closed menus too.
     std::optional<AccessibleNode> waitFor(const QString& role, const QString& name, int occurrence = 0,
                                           int timeoutMs = 10000);
+    // The same among what shows only: an item of an open popup menu, not its closed namesake in
+    // the menu bar.
+    std::optional<AccessibleNode> waitForShowing(const QString& role, const QString& name, int occurrence = 0,
+                                                 int timeoutMs = 10000);
     // The node at `path` as it is now, when there is one; cheaper than a walk of the whole tree.
     std::optional<AccessibleNode> node(const QList<int>& path);
     // Performs the node's action of that name, or its first; whether the program took it.
@@ -34,6 +38,8 @@ public:
     void setProgram(qint64 pid) { m_pid = pid; }
 
 private:
+    std::optional<AccessibleNode> waitAmong(bool closedMenus, const QString& role, const QString& name,
+                                            int occurrence, int timeoutMs);
     QJsonObject ask(QJsonObject request);
     QJsonObject readLine();
 

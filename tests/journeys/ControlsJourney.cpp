@@ -233,16 +233,7 @@ public:
         trigger(*opener);
         m_seen.reset();
         // The item in the menu that opened, which is no child of the window.
-        std::optional<AccessibleNode> item;
-        waitUntil(
-            [&] {
-                const QList<AccessibleNode> all =
-                    matching(m_nimbral->tree().nodes(), control.role, control.name);
-                if (all.size() > control.occurrence) item = all[control.occurrence];
-                return item.has_value();
-            },
-            3000);
-        return item;
+        return m_nimbral->tree().waitForShowing(control.role, control.name, control.occurrence, 3000);
     }
 
     // Triggers the control as a person would; whether anything changed.

@@ -136,13 +136,14 @@ def answer(request):
                 walk(popup, [-1 - index], nodes, menus)
         return {"nodes": nodes}
     path = request["path"]
+    try:
+        node = resolve(popups[-1 - path[0]], path[1:]) if path[0] < 0 else resolve(app, path)
+    except (IndexError, AttributeError, GLib.GError):  # the tree changed under that path
+        if request["cmd"] != "node":
+            raise
+        node = None
     if request["cmd"] == "node":
-        try:
-            node = resolve(popups[-1 - path[0]], path[1:]) if path[0] < 0 else resolve(app, path)
-            return {"node": describe(node, path) if node is not None else None}
-        except (IndexError, AttributeError, GLib.GError):  # the tree changed under that path
-            return {"node": None}
-    node = resolve(popups[-1 - path[0]], path[1:]) if path[0] < 0 else resolve(app, path)
+        return {"node": describe(node, path) if node is not None else None}
     if request["cmd"] == "focus":
         return {"ok": bool(node.queryComponent().grabFocus())}
     if request["cmd"] == "extents":
