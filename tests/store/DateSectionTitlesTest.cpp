@@ -1,7 +1,7 @@
 #include "store/DateSectionTitles.h"
 
-#include "app/selftest/FolderSelfTestGroups.h"
 #include "store/DateSections.h"
+#include "store/FolderSelfTestGroups.h"
 
 #include <ctime>
 #include <gtest/gtest.h>

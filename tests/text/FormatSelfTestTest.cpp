@@ -1,5 +1,5 @@
-#include "app/selftest/FormatSelfTestGroups.h"
-#include "app/selftest/SelfTestCheck.h"
+#include "base/SelfTestCheck.h"
+#include "import/FormatSelfTestGroups.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -10,10 +10,10 @@ namespace {
 TEST(FormatSelfTestGroups, pass) {
     using namespace nimbral;
     const std::pair<const char*, std::function<void()>> groups[] = {
-        {"2", SelfTestGroups::appleNotesHtml},
-        {"3", SelfTestGroups::pastedRichText},
-        {"6", SelfTestGroups::autoFormatExamples},
-        {"10", SelfTestGroups::codeFormatExamples},
+        {"2", FormatSelfTestGroups::appleNotesHtml},
+        {"3", FormatSelfTestGroups::pastedRichText},
+        {"6", FormatSelfTestGroups::autoFormatExamples},
+        {"10", FormatSelfTestGroups::codeFormatExamples},
     };
     for (const auto& [number, run] : groups) {
         try {

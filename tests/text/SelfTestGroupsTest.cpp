@@ -1,5 +1,5 @@
-#include "app/selftest/SelfTestCheck.h"
-#include "app/selftest/TextSelfTestGroups.h"
+#include "base/SelfTestCheck.h"
+#include "text/TextSelfTestGroups.h"
 
 #include <gtest/gtest.h>
 

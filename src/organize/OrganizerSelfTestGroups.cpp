@@ -1,6 +1,6 @@
-#include "app/selftest/OrganizerSelfTestGroups.h"
+#include "organize/OrganizerSelfTestGroups.h"
 
-#include "app/selftest/SelfTestCheck.h"
+#include "base/SelfTestCheck.h"
 #include "organize/Organizer.h"
 
 namespace nimbral::OrganizerSelfTestGroups {

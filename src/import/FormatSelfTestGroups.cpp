@@ -1,13 +1,13 @@
-#include "app/selftest/FormatSelfTestGroups.h"
+#include "import/FormatSelfTestGroups.h"
 
-#include "app/selftest/SelfTestCheck.h"
+#include "base/SelfTestCheck.h"
 #include "import/AppleNotesHtml.h"
 #include "text/AutoFormat.h"
 #include "text/HtmlReader.h"
 #include "text/PasteConversion.h"
 #include "text/TextConventions.h"
 
-namespace nimbral::SelfTestGroups {
+namespace nimbral::FormatSelfTestGroups {
 namespace {
 
 using namespace TextConventions;
@@ -208,4 +208,4 @@ void codeFormatExamples() {
             "Proc\nIF a THEN\n\tSET b = 1;\nELSEIF c THEN\n\tSET b = 2;\nELSE\n\tSET b = 3;\nEND IF;"));
 }
 
-} // namespace nimbral::SelfTestGroups
+} // namespace nimbral::FormatSelfTestGroups

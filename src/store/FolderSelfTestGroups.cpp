@@ -1,6 +1,6 @@
-#include "app/selftest/FolderSelfTestGroups.h"
+#include "store/FolderSelfTestGroups.h"
 
-#include "app/selftest/SelfTestCheck.h"
+#include "base/SelfTestCheck.h"
 #include "store/DateSections.h"
 
 #include <QTimeZone>

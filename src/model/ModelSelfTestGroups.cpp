@@ -1,11 +1,11 @@
-#include "app/selftest/SelfTestGroups.h"
+#include "model/ModelSelfTestGroups.h"
 
-#include "app/selftest/SelfTestCheck.h"
+#include "base/SelfTestCheck.h"
 #include "model/Chunked.h"
 #include "model/Note.h"
 #include "text/RichTextEditor.h"
 
-namespace nimbral::SelfTestGroups {
+namespace nimbral::ModelSelfTestGroups {
 
 void chunked() {
     const QList<QList<int>> expected = {{1, 2}, {3, 4}, {5}};
@@ -27,4 +27,4 @@ void blockInsertion() {
                 note.blocks[2].plainText());
 }
 
-} // namespace nimbral::SelfTestGroups
+} // namespace nimbral::ModelSelfTestGroups

@@ -1,6 +1,6 @@
-#include "app/selftest/SyncSelfTestGroups.h"
+#include "store/SyncSelfTestGroups.h"
 
-#include "app/selftest/SelfTestCheck.h"
+#include "base/SelfTestCheck.h"
 #include "platform/UserDefaults.h"
 #include "prefs/Prefs.h"
 #include "store/NoteStore.h"

@@ -1,12 +1,12 @@
-#include "app/selftest/SelfTest.h"
+#include "app/SelfTest.h"
 
-#include "app/selftest/FolderSelfTestGroups.h"
-#include "app/selftest/FormatSelfTestGroups.h"
-#include "app/selftest/OrganizerSelfTestGroups.h"
-#include "app/selftest/SelfTestCheck.h"
-#include "app/selftest/SelfTestGroups.h"
-#include "app/selftest/SyncSelfTestGroups.h"
-#include "app/selftest/TextSelfTestGroups.h"
+#include "base/SelfTestCheck.h"
+#include "import/FormatSelfTestGroups.h"
+#include "model/ModelSelfTestGroups.h"
+#include "organize/OrganizerSelfTestGroups.h"
+#include "store/FolderSelfTestGroups.h"
+#include "store/SyncSelfTestGroups.h"
+#include "text/TextSelfTestGroups.h"
 
 #include <cstdio>
 #include <functional>
@@ -23,14 +23,14 @@ struct Group {
 // In the order they run; groups whose subsystem is not built yet are absent.
 const Group groups[] = {
     {1, "date-section titles", FolderSelfTestGroups::dateSectionTitles},
-    {2, "Apple Notes HTML", SelfTestGroups::appleNotesHtml},
-    {3, "pasted rich text", SelfTestGroups::pastedRichText},
+    {2, "Apple Notes HTML", FormatSelfTestGroups::appleNotesHtml},
+    {3, "pasted rich text", FormatSelfTestGroups::pastedRichText},
     {4, "stored form", TextSelfTestGroups::storedFormRoundTrip},
-    {5, "chunked", SelfTestGroups::chunked},
-    {6, "auto-format examples", SelfTestGroups::autoFormatExamples},
+    {5, "chunked", ModelSelfTestGroups::chunked},
+    {6, "auto-format examples", FormatSelfTestGroups::autoFormatExamples},
     {7, "code colouring", TextSelfTestGroups::commentColouring},
-    {9, "block insertion", SelfTestGroups::blockInsertion},
-    {10, "code formatting examples", SelfTestGroups::codeFormatExamples},
+    {9, "block insertion", ModelSelfTestGroups::blockInsertion},
+    {10, "code formatting examples", FormatSelfTestGroups::codeFormatExamples},
     {11, "three-way merge", SyncSelfTestGroups::mergeOnRecords},
     {12, "two stores on one folder", SyncSelfTestGroups::twoStoresOnOneFolder},
     {13, "organizer utilities", OrganizerSelfTestGroups::organizerUtilities},

@@ -1,6 +1,6 @@
-#include "app/selftest/TextSelfTestGroups.h"
+#include "text/TextSelfTestGroups.h"
 
-#include "app/selftest/SelfTestCheck.h"
+#include "base/SelfTestCheck.h"
 #include "text/CodeLines.h"
 #include "text/RichTextEditor.h"
 #include "text/TextConventions.h"

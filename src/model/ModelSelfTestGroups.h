@@ -1,9 +1,9 @@
 #pragma once
 
 // Each group throws SelfTestFailure at its first failing check.
-namespace nimbral::SelfTestGroups {
+namespace nimbral::ModelSelfTestGroups {
 
 void chunked();
 void blockInsertion();
 
-} // namespace nimbral::SelfTestGroups
+} // namespace nimbral::ModelSelfTestGroups
