@@ -10,23 +10,15 @@
 namespace nimbral {
 namespace {
 
-// The needle at `candidates`' set bits, each a start within `at`, whose first and last bytes match.
-bool anyWhole(unsigned candidates, const char* at, QByteArrayView needle) {
-    for (; candidates != 0; candidates &= candidates - 1) {
-        const char* start = at + std::countr_zero(candidates);
-        if (std::memcmp(start + 1, needle.data() + 1, size_t(needle.size() - 2)) == 0) return true;
-    }
-    return false;
-}
-
-bool tailContains(const char* text, qsizetype size, QByteArrayView needle) {
+bool plainContains(const char* text, qsizetype size, QByteArrayView needle) {
     return memmem(text, size_t(size), needle.data(), size_t(needle.size())) != nullptr;
 }
 
 #if defined(__x86_64__)
-// Each step tests 32 starts; `done` says how far the starts tested reach.
-__attribute__((target("avx2"))) bool wideContains(QByteArrayView text, QByteArrayView needle,
-                                                  qsizetype& done) {
+// Tests 32 starts a step for the needle's first byte there and its last byte at its distance, and
+// compares the rest only at starts with both; `done` says how far the starts tested reach.
+__attribute__((target("avx2"))) bool startsContain(QByteArrayView text, QByteArrayView needle,
+                                                   qsizetype& done) {
     const __m256i first = _mm256_set1_epi8(needle.front());
     const __m256i last = _mm256_set1_epi8(needle.back());
     const qsizetype lastAt = needle.size() - 1;
@@ -34,25 +26,12 @@ __attribute__((target("avx2"))) bool wideContains(QByteArrayView text, QByteArra
         const char* at = text.data() + done;
         const __m256i starts = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
         const __m256i ends = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + lastAt));
-        const auto candidates = unsigned(_mm256_movemask_epi8(
+        auto candidates = unsigned(_mm256_movemask_epi8(
             _mm256_and_si256(_mm256_cmpeq_epi8(starts, first), _mm256_cmpeq_epi8(ends, last))));
-        if (anyWhole(candidates, at, needle)) return true;
-    }
-    return false;
-}
-
-// The same with 16 starts a step, for processors without the wider registers.
-bool narrowContains(QByteArrayView text, QByteArrayView needle, qsizetype& done) {
-    const __m128i first = _mm_set1_epi8(needle.front());
-    const __m128i last = _mm_set1_epi8(needle.back());
-    const qsizetype lastAt = needle.size() - 1;
-    for (; done + lastAt + 16 <= text.size(); done += 16) {
-        const char* at = text.data() + done;
-        const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-        const __m128i ends = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + lastAt));
-        const auto candidates = unsigned(
-            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(starts, first), _mm_cmpeq_epi8(ends, last))));
-        if (anyWhole(candidates, at, needle)) return true;
+        for (; candidates != 0; candidates &= candidates - 1) {
+            const char* start = at + std::countr_zero(candidates);
+            if (std::memcmp(start + 1, needle.data() + 1, size_t(needle.size() - 2)) == 0) return true;
+        }
     }
     return false;
 }
@@ -67,13 +46,13 @@ const bool hasWideRegisters = [] {
 
 bool containsBytes(QByteArrayView text, QByteArrayView needle) {
     if (needle.size() < 2 || needle.size() > text.size())
-        return needle.isEmpty() || tailContains(text.data(), text.size(), needle);
+        return needle.isEmpty() || plainContains(text.data(), text.size(), needle);
     qsizetype done = 0;
 #if defined(__x86_64__)
-    if (hasWideRegisters ? wideContains(text, needle, done) : narrowContains(text, needle, done)) return true;
+    if (hasWideRegisters && startsContain(text, needle, done)) return true;
 #endif
-    // The last starts, fewer than one step's worth.
-    return tailContains(text.data() + done, text.size() - done, needle);
+    // The last starts, fewer than one step's worth, or all of them without the wide registers.
+    return plainContains(text.data() + done, text.size() - done, needle);
 }
 
 } // namespace nimbral

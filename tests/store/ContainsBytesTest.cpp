@@ -7,7 +7,7 @@ using namespace nimbral;
 
 namespace {
 
-// Every place a needle can sit in texts around the widths tested at once (16 and 32 starts), and
+// Every place a needle can sit in texts of up to three times the starts tested at once, and
 // places where only its first and last bytes are found, agree with a plain search.
 TEST(ContainsBytes, agreesWithAPlainSearchAtEveryPlace) {
     const std::string_view needles[] = {"q",
