@@ -1,23 +1,16 @@
 #include "store/NoteSearch.h"
 
+#include "store/ContainsBytes.h"
 #include "store/SameText.h"
 
 #include <QHash>
 #include <algorithm>
-#include <cstring>
 
 namespace nimbral {
 namespace {
 
 // Enough for the characters of a word typed and taken back; each costs a bit per note.
 constexpr size_t recentLimit = 16;
-
-// UTF-8 never matches in the middle of a character, so a byte search finds exactly the text
-// matches, and the C library's search is several times faster than a scan of UTF-16.
-bool contains(const QByteArray& text, const QByteArray& needle) {
-    return memmem(text.constData(), size_t(text.size()), needle.constData(), size_t(needle.size())) !=
-           nullptr;
-}
 
 char* appendUtf8(char* out, char32_t c) {
     if (c < 0x80) {
@@ -108,15 +101,17 @@ void NoteSearch::refresh(const QList<Note>& notes) {
     m_recent.clear();
 }
 
+// UTF-8 never matches in the middle of a character, so a byte search finds exactly the text
+// matches, and it is several times faster than a scan of UTF-16.
 bool NoteSearch::holds(Entry& entry, const QByteArray& needle) const {
     // A text note's text starts with its title: one scan of the text then answers for both.
-    if (entry.text && entry.textHoldsTitle) return contains(*entry.text, needle);
-    if (contains(entry.title, needle)) return true;
+    if (entry.text && entry.textHoldsTitle) return containsBytes(*entry.text, needle);
+    if (containsBytes(entry.title, needle)) return true;
     if (!entry.text) {
         entry.text = fold(entry.source.plainText(), m_locale);
         entry.textHoldsTitle = entry.text->startsWith(entry.title);
     }
-    return contains(*entry.text, needle);
+    return containsBytes(*entry.text, needle);
 }
 
 std::vector<bool> NoteSearch::matching(const QList<Note>& notes, const QString& query) {
