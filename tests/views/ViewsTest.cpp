@@ -302,7 +302,7 @@ TEST_F(RootViewTest, backRowWithFocusedFolders) {
     }
 }
 
-TEST_F(RootViewTest, anEditThatKeepsTheOrderRepaintsWithoutRelayingTheList) {
+TEST_F(RootViewTest, anEditRepaintsOrMovesItsRowWithoutRelayingTheList) {
     addNote(QStringLiteral("Older"), std::nullopt, Dates::now() - 60);
     addNote(QStringLiteral("Newer"));
     showAt(1000);
@@ -316,9 +316,12 @@ TEST_F(RootViewTest, anEditThatKeepsTheOrderRepaintsWithoutRelayingTheList) {
     EXPECT_EQ(changes.size(), 1);
     EXPECT_EQ(model->index(model->rowOf(notes.last().id)).data(NotesListModel::SnippetRole).toString(),
               "with a second line");
+    QSignalSpy moves(model, &QAbstractItemModel::rowsMoved);
     notes.first().updated = Dates::now() + 60; // now first in the list
     store->setNotes(notes);
-    EXPECT_EQ(resets.size(), 1);
+    EXPECT_EQ(resets.size(), 0);
+    EXPECT_EQ(moves.size(), 1);
+    EXPECT_EQ(model->rowOf(notes.first().id), 1);
 }
 
 TEST_F(RootViewTest, activityCapsuleShowsWhileThereIsActivity) {
