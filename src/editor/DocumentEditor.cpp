@@ -134,7 +134,13 @@ BlockView* DocumentEditor::blockView(const QUuid& id) const {
 }
 
 void DocumentEditor::follow(const NoteChange& change) {
-    if (change.touches(m_note.id())) sync(change.isFromOutside());
+    if (!change.touches(m_note.id())) return;
+    // The text view that typed it shows it already; the blocks are kept for the next pull to compare.
+    if (change.isTypedInOneBlock()) {
+        m_blocks = m_note.get().blocks;
+        return;
+    }
+    sync(change.isFromOutside());
 }
 
 void DocumentEditor::sync(bool fromOutside) {

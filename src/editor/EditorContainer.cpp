@@ -31,9 +31,9 @@ EditorContainer::Identity EditorContainer::currentIdentity() const {
     return {selected, found->kind};
 }
 
-// Only a change of the selected note can make it come, go or change its kind.
+// Only a change of the selected note can make it come, go or change its kind; typing cannot.
 void EditorContainer::followChange(const NoteChange& change) {
-    if (change.touches(m_store.selectedID())) follow();
+    if (!change.isTypedInOneBlock() && change.touches(m_store.selectedID())) follow();
 }
 
 void EditorContainer::follow() {

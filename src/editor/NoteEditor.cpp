@@ -81,7 +81,7 @@ NoteEditor::NoteEditor(NoteStore& store, const QUuid& noteID, QWidget* parent)
     }
     new NoteSpeech(m_note, &SpeechCenter::shared, SpeechNotifications::shared(), this);
     refresh();
-    connect(&store, &NoteStore::notesChanged, this, &NoteEditor::refresh);
+    connect(&store, &NoteStore::notesChanged, this, &NoteEditor::followChange);
 }
 
 void NoteEditor::takeFocus() {
@@ -93,6 +93,10 @@ void NoteEditor::takeFocus() {
 void NoteEditor::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) ViewText::setColor(m_date, TextColors::secondary(palette()));
+}
+
+void NoteEditor::followChange(const NoteChange& change) {
+    if (change.touches(noteID())) refresh();
 }
 
 void NoteEditor::refresh() {

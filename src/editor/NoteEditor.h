@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/NoteBinding.h"
+#include "store/NoteChange.h"
 
 #include <QWidget>
 
@@ -35,6 +36,7 @@ protected:
 
 private:
     void refresh();
+    void followChange(const NoteChange& change);
 
     NoteBinding m_note;
     QLabel* m_date;

@@ -3,6 +3,7 @@
 #include "model/Note.h"
 
 #include <QPointer>
+#include <functional>
 
 namespace nimbral {
 
@@ -19,6 +20,8 @@ public:
     // Stores a changed note, refreshing its date (and a text note's title) and scheduling a save.
     // An unchanged note changes nothing.
     void set(Note note) const;
+    // Edits one block of the note in place (see NoteStore::editBlock).
+    void editBlock(const QUuid& blockID, const std::function<void(Block&)>& edit) const;
 
     const QUuid& id() const { return m_id; }
 

@@ -19,9 +19,13 @@ struct NoteChange {
 
     QSet<QUuid> notes;
     Origin origin = Origin::window;
+    // Set when the content of this one block of the one note was all that changed, written by the
+    // block's own text view, which therefore shows it already.
+    std::optional<QUuid> block = std::nullopt;
 
     bool touches(const std::optional<QUuid>& id) const { return id && notes.contains(*id); }
     bool isFromOutside() const { return origin == Origin::outside; }
+    bool isTypedInOneBlock() const { return block.has_value(); }
 
     // The notes whose records differ between two lists, matched by id.
     static NoteChange between(const QList<Note>& before, const QList<Note>& after, Origin origin);

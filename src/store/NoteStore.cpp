@@ -272,11 +272,31 @@ void NoteStore::storeEdited(Note note) {
     const qsizetype index = indexOf(note.id);
     // Compared through the const list: a write of what is already there must not copy a shared list.
     if (index < 0 || std::as_const(m_notes)[index] == note) return;
+    m_notes[index] = std::move(note);
+    noteEdited(index, std::nullopt);
+}
+
+void NoteStore::editBlock(const QUuid& noteID, const QUuid& blockID,
+                          const std::function<void(Block&)>& edit) {
+    const qsizetype index = indexOf(noteID);
+    if (index < 0) return;
+    const QList<Block>& blocks = std::as_const(m_notes)[index].blocks;
+    const auto found =
+        std::find_if(blocks.cbegin(), blocks.cend(), [&](const Block& b) { return b.id == blockID; });
+    if (found == blocks.cend()) return;
+    Block edited = *found;
+    edit(edited);
+    if (edited == *found) return;
+    const qsizetype at = found - blocks.cbegin();
+    m_notes[index].blocks[at] = std::move(edited);
+    noteEdited(index, blockID);
+}
+
+void NoteStore::noteEdited(qsizetype index, const std::optional<QUuid>& block) {
+    Note& note = m_notes[index];
     note.updated = Dates::now();
     if (note.kind == NoteKind::text) note.title = note.derivedTitle();
-    const QUuid id = note.id;
-    m_notes[index] = std::move(note);
-    notesChangedHere(id);
+    Q_EMIT notesChanged({{note.id}, NoteChange::Origin::window, block});
     scheduleSave();
 }
 
@@ -589,6 +609,10 @@ void NoteBinding::set(Note note) const {
     if (!m_store) return;
     note.id = m_id;
     m_store->storeEdited(std::move(note));
+}
+
+void NoteBinding::editBlock(const QUuid& blockID, const std::function<void(Block&)>& edit) const {
+    if (m_store) m_store->editBlock(m_id, blockID, edit);
 }
 
 void NoteStore::startAppleNotesImport(const AppleNotesDialogs& dialogs) {

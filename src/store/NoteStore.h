@@ -93,6 +93,10 @@ public:
     // Pinned first, then the latest `updated` first; ties keep their order in `notes`.
     QList<Note> sortedNotes() const;
     NoteBinding binding(const QUuid& id) { return NoteBinding(this, id); }
+    // Edits one block of a note in place, as its text view's typing does: only that block is copied
+    // and compared, so a keystroke costs the same in a long note. A missing note or block, or an
+    // edit that changes nothing, changes nothing.
+    void editBlock(const QUuid& noteID, const QUuid& blockID, const std::function<void(Block&)>& edit);
     // Which column has the keyboard focus; views give up text focus when it is not the editor.
     void focus(Pane pane);
 
@@ -190,6 +194,8 @@ private:
     void notesChangedHere(const QUuid& id) { Q_EMIT notesChanged({{id}, NoteChange::Origin::window}); }
     qsizetype indexOf(const QUuid& id) const;
     void storeEdited(Note note);
+    // Dates the note at `index` now, derives a text note's title, tells of the change and saves.
+    void noteEdited(qsizetype index, const std::optional<QUuid>& block);
     void editFolder(const QUuid& id, const std::function<void(Folder&)>& edit);
 
     QList<Note> m_notes;

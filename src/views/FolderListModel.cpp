@@ -35,7 +35,7 @@ FolderListModel::FolderListModel(NoteStore& store, Prefs& prefs, QObject* parent
     : QAbstractListModel(parent)
     , m_store(store)
     , m_prefs(prefs) {
-    connect(&m_store, &NoteStore::notesChanged, this, &FolderListModel::refresh);
+    connect(&m_store, &NoteStore::notesChanged, this, &FolderListModel::followChange);
     connect(&m_store, &NoteStore::foldersChanged, this, &FolderListModel::refresh);
     connect(&m_store, &NoteStore::folderFilterChanged, this, &FolderListModel::followFilter);
     connect(&m_prefs, &Prefs::focusFoldersChanged, this, &FolderListModel::refresh);
@@ -52,6 +52,18 @@ void FolderListModel::followFilter() {
     if (!m_rows.isEmpty()) emit dataChanged(index(0), index(rowCount() - 1), {SelectedRole});
 }
 
+void FolderListModel::followChange(const NoteChange& change) {
+    if (change.isTypedInOneBlock()) return;
+    qsizetype found = 0;
+    for (const Note& note : m_store.notes()) {
+        if (!change.notes.contains(note.id)) continue;
+        const auto counted = m_folderOf.constFind(note.id);
+        if (counted == m_folderOf.cend() || *counted != note.folderID) return refresh();
+        ++found;
+    }
+    if (found != change.notes.size()) refresh();
+}
+
 void FolderListModel::refresh() {
     beginResetModel();
     const FolderTree tree(m_store.folders());
@@ -66,6 +78,10 @@ void FolderListModel::refresh() {
         m_hasChildren.insert(item.folder.id, tree.hasChildren(item.folder.id));
     }
     m_allCount = int(m_store.notes().size());
+    m_folderOf.clear();
+    m_folderOf.reserve(m_allCount);
+    for (const Note& note : m_store.notes())
+        m_folderOf.insert(note.id, note.folderID);
     m_unfiledCount = counts.noteCount(std::nullopt);
     m_rows = {{RowKind::allNotes}, {RowKind::unfiled}, {RowKind::label}};
     if (focused) m_rows.append({RowKind::back});

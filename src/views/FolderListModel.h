@@ -1,8 +1,10 @@
 #pragma once
 
 #include "store/FolderItem.h"
+#include "store/NoteChange.h"
 
 #include <QAbstractListModel>
+#include <optional>
 
 namespace nimbral {
 
@@ -56,6 +58,8 @@ public Q_SLOTS:
 
 private:
     void followFilter();
+    // The counts change only when a note comes, goes or changes its folder, never with typing.
+    void followChange(const NoteChange& change);
 
     struct Row {
         RowKind kind;
@@ -70,6 +74,7 @@ private:
     QHash<QUuid, bool> m_hasChildren;
     int m_allCount = 0;
     int m_unfiledCount = 0;
+    QHash<QUuid, std::optional<QUuid>> m_folderOf; // each note's folder as counted
 };
 
 } // namespace nimbral

@@ -69,6 +69,7 @@ NotesListColumn::NotesListColumn(NoteMenu menu, QWidget* parent)
 
     connect(m_model, &QAbstractItemModel::modelReset, this, &NotesListColumn::updateHeader);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &NotesListColumn::updateHeader);
+    connect(m_model, &NotesListModel::rowsRearranged, this, &NotesListColumn::updateHeader);
     connect(&m_store, &NoteStore::searchQueryChanged, this, &NotesListColumn::updateHeader);
     connect(&m_store, &NoteStore::folderFilterChanged, this, &NotesListColumn::updateHeader);
     updateHeader();

@@ -16,7 +16,7 @@ NotesListModel::NotesListModel(NoteStore& store, QObject* parent)
     m_dayCheck->setTimerType(Qt::VeryCoarseTimer);
     connect(m_dayCheck, &QTimer::timeout, this, &NotesListModel::checkTheDay);
     m_dayCheck->start(60 * 1000);
-    connect(&m_store, &NoteStore::notesChanged, this, &NotesListModel::refresh);
+    connect(&m_store, &NoteStore::notesChanged, this, &NotesListModel::followChange);
     for (auto changed :
          {&NoteStore::foldersChanged, &NoteStore::searchQueryChanged, &NoteStore::folderFilterChanged})
         connect(&m_store, changed, this, &NotesListModel::refresh);
@@ -31,10 +31,18 @@ void NotesListModel::checkTheDay() {
 }
 
 void NotesListModel::refresh() {
-    NoteListing listing = m_store.listing();
+    take(m_store.listing(), {});
+}
+
+void NotesListModel::followChange(const NoteChange& change) {
+    if (!change.notes.isEmpty()) take(m_store.listing(), change.notes);
+}
+
+void NotesListModel::take(NoteListing listing, const QSet<QUuid>& changed) {
     const bool foldersChanged = updateFolderLines(listing.notes);
     QList<Row> rows = rowsOf(listing);
     if (rows != m_rows || !sameNotesListed(listing)) {
+        if (!changed.isEmpty() && !foldersChanged && moveRows(listing, rows, changed)) return;
         beginResetModel();
         m_listing = std::move(listing);
         m_rows = std::move(rows);
@@ -49,6 +57,85 @@ void NotesListModel::refresh() {
     m_listing = std::move(listing);
     indexRows();
     if (first >= 0) Q_EMIT dataChanged(index(first), index(last));
+}
+
+bool NotesListModel::moveRows(NoteListing& listing, const QList<Row>& rows, const QSet<QUuid>& changed) {
+    // Beyond this many rows coming, going or moving, one reset lays the list out sooner.
+    constexpr qsizetype mostRearranged = 64;
+    const QList<RowKey> before = keysOf(m_listing, m_rows);
+    const QList<RowKey> after = keysOf(listing, rows);
+    QHash<RowKey, qsizetype> placeAfter;
+    placeAfter.reserve(after.size());
+    for (qsizetype i = 0; i < after.size(); ++i)
+        placeAfter.insert(after[i], i);
+    const QSet<RowKey> listedBefore(before.cbegin(), before.cend());
+    // Section titles and changed notes may move; every other row keeps its order.
+    const auto mayMove = [&](const RowKey& key) { return key.note.isNull() || changed.contains(key.note); };
+    QList<RowKey> keptBefore, keptAfter;
+    for (const RowKey& key : before)
+        if (!mayMove(key) && placeAfter.contains(key)) keptBefore.append(key);
+    for (const RowKey& key : after)
+        if (!mayMove(key) && listedBefore.contains(key)) keptAfter.append(key);
+    if (keptBefore != keptAfter || before.size() + after.size() - 2 * keptBefore.size() > 2 * mostRearranged)
+        return false;
+
+    m_changingRows = true;
+    QList<RowKey> shown = before;
+    for (qsizetype i = shown.size() - 1; i >= 0; --i) {
+        if (placeAfter.contains(shown[i])) continue;
+        beginRemoveRows({}, int(i), int(i));
+        shown.removeAt(i);
+        m_rows.removeAt(i);
+        endRemoveRows();
+    }
+    // Every row left is listed anew, so from here on rows read the new listing.
+    m_listing = std::move(listing);
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        m_rows[i] = rows[placeAfter.value(shown[i])];
+    for (qsizetype i = 0; i < after.size();) {
+        if (i < shown.size() && shown[i] == after[i]) {
+            ++i;
+            continue;
+        }
+        const qsizetype from = shown.indexOf(after[i], i);
+        if (from < 0) {
+            beginInsertRows({}, int(i), int(i));
+            shown.insert(i, after[i]);
+            m_rows.insert(i, rows[i]);
+            endInsertRows();
+            ++i;
+        } else if (mayMove(after[i])) {
+            beginMoveRows({}, int(from), int(from), {}, int(i));
+            shown.move(from, i);
+            m_rows.move(from, i);
+            endMoveRows();
+            ++i;
+        } else {
+            // A kept row is due here, so the row in its way belongs further down: it waits at the
+            // end until its place comes. Kept rows never move, and no row waits twice.
+            beginMoveRows({}, int(i), int(i), {}, int(shown.size()));
+            shown.move(i, shown.size() - 1);
+            m_rows.move(i, m_rows.size() - 1);
+            endMoveRows();
+        }
+    }
+    indexRows();
+    m_noteCount = int(m_rows.size() - m_listing.sections.size());
+    m_changingRows = false;
+    for (const QUuid& id : changed)
+        if (const int row = rowOf(id); row >= 0) Q_EMIT dataChanged(index(row), index(row));
+    Q_EMIT rowsRearranged();
+    return true;
+}
+
+QList<NotesListModel::RowKey> NotesListModel::keysOf(const NoteListing& listing,
+                                                     const QList<Row>& rows) const {
+    QList<RowKey> keys;
+    keys.reserve(rows.size());
+    for (const Row& row : rows)
+        keys.append(row.note < 0 ? RowKey{listing.sections[row.section].id, {}}
+                                 : RowKey{{}, listing.note(row.section, row.note).id});
+    return keys;
 }
 
 bool NotesListModel::updateFolderLines(const QList<Note>& notes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Folder.h"
+#include "store/NoteChange.h"
 #include "store/NoteListing.h"
 
 #include <QAbstractListModel>
@@ -15,9 +16,10 @@ namespace nimbral {
 class NoteStore;
 
 // The notes list as rows: each section's title, then its notes. Rebuilt from the store's sections
-// when notes, folders, the filter or the search change; when the listed notes stay the same, only
-// the rows whose note changed are refreshed, so an edit to one note, or a search keystroke that
-// lists the same notes, does not lay out 10,000 rows again.
+// when folders, the filter or the search change; when the listed notes stay the same, only the
+// rows whose note changed are refreshed, so a search keystroke that lists the same notes does not
+// lay out 10,000 rows again. A change of a few notes moves, inserts and removes just their rows
+// (and the section titles that come or go), so the list keeps its place and its selection.
 class NotesListModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -47,9 +49,16 @@ public:
     int rowOf(const std::optional<QUuid>& id) const;
     const Note* note(int row) const;
     bool isSection(int row) const;
+    // True while rows are moved, inserted or removed one by one for a change of notes: a current
+    // row that goes then is no choice of the user's.
+    bool isChangingRows() const { return m_changingRows; }
 
 public Q_SLOTS:
     void refresh();
+
+Q_SIGNALS:
+    // Rows were moved, inserted or removed one by one, and the list reads whole again.
+    void rowsRearranged();
 
 private:
     struct Row {
@@ -57,6 +66,15 @@ private:
         int note;  // -1 for the section's title
         int lines; // the row's LineCountRole, kept because layout asks it of every row
         bool operator==(const Row&) const = default;
+    };
+    // A row's identity across listings: a section's id, or a note's.
+    struct RowKey {
+        QString section;
+        QUuid note;
+        bool operator==(const RowKey&) const = default;
+        friend size_t qHash(const RowKey& key, size_t seed = 0) {
+            return qHashMulti(seed, key.section, key.note);
+        }
     };
     struct Snippet {
         Note source;
@@ -68,6 +86,14 @@ private:
     const QString& snippet(const Note& note) const;
     QList<Row> rowsOf(const NoteListing& listing) const;
     void indexRows();
+    void followChange(const NoteChange& change);
+    // Takes `listing` with a reset, unless it lists the same rows.
+    void take(NoteListing listing, const QSet<QUuid>& changed);
+    // Takes `listing` by moving, inserting and removing the rows of the `changed` notes and of the
+    // sections; false, having changed nothing, when the other rows would not keep their order or
+    // so many rows would move that one reset costs less.
+    bool moveRows(NoteListing& listing, const QList<Row>& rows, const QSet<QUuid>& changed);
+    QList<RowKey> keysOf(const NoteListing& listing, const QList<Row>& rows) const;
     bool sameNotesListed(const NoteListing& listing) const;
     // Date sections and short dates are told relative to today, so a new day lists and paints anew.
     // Looked at every minute rather than timed to midnight: a sleeping machine stops timers.
@@ -90,6 +116,7 @@ private:
     // Made from a note's whole plain text, so kept per note until its text changes.
     mutable QHash<QUuid, Snippet> m_snippets;
     int m_noteCount = 0;
+    bool m_changingRows = false;
 };
 
 } // namespace nimbral

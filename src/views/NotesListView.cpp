@@ -33,6 +33,7 @@ NotesListView::NotesListView(NotesListModel& model, NoteMenu menu, QWidget* pare
     setAccessibleName(QCoreApplication::translate("NotesListView", "Notes"));
     connect(&m_menu.store, &NoteStore::selectedIDChanged, this, &NotesListView::showSelection);
     connect(&m_model, &QAbstractItemModel::modelReset, this, &NotesListView::showSelection);
+    connect(&m_model, &NotesListModel::rowsRearranged, this, &NotesListView::showSelection);
     connect(&m_menu.store, &NoteStore::focusedPaneChanged, viewport(), qOverload<>(&QWidget::update));
     showSelection();
 }
@@ -58,6 +59,7 @@ void NotesListView::showSelection() {
 
 void NotesListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QListView::currentChanged(current, previous);
+    if (m_model.isChangingRows()) return;
     if (const Note* note = m_model.note(current.row())) m_menu.store.setSelectedID(note->id);
 }
 

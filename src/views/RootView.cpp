@@ -126,7 +126,7 @@ RootView::RootView(NoteStore& store, Prefs& prefs, SpeechCenter& speech, AlertPr
         m_editor->takeFocus();
     });
     connect(&store, &NoteStore::selectedIDChanged, this, &RootView::updateEditor);
-    connect(&store, &NoteStore::notesChanged, this, &RootView::updateEditor);
+    connect(&store, &NoteStore::notesChanged, this, &RootView::followChange);
     connect(&store, &NoteStore::activityChanged, this, &RootView::updateActivity);
     connect(&speech, &SpeechCenter::isListeningChanged, this, &RootView::updateDictation);
     connect(&speech, &SpeechCenter::liveTranscriptChanged, this, &RootView::updateDictation);
@@ -159,6 +159,10 @@ void RootView::updateEditor() {
     const auto note = m_store.selectedNote();
     m_status->setVisible(note.has_value());
     m_editorStack->setCurrentWidget(note ? static_cast<QWidget*>(m_editor) : m_empty);
+}
+
+void RootView::followChange(const NoteChange& change) {
+    if (!change.isTypedInOneBlock() && change.touches(m_store.selectedID())) updateEditor();
 }
 
 void RootView::updateActivity() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/Alert.h"
+#include "store/NoteChange.h"
 
 #include <QWidget>
 
@@ -61,6 +62,8 @@ private:
     void lead(QWidget* buttons);
     void placeWindowButtons();
     void updateEditor();
+    // Only a change of the selected note can make it come or go; typing cannot.
+    void followChange(const NoteChange& change);
     void updateActivity();
     void updateDictation();
     void updateLook();

@@ -24,7 +24,7 @@ StatusBar::StatusBar(NoteStore& store, QWidget* parent)
     row->addWidget(m_info);
     row->addStretch();
     row->addWidget(m_edited);
-    connect(&m_store, &NoteStore::notesChanged, this, &StatusBar::refresh);
+    connect(&m_store, &NoteStore::notesChanged, this, &StatusBar::followChange);
     connect(&m_store, &NoteStore::selectedIDChanged, this, &StatusBar::refresh);
     refresh();
 }
@@ -35,6 +35,10 @@ QString StatusBar::infoText() const {
 
 QString StatusBar::editedText() const {
     return m_edited->text();
+}
+
+void StatusBar::followChange(const NoteChange& change) {
+    if (change.touches(m_store.selectedID())) refresh();
 }
 
 void StatusBar::refresh() {

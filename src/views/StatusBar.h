@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/NoteChange.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -20,6 +22,7 @@ public:
 
 private:
     void refresh();
+    void followChange(const NoteChange& change);
 
     NoteStore& m_store;
     QLabel* m_info;

@@ -364,6 +364,54 @@ TEST_F(NoteStoreTest, bindingWritesOnlyRealChanges) {
     EXPECT_EQ(store.notes(), before);
 }
 
+// Typing edits one block in place: the change names the note and the block, dates the note and
+// derives its title; an edit that changes nothing, or of a block or note that is gone, is no change.
+TEST_F(NoteStoreTest, editingOneBlockTellsWhichBlockAndWritesOnlyRealChanges) {
+    Note note = textNote(QStringLiteral("Hello"), 100);
+    note.blocks.append(Block(BlockKind::checklist));
+    writeNotes({note});
+    NoteStore store(defaults, prefs);
+    const QUuid title = note.blocks.first().id;
+    QList<NoteChange> changes;
+    QObject::connect(&store, &NoteStore::notesChanged, [&](const NoteChange& c) { changes.append(c); });
+    const auto setPreview = [](const QString& text) { return [text](Block& b) { b.preview = text; }; };
+    struct Case {
+        const char* what;
+        QUuid note, block;
+        QString preview;
+        bool changes;
+    };
+    const std::vector<Case> cases = {
+        {"the same text", note.id, title, QStringLiteral("Hello"), false},
+        {"a missing block", note.id, QUuid::createUuid(), QStringLiteral("Other"), false},
+        {"a missing note", QUuid::createUuid(), title, QStringLiteral("Other"), false},
+        {"new text", note.id, title, QStringLiteral("Renamed\nbody"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        changes.clear();
+        store.binding(c.note).editBlock(c.block, setPreview(c.preview));
+        EXPECT_EQ(store.hasPendingSave(), c.changes);
+        ASSERT_EQ(changes.size(), c.changes ? 1 : 0);
+    }
+    const NoteChange& change = changes.first();
+    EXPECT_EQ(change.notes, QSet<QUuid>{note.id});
+    EXPECT_FALSE(change.isFromOutside());
+    EXPECT_EQ(change.block, title);
+    const Note stored = store.binding(note.id).get();
+    EXPECT_EQ(stored.title, QStringLiteral("Renamed"));
+    EXPECT_GT(stored.updated, 100);
+    EXPECT_EQ(stored.blocks.last(), note.blocks.last());
+
+    // A change of the whole note names no block: any of its blocks may have changed.
+    changes.clear();
+    Note edited = stored;
+    edited.blocks.last().checklist.append(ChecklistItem{QUuid::createUuid(), QStringLiteral("milk"), false});
+    store.binding(note.id).set(edited);
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_FALSE(changes.first().isTypedInOneBlock());
+}
+
 TEST_F(NoteStoreTest, bindingOutlivingItsStoreDoesNothing) {
     std::optional<NoteBinding> binding;
     {

@@ -1,4 +1,5 @@
 #include "store/StoreFixture.h"
+#include "views/NoteRow.h"
 #include "views/NoteRowElisions.h"
 #include "views/NotesListColumn.h"
 #include "views/NotesListModel.h"
@@ -135,6 +136,80 @@ TEST_F(NotesListTest, rowsFollowEditsRenamesPullsAndDeletes) {
         store->setSearchQuery(step.newWord);
         EXPECT_GE(model().rowOf(id), 0);
     }
+}
+
+// An edit moves only its own row, to the top of "Today", with the section titles that come or go;
+// the list is never reset, so the selection and the place in the list stay.
+TEST_F(NotesListTest, anEditMovesOnlyItsRowAndKeepsTheSelection) {
+    const Date now = Dates::now();
+    const QUuid first = addNote(QStringLiteral("First"), std::nullopt, now - 60);
+    const QUuid second = addNote(QStringLiteral("Second"), std::nullopt, now - 120);
+    const QUuid old = addNote(QStringLiteral("Old"), std::nullopt, now - 40 * 86400);
+    ASSERT_EQ(model().rowCount(), 5); // Today, First, Second, an older section, Old
+    struct Case {
+        const char* what;
+        QUuid edited;
+        qsizetype moves, removals;
+    };
+    const std::vector<Case> cases = {
+        {"the first note of Today", first, 0, 0},
+        {"a later note of Today", second, 1, 0},
+        {"the only note of an older section", old, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store->setSelectedID(c.edited);
+        QSignalSpy resets(&model(), &QAbstractItemModel::modelReset);
+        QSignalSpy moves(&model(), &QAbstractItemModel::rowsMoved);
+        QSignalSpy removals(&model(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy changes(&model(), &QAbstractItemModel::dataChanged);
+        Note note = store->binding(c.edited).get();
+        note.blocks.first().preview = QStringLiteral("typed");
+        store->binding(c.edited).set(note);
+
+        EXPECT_EQ(resets.size(), 0);
+        EXPECT_EQ(moves.size(), c.moves);
+        EXPECT_EQ(removals.size(), c.removals);
+        EXPECT_GE(changes.size(), 1);
+        EXPECT_EQ(model().index(0).data().toString(), "Today");
+        EXPECT_EQ(model().rowOf(c.edited), 1);
+        EXPECT_EQ(model().index(1).data().toString(), "typed");
+        const QModelIndexList selected = column->list()->selectionModel()->selectedIndexes();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(selected.first().data(NotesListModel::NoteIDRole).toUuid(), c.edited);
+        EXPECT_EQ(column->list()->currentIndex().data(NotesListModel::NoteIDRole).toUuid(), c.edited);
+        EXPECT_EQ(store->selectedID(), c.edited);
+    }
+    EXPECT_EQ(model().rowCount(), 4);
+    EXPECT_EQ(column->countText(), NoteRow::countText(3));
+}
+
+// Notes a pull adds or removes come and go as rows of their own; the selected note stays selected.
+TEST_F(NotesListTest, aPullInsertsAndRemovesRows) {
+    const Date now = Dates::now();
+    const QUuid kept = addNote(QStringLiteral("Kept"), std::nullopt, now - 60);
+    const QUuid gone = addNote(QStringLiteral("Gone"), std::nullopt, now - 120);
+    store->setSelectedID(kept);
+    QSignalSpy resets(&model(), &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(&model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy removals(&model(), &QAbstractItemModel::rowsRemoved);
+
+    Note arrived(NoteKind::text);
+    arrived.title = QStringLiteral("Arrived");
+    arrived.updated = now - 90;
+    QList<Note> pulled = store->notes();
+    pulled.removeIf([&](const Note& note) { return note.id == gone; });
+    pulled.append(arrived);
+    store->setNotes(pulled);
+
+    EXPECT_EQ(resets.size(), 0);
+    EXPECT_EQ(inserts.size(), 1);
+    EXPECT_EQ(removals.size(), 1);
+    EXPECT_EQ(model().rowOf(gone), -1);
+    EXPECT_EQ(model().rowOf(arrived.id), 2);
+    EXPECT_EQ(model().index(2).data().toString(), "Arrived");
+    EXPECT_EQ(column->list()->currentIndex().data(NotesListModel::NoteIDRole).toUuid(), kept);
+    EXPECT_EQ(column->countText(), NoteRow::countText(2));
 }
 
 // Rows show their folder's name in a third line while searching; the line comes and goes with

@@ -243,6 +243,44 @@ TEST_F(RootViewTest, rowsDragAsNotePayloadsAndFolderRowsTakeThem) {
     EXPECT_EQ(store->notes().first().folderID, std::nullopt);
 }
 
+// The folder counts are laid out again only when a note comes, goes or changes its folder.
+TEST_F(RootViewTest, folderCountsFollowMovesAndPullsButNotEdits) {
+    const QUuid folder = addFolder(QStringLiteral("Work"));
+    const QUuid note = addNote(QStringLiteral("Plan"));
+    showAt(1000);
+    FolderListModel* folders = root->foldersColumn()->list()->folderModel();
+    const auto countOf = [&](int row) {
+        return folders->index(row).data(FolderListModel::CountRole).toInt();
+    };
+    const int work = folders->rowOfFolder(folder);
+    QSignalSpy resets(folders, &QAbstractItemModel::modelReset);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        qsizetype resets;
+        int all, work;
+    };
+    const std::vector<Step> steps = {
+        {"typed",
+         [&] {
+             store->binding(note).editBlock(store->binding(note).get().blocks[0].id,
+                                            [](Block& b) { b.preview = QStringLiteral("Plan B"); });
+         },
+         0, 1, 0},
+        {"pinned", [&] { store->togglePin(note); }, 0, 1, 0},
+        {"moved", [&] { store->moveNote(note, folder); }, 1, 1, 1},
+        {"pulled in", [&] { addNote(QStringLiteral("Arrived"), folder); }, 2, 2, 2},
+        {"deleted", [&] { store->deleteNote(note); }, 3, 1, 1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_EQ(resets.size(), step.resets);
+        EXPECT_EQ(countOf(0), step.all);
+        EXPECT_EQ(countOf(work), step.work);
+    }
+}
+
 TEST_F(RootViewTest, clickSelectsAFolderAndACommittedBlankNameKeepsTheOldOne) {
     settings.prefs.setFocusFolders(false);
     const QUuid folder = addFolder(QStringLiteral("Work"));
@@ -302,7 +340,7 @@ TEST_F(RootViewTest, backRowWithFocusedFolders) {
     }
 }
 
-TEST_F(RootViewTest, anEditThatKeepsTheOrderRepaintsWithoutRelayingTheList) {
+TEST_F(RootViewTest, anEditRepaintsOrMovesItsRowWithoutRelayingTheList) {
     addNote(QStringLiteral("Older"), std::nullopt, Dates::now() - 60);
     addNote(QStringLiteral("Newer"));
     showAt(1000);
@@ -316,9 +354,12 @@ TEST_F(RootViewTest, anEditThatKeepsTheOrderRepaintsWithoutRelayingTheList) {
     EXPECT_EQ(changes.size(), 1);
     EXPECT_EQ(model->index(model->rowOf(notes.last().id)).data(NotesListModel::SnippetRole).toString(),
               "with a second line");
+    QSignalSpy moves(model, &QAbstractItemModel::rowsMoved);
     notes.first().updated = Dates::now() + 60; // now first in the list
     store->setNotes(notes);
-    EXPECT_EQ(resets.size(), 1);
+    EXPECT_EQ(resets.size(), 0);
+    EXPECT_EQ(moves.size(), 1);
+    EXPECT_EQ(model->rowOf(notes.first().id), 1);
 }
 
 TEST_F(RootViewTest, activityCapsuleShowsWhileThereIsActivity) {
