@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <malloc.h>
+#include <memory>
 #include <optional>
 #include <simdjson.h>
 
@@ -182,19 +183,25 @@ void saveFrom(NoteStore& store, bool inBackground) {
 // benchmark and its baselines write once untimed and are compared in the same state; the first
 // write after a load has benchmarks of its own below.
 
+// A store on the library that wrote its files twice already, `round` counting the edits made.
+std::unique_ptr<NoteStore> storeAfterTwoSaves(int& round) {
+    auto store = std::make_unique<NoteStore>(bench::settings().defaults, bench::settings().prefs);
+    store->saveNow();
+    editOneNote(*store, ++round);
+    store->saveNow();
+    return store;
+}
+
 // One note is edited, then the store saves at once.
 void BM_SaveAfterOneEdit(benchmark::State& state) {
     const qint64 fileSize = prepareLibrary(int(state.range(0)));
-    NoteStore store(bench::settings().defaults, bench::settings().prefs);
-    store.saveNow();
     int round = 0;
-    editOneNote(store, ++round);
-    store.saveNow();
+    const auto store = storeAfterTwoSaves(round);
     for (auto _ : state) {
         state.PauseTiming();
-        editOneNote(store, ++round);
+        editOneNote(*store, ++round);
         state.ResumeTiming();
-        store.saveNow();
+        store->saveNow();
     }
     state.SetBytesProcessed(state.iterations() * fileSize);
 }
@@ -203,14 +210,11 @@ void BM_SaveAfterOneEdit(benchmark::State& state) {
 // debounced save does, and when it saves on the main thread as that save once did (the baseline).
 void mainThreadBusyAfterOneEdit(benchmark::State& state, bool inBackground) {
     const qint64 fileSize = prepareLibrary(int(state.range(0)));
-    NoteStore store(bench::settings().defaults, bench::settings().prefs);
-    store.saveNow();
     int round = 0;
-    editOneNote(store, ++round);
-    store.saveNow();
+    const auto store = storeAfterTwoSaves(round);
     for (auto _ : state) {
-        editOneNote(store, ++round);
-        state.SetIterationTime(mainThreadBusySeconds(store, [&] { saveFrom(store, inBackground); }));
+        editOneNote(*store, ++round);
+        state.SetIterationTime(mainThreadBusySeconds(*store, [&] { saveFrom(*store, inBackground); }));
     }
     state.SetBytesProcessed(state.iterations() * fileSize);
 }

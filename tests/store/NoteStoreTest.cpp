@@ -49,6 +49,14 @@ protected:
 
     static void writeNotes(const QList<Note>& notes) { writeFile(notesPath(), NoteJson::encodeNotes(notes)); }
 
+    // Text notes "note 0", "note 1", ... as the notes file.
+    static void writeTextNotes(int count) {
+        QList<Note> notes;
+        for (int i = 0; i < count; ++i)
+            notes.append(textNote(QStringLiteral("note %1").arg(i), i));
+        writeNotes(notes);
+    }
+
     static ino_t inode(const QString& path) {
         struct stat info {};
         return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : ino_t(0);
@@ -473,10 +481,7 @@ TEST_F(NoteStoreTest, saveFailureIsLoggedAndTheNextSaveSucceeds) {
 }
 
 TEST_F(NoteStoreTest, savingReencodesOnlyChangedNotesAndStaysExact) {
-    QList<Note> notes;
-    for (int i = 0; i < 50; ++i)
-        notes.append(textNote(QStringLiteral("note %1").arg(i), i));
-    writeNotes(notes);
+    writeTextNotes(50);
     NoteStore store(defaults, prefs);
     store.saveNow();
     Note edited = store.notes()[7];
@@ -491,10 +496,7 @@ TEST_F(NoteStoreTest, savingReencodesOnlyChangedNotesAndStaysExact) {
 // A save in the background writes the notes as they were when it started, whole; edits made while
 // it runs are written by one more save after it.
 TEST_F(NoteStoreTest, aBackgroundSaveWritesTheStateItStartedFromAndTheNextOneTheEditsMadeMeanwhile) {
-    QList<Note> notes;
-    for (int i = 0; i < 200; ++i)
-        notes.append(textNote(QStringLiteral("note %1").arg(i), i));
-    writeNotes(notes);
+    writeTextNotes(200);
     NoteStore store(defaults, prefs);
     const auto edit = [&](qsizetype index, const QString& text) {
         Note note = store.notes()[index];
