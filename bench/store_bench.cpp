@@ -352,12 +352,15 @@ BENCHMARK(BM_Load)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRea
 BENCHMARK(BM_LoadBaseline_ReadAndParse)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadBaseline_ParseOnly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveAfterOneEdit)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+// A fixed count: the time counted is a small part of each round, which writes the whole file.
 BENCHMARK(BM_MainThreadBusy_SaveAfterOneEdit_InBackground)
     ->Arg(10000)
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 BENCHMARK(BM_MainThreadBusy_SaveAfterOneEdit_OnMainThread)
     ->Arg(10000)
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 BENCHMARK(BM_MainThreadBusy_FirstSaveAfterLoad_InBackground)
