@@ -1836,6 +1836,17 @@ Nicht geschrieben werden konnte:
     </message>
 </context>
 <context>
+    <name>OrganizeScope</name>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+</context>
+<context>
     <name>OrganizeSheet</name>
     <message>
         <source>There need to be at least 2 notes directly in this folder.</source>

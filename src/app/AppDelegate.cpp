@@ -5,8 +5,8 @@
 #include "app/AppleNotesImportDialogs.h"
 #include "app/BubbleView.h"
 #include "app/ExportAllNotes.h"
+#include "app/FocusedEdit.h"
 #include "app/FormatCommands.h"
-#include "app/HotKeyCenter.h"
 #include "app/LaunchShortcuts.h"
 #include "app/MainWindow.h"
 #include "app/OrganizeSheetHost.h"
@@ -20,6 +20,7 @@
 #include "editor/BlockInsertion.h"
 #include "editor/EditorBridge.h"
 #include "hotkeys/HotKeyBackend.h"
+#include "hotkeys/HotKeyCenter.h"
 #include "import/ImportSource.h"
 #include "platform/UserDefaults.h"
 #include "prefs/Prefs.h"
@@ -226,12 +227,13 @@ void AppDelegate::setContent(QWidget* content) {
 void AppDelegate::setRootView(RootView* root) {
     root->setWindowButtons(m_window->windowButtons());
     setContent(root);
-    connect(root->foldersColumn(), &FoldersColumn::importRequested, this, [this](FoldersColumn::ImportSource source) {
-        using S = FoldersColumn::ImportSource;
-        perform(source == S::appleNotes       ? MenuCommand::importAppleNotes
-                : source == S::markdownFolder ? MenuCommand::importMarkdown
-                                              : MenuCommand::importNoteFiles);
-    });
+    connect(root->foldersColumn(), &FoldersColumn::importRequested, this,
+            [this](FoldersColumn::ImportSource source) {
+                using S = FoldersColumn::ImportSource;
+                perform(source == S::appleNotes       ? MenuCommand::importAppleNotes
+                        : source == S::markdownFolder ? MenuCommand::importMarkdown
+                                                      : MenuCommand::importNoteFiles);
+            });
     connect(root->toolbar(), &EditorToolbar::settingsRequested, this,
             [this] { perform(MenuCommand::showSettings); });
 }
@@ -514,14 +516,6 @@ void AppDelegate::deleteSelectedNote() {
     alert.answer(m_present(alert));
 }
 
-bool AppDelegate::sendToFocus(const char* method) {
-    // By name, so a note's text view answers with its own command where it has one.
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus->metaObject()->indexOfMethod((QByteArray(method) + "()").constData()) < 0)
-        return false;
-    return QMetaObject::invokeMethod(focus, method);
-}
-
 void AppDelegate::perform(MenuCommand command) {
     using C = MenuCommand;
     switch (command) {
@@ -599,29 +593,29 @@ void AppDelegate::perform(MenuCommand command) {
         m_store.setShowOrganize(true);
         break;
     case C::undo:
-        sendToFocus("undo");
+        runInFocus(FocusedEdit::undo);
         break;
     case C::redo:
-        sendToFocus("redo");
+        runInFocus(FocusedEdit::redo);
         break;
     case C::cut:
-        sendToFocus("cut");
+        runInFocus(FocusedEdit::cut);
         break;
     case C::copy:
-        sendToFocus("copy");
+        runInFocus(FocusedEdit::copy);
         break;
     case C::paste:
-        sendToFocus("paste");
+        runInFocus(FocusedEdit::paste);
         break;
     case C::pasteWithFormatting:
-        if (!sendToFocus("pasteWithFormatting")) sendToFocus("paste");
+        if (!runInFocus(FocusedEdit::pasteWithFormatting)) runInFocus(FocusedEdit::paste);
         break;
     case C::pasteAndMatchStyle:
         if (auto* text = qobject_cast<QTextEdit*>(QApplication::focusWidget()))
             text->insertPlainText(QGuiApplication::clipboard()->text());
         break;
     case C::selectAll:
-        sendToFocus("selectAll");
+        runInFocus(FocusedEdit::selectAll);
         break;
     case C::toggleWindow:
         toggleWindow();
@@ -662,13 +656,13 @@ void AppDelegate::perform(MenuCommand command) {
         m_window->isMaximized() ? m_window->showNormal() : m_window->showMaximized();
         break;
     case C::speak:
-        SpeechNotifications::shared().post(SpeechNotifications::speakName);
+        SpeechNotifications::shared().requestSpeaking();
         break;
     case C::stopSpeaking:
         m_speech.stopSpeaking();
         break;
     case C::dictate:
-        SpeechNotifications::shared().post(SpeechNotifications::dictateName);
+        SpeechNotifications::shared().requestDictation();
         break;
     case C::find:
     case C::findNext:

@@ -100,8 +100,6 @@ private:
     void saveFrame();
     void insertBlock(BlockKind kind);
     void deleteSelectedNote();
-    // Runs a method of the focused widget by name; false when it has none.
-    bool sendToFocus(const char* method);
     QPoint bubbleOrigin() const;
     QAction* addAction(QMenu* menu, const MenuEntry& entry);
 

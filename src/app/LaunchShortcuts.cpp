@@ -1,8 +1,8 @@
 #include "app/LaunchShortcuts.h"
 
 #include "app/AppSettings.h"
-#include "app/HotKeyCenter.h"
 #include "app/WindowCommands.h"
+#include "hotkeys/HotKeyCenter.h"
 #include "prefs/Prefs.h"
 
 #include <QCoreApplication>

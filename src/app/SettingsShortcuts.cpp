@@ -1,6 +1,6 @@
 #include "app/SettingsShortcuts.h"
 
-#include "app/HotKeyCenter.h"
+#include "hotkeys/HotKeyCenter.h"
 
 namespace nimbral::SettingsShortcuts {
 

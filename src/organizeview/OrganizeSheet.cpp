@@ -3,6 +3,7 @@
 #include "organize/AvailabilityCheck.h"
 #include "organize/LanguageModelTexts.h"
 #include "organize/OrganizeJob.h"
+#include "organizeview/OrganizeOperations.h"
 #include "store/NoteStore.h"
 #include "viewstyle/ViewText.h"
 
@@ -46,7 +47,7 @@ OrganizeSheet::OrganizeSheet(NoteStore& store, LanguageModelServer server, QWidg
     : QDialog(parent)
     , m_store(store)
     , m_server(std::move(server))
-    , m_scope(store.organizeScope()) {
+    , m_scope(organizeScope(store)) {
     setWindowTitle(QCoreApplication::translate("OrganizeSheet", "Organize by Content"));
     setModal(true);
     setFixedWidth(460);
@@ -193,7 +194,7 @@ void OrganizeSheet::run() {
     if (m_job || m_problem || m_check) return;
     // The latest typed text takes part, and the scope's notes are read after it is in.
     m_store.flushEditor();
-    m_scope.notes = m_store.organizeScope().notes;
+    m_scope.notes = organizeScope(m_store).notes;
     m_groups.reset();
     m_status = QCoreApplication::translate("OrganizeSheet", "Starting…");
     m_job = new OrganizeJob(m_scope.notes, m_maxFolders, m_hint, m_server, this);
@@ -229,12 +230,12 @@ void OrganizeSheet::stop() {
 
 void OrganizeSheet::apply() {
     if (!m_groups || m_undo) return;
-    m_undo = m_store.applyOrganize(*m_groups, m_scope.parent);
+    m_undo = applyOrganize(m_store, *m_groups, m_scope.parent);
     refresh();
 }
 
 void OrganizeSheet::undoApplied() {
-    if (m_undo) m_store.undoOrganize(*m_undo);
+    if (m_undo) undoOrganize(m_store, *m_undo);
     accept();
 }
 

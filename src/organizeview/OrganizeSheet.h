@@ -2,8 +2,8 @@
 
 #include "organize/LanguageModelServer.h"
 #include "organize/OrganizeGroup.h"
-#include "store/OrganizeScope.h"
-#include "store/OrganizeUndo.h"
+#include "organizeview/OrganizeScope.h"
+#include "organizeview/OrganizeUndo.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -7,14 +7,4 @@ SpeechNotifications& SpeechNotifications::shared() {
     return notifications;
 }
 
-bool SpeechNotifications::post(const QString& name) {
-    if (name == speakName)
-        emit nimbralSpeak();
-    else if (name == dictateName)
-        emit nimbralDictate();
-    else
-        return false;
-    return true;
-}
-
 } // namespace nimbral

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
 
 namespace nimbral {
 
@@ -11,13 +10,10 @@ class SpeechNotifications : public QObject {
     Q_OBJECT
 
 public:
-    static inline const QString speakName = QStringLiteral("Nimbral.speak");
-    static inline const QString dictateName = QStringLiteral("Nimbral.dictate");
-
     static SpeechNotifications& shared();
 
-    // Sends the request of that name; returns false for a name that is neither.
-    bool post(const QString& name);
+    void requestSpeaking() { Q_EMIT nimbralSpeak(); }
+    void requestDictation() { Q_EMIT nimbralDictate(); }
 
 signals:
     void nimbralSpeak();

@@ -401,61 +401,16 @@ void NoteStore::moveNote(const QUuid& note, const std::optional<QUuid>& folder) 
     scheduleSave();
 }
 
-OrganizeScope NoteStore::organizeScope() const {
-    const std::optional<QUuid> parent = m_folderFilter.folderID();
-    OrganizeScope scope{QCoreApplication::translate("NoteStore", "Notes"), parent, {}};
-    if (parent) {
-        const std::optional<Folder> open = folder(parent);
-        scope.title = open ? open->name : QCoreApplication::translate("NoteStore", "Folder");
-    }
-    for (const Note& note : sortedNotes())
-        if (note.folderID == parent) scope.notes.append(note);
-    return scope;
-}
-
-OrganizeUndo NoteStore::applyOrganize(const QList<OrganizeGroup>& groups,
-                                      const std::optional<QUuid>& parent) {
-    OrganizeUndo undo;
+void NoteStore::moveNotes(const QHash<QUuid, std::optional<QUuid>>& moves) {
     NoteChange change{{}, NoteChange::Origin::outside};
-    for (const OrganizeGroup& group : groups) {
-        if (group.ids.isEmpty()) continue;
-        // A folder made for an earlier group counts too: "Travel" and "travel" share one.
-        std::optional<QUuid> target = childNamed(group.name, parent);
-        if (!target) {
-            target = addFolder(parent, group.name);
-            undo.createdFolders.append(*target);
-        }
-        for (const QUuid& id : group.ids) {
-            const qsizetype index = indexOf(id);
-            if (index < 0) continue;
-            undo.moves.insert(id, m_notes[index].folderID);
-            m_notes[index].folderID = target;
-            change.notes.insert(id);
-        }
-    }
-    Q_EMIT notesChanged(change);
-    scheduleSave();
-    return undo;
-}
-
-void NoteStore::undoOrganize(const OrganizeUndo& undo) {
-    NoteChange change{{}, NoteChange::Origin::outside};
-    for (auto move = undo.moves.cbegin(); move != undo.moves.cend(); ++move) {
+    for (auto move = moves.cbegin(); move != moves.cend(); ++move) {
         const qsizetype index = indexOf(move.key());
-        // A folder removed since (on another computer) would hide the note; it stays where it is.
-        if (index < 0 || (move.value() && !folder(move.value()))) continue;
+        if (index < 0) continue;
         m_notes[index].folderID = move.value();
         change.notes.insert(move.key());
     }
+    if (change.notes.isEmpty()) return;
     Q_EMIT notesChanged(change);
-    const qsizetype before = m_folders.size();
-    for (const QUuid& id : undo.createdFolders) {
-        const bool hasChildren = std::any_of(m_folders.cbegin(), m_folders.cend(),
-                                             [&](const Folder& f) { return f.parent == id; });
-        if (noteCount(id) == 0 && !hasChildren)
-            m_folders.removeIf([&](const Folder& f) { return f.id == id; });
-    }
-    if (m_folders.size() != before) Q_EMIT foldersChanged();
     scheduleSave();
 }
 

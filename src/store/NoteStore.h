@@ -3,7 +3,6 @@
 #include "import/AppleNotesFolder.h"
 #include "model/Folder.h"
 #include "model/Note.h"
-#include "organize/OrganizeGroup.h"
 #include "platform/ModificationDate.h"
 #include "store/Alert.h"
 #include "store/AppleNotesDialogs.h"
@@ -20,8 +19,6 @@
 #include "store/NoteListing.h"
 #include "store/NoteSearch.h"
 #include "store/NoteSection.h"
-#include "store/OrganizeScope.h"
-#include "store/OrganizeUndo.h"
 #include "store/SaveQueue.h"
 
 #include <QObject>
@@ -129,6 +126,9 @@ public:
     // The user's "New Folder": adds it, shows it and starts editing its name.
     void newFolder(const std::optional<QUuid>& parent);
     void moveNote(const QUuid& note, const std::optional<QUuid>& folder);
+    // Moves each note to its folder (none: outside any folder) as one change from outside, as an
+    // organize plan does; unknown notes are left out.
+    void moveNotes(const QHash<QUuid, std::optional<QUuid>>& moves);
     // Refuses to move a folder into itself or below itself.
     void moveFolder(const QUuid& id, const std::optional<QUuid>& parent);
     // Removes the folder and its subfolders; their notes move up to the folder's parent.
@@ -156,14 +156,6 @@ public:
     // Ends an import: saves, opens the imported tree and reports.
     void finish(const ImportResult& result);
     const Prefs& prefs() const { return m_prefs; }
-    // Organizing by content: the notes the open list offers, applying a proposal under `parent`
-    // (a child folder of the same name, ignoring case, is used rather than a new one), and undoing
-    // it. Undo leaves in place whatever changed since in a way that would lose a note or a folder's
-    // contents: a note is put back only into a folder that still exists, and a made folder goes only
-    // while it is empty.
-    OrganizeScope organizeScope() const;
-    OrganizeUndo applyOrganize(const QList<OrganizeGroup>& groups, const std::optional<QUuid>& parent);
-    void undoOrganize(const OrganizeUndo& undo);
 
     // Sync with the files on disk, for a store outside the local data folder.
     template <class Key, class Record, class IdOf, class LocalWins>

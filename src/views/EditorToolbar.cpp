@@ -131,7 +131,7 @@ EditorToolbar::EditorToolbar(NoteMenu menu, SpeechCenter& speech, QWidget* paren
         if (m_speech.isSpeaking())
             m_speech.stopSpeaking();
         else
-            SpeechNotifications::shared().post(SpeechNotifications::speakName);
+            SpeechNotifications::shared().requestSpeaking();
     });
     m_dictate = addButton(speechGroup, QStringLiteral("mic"), dictateTip());
     m_dictate->setCheckable(true);
@@ -139,7 +139,7 @@ EditorToolbar::EditorToolbar(NoteMenu menu, SpeechCenter& speech, QWidget* paren
         if (m_speech.isListening())
             m_speech.finish();
         else
-            SpeechNotifications::shared().post(SpeechNotifications::dictateName);
+            SpeechNotifications::shared().requestDictation();
         // The click toggled the button; the service says whether it listens.
         showSpeech();
     });

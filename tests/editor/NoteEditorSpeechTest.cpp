@@ -75,8 +75,8 @@ protected:
             store->binding(noteID), [this]() -> SpeechCenter& { return center; }, notifications, editor());
     }
 
-    void speak() { notifications.post(SpeechNotifications::speakName); }
-    void dictate() { notifications.post(SpeechNotifications::dictateName); }
+    void speak() { notifications.requestSpeaking(); }
+    void dictate() { notifications.requestDictation(); }
 
     FakeSynthesizer* synth = new FakeSynthesizer;
     FakeRecognizer* recognizer = new FakeRecognizer;
@@ -300,7 +300,7 @@ TEST_F(SpeechEditing, recordedSpeechEndsInTheOpenNoteAsTheEngineHeardIt) {
 
     open(NoteKind::text);
     type("Heard: ");
-    SpeechNotifications::shared().post(SpeechNotifications::dictateName);
+    SpeechNotifications::shared().requestDictation();
     ASSERT_TRUE(SpeechCenter::shared().isListening())
         << SpeechCenter::shared().errorMessage().value_or("").toStdString();
     ASSERT_TRUE(waitUntil([] { return !SpeechCenter::shared().isListening(); }, 30000));

@@ -1,4 +1,4 @@
-#include "app/HotKeyCenter.h"
+#include "hotkeys/HotKeyCenter.h"
 
 #include "app/LaunchShortcuts.h"
 #include "app/SettingsShortcuts.h"

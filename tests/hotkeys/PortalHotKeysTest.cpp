@@ -1,5 +1,5 @@
-#include "app/HotKeyCenter.h"
 #include "app/LaunchShortcuts.h"
+#include "hotkeys/HotKeyCenter.h"
 #include "hotkeys/PortalHotKeyBackend.h"
 #include "hotkeys/PortalShortcut.h"
 #include "platform/UserDefaults.h"

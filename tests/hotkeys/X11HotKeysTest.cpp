@@ -1,6 +1,6 @@
-#include "app/HotKeyCenter.h"
 #include "app/LaunchShortcuts.h"
 #include "app/WindowCommands.h"
+#include "hotkeys/HotKeyCenter.h"
 #include "hotkeys/X11HotKeyBackend.h"
 #include "platform/UserDefaults.h"
 #include "prefs/Prefs.h"
@@ -30,8 +30,9 @@ namespace {
 class ActionLog {
 public:
     void record(const QString& entry) {
-        m_entries << (QThread::currentThread() == QCoreApplication::instance()->thread() ? entry
-                                                                 : entry + QStringLiteral(" off main"));
+        m_entries << (QThread::currentThread() == QCoreApplication::instance()->thread()
+                          ? entry
+                          : entry + QStringLiteral(" off main"));
     }
     QStringList take() { return std::exchange(m_entries, {}); }
     qsizetype size() const { return m_entries.size(); }

@@ -263,7 +263,8 @@ TEST_F(ImportFixture, cancellingOrABusyStoreStartsNothing) {
         EXPECT_EQ(alerts.size(), 1);
         EXPECT_EQ(store->activity(), c.activity);
     }
-    QTest::qWait(0);
+    // Whatever an import would have posted has run by now.
+    QCoreApplication::processEvents();
     EXPECT_TRUE(store->folders().isEmpty());
 }
 

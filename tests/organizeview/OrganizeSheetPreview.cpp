@@ -54,8 +54,10 @@ int main(int argc, char** argv) {
     waitUntil([&] { return sheet.findChild<QPushButton*>(QStringLiteral("organize"))->isEnabled(); });
     sheet.run();
     waitUntil([&] { return sheet.groups().has_value(); }, 20000);
-    sheet.findChild<QWidget*>(QStringLiteral("group.0"))->findChild<QToolButton*>()->click();
-    QTest::qWait(800);
+    QWidget* group = sheet.findChild<QWidget*>(QStringLiteral("group.0"));
+    group->findChild<QToolButton*>()->click();
+    waitUntil([&] { return group->findChild<QWidget*>(QStringLiteral("titles"))->isVisible(); });
+    QCoreApplication::processEvents();
     QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), out});
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "SyncTestFolder.h"
+#include "organizeview/OrganizeOperations.h"
 #include "store/NoteStore.h"
 #include "support/TestSettings.h"
 
@@ -49,7 +50,7 @@ TEST_P(OrganizeUndoPullTest, undoAfterAPullKeepsEveryNoteAndEveryFilledFolder) {
     setText(*here, l.y, QStringLiteral("y"));
     here->moveNote(l.x, l.inbox);
     here->moveNote(l.y, l.inbox);
-    const OrganizeUndo undo = here->applyOrganize({{QStringLiteral("Made"), {l.x, l.y}}}, l.inbox);
+    const OrganizeUndo undo = applyOrganize(*here, {{QStringLiteral("Made"), {l.x, l.y}}}, l.inbox);
     l.made = undo.createdFolders.value(0);
     here->saveNow();
 
@@ -58,7 +59,7 @@ TEST_P(OrganizeUndoPullTest, undoAfterAPullKeepsEveryNoteAndEveryFilledFolder) {
     GetParam().change(*other, l);
     other->saveNow();
     here->pullFromDisk();
-    here->undoOrganize(undo);
+    undoOrganize(*here, undo);
 
     EXPECT_EQ(GetParam().madeFolderStays, here->folder(l.made).has_value());
     using X = RemoteChange::X;

@@ -4,6 +4,8 @@
 #include "speech/SpeechCenter.h"
 #include "store/NoteStore.h"
 #include "support/TestSettings.h"
+#include "support/Wait.h"
+#include "views/DictationOverlay.h"
 #include "views/RootView.h"
 #include "views/SpeechAlert.h"
 
@@ -44,7 +46,7 @@ protected:
         root->resize(shot.width, 620);
         root->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(root.get()));
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
     }
 
     // Saves `window` as NAME-SHOT.png and checks the picture is not blank. Without a compositor
@@ -87,7 +89,10 @@ TEST_P(Screenshots, speech) {
     recognizer->hear(QStringLiteral("remember to call the plumber about the kitchen sink before friday and "
                                     "ask whether the landlord pays for the new tap"),
                      false);
-    QTest::qWait(50);
+    ASSERT_TRUE(test::waitUntil([&] {
+        return root->dictationOverlay()->isVisible() &&
+               root->dictationOverlay()->shownText().contains(QStringLiteral("plumber"));
+    }));
     save(*root, "dictation");
     speech.finish();
     recognizer->available = false;

@@ -1,3 +1,5 @@
+#include "organizeview/OrganizeOperations.h"
+
 #include "store/StoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +9,7 @@ using namespace nimbral::test;
 
 namespace {
 
-class OrganizeTest : public StoreFixture {
+class OrganizeOperationsTest : public StoreFixture {
 protected:
     std::optional<QUuid> folderOf(const QUuid& note) const {
         for (const Note& n : store->notes())
@@ -25,7 +27,7 @@ protected:
 };
 
 // Which notes a filter offers: only those directly in the folder, in display order.
-TEST_F(OrganizeTest, scopeFollowsTheListFilter) {
+TEST_F(OrganizeOperationsTest, scopeFollowsTheListFilter) {
     const QUuid work = addFolder(QStringLiteral("Work"));
     const QUuid sub = addFolder(QStringLiteral("Sub"), work);
     const QUuid older = addNote(QStringLiteral("older"), work, 100);
@@ -49,7 +51,7 @@ TEST_F(OrganizeTest, scopeFollowsTheListFilter) {
     };
     for (const Case& c : cases) {
         store->setFolderFilter(c.filter);
-        const OrganizeScope scope = store->organizeScope();
+        const OrganizeScope scope = organizeScope(*store);
         QList<QUuid> ids;
         for (const Note& note : scope.notes)
             ids.append(note.id);
@@ -62,7 +64,7 @@ TEST_F(OrganizeTest, scopeFollowsTheListFilter) {
 // A group named like an existing child folder (ignoring case) fills that folder; the others get new
 // folders; unknown ids and empty groups are passed over; notes keep their `updated` time. Undo puts
 // every note back, removes the made folders and leaves the existing one.
-TEST_F(OrganizeTest, applyThenUndoRestoresEverything) {
+TEST_F(OrganizeOperationsTest, applyThenUndoRestoresEverything) {
     const QUuid inbox = addFolder(QStringLiteral("Inbox"));
     const QUuid money = addFolder(QStringLiteral("Money"), inbox);
     const QUuid elsewhere = addFolder(QStringLiteral("Elsewhere"));
@@ -78,7 +80,7 @@ TEST_F(OrganizeTest, applyThenUndoRestoresEverything) {
         {QStringLiteral("Travel"), {b, d}},
         {QStringLiteral("Nothing"), {}},
     };
-    const OrganizeUndo undo = store->applyOrganize(groups, inbox);
+    const OrganizeUndo undo = applyOrganize(*store, groups, inbox);
 
     EXPECT_EQ(money, folderOf(a));
     EXPECT_EQ(1, undo.createdFolders.size());
@@ -93,7 +95,7 @@ TEST_F(OrganizeTest, applyThenUndoRestoresEverything) {
         EXPECT_EQ(before[store->notes().indexOf(note)].updated, note.updated);
     EXPECT_TRUE(store->hasPendingSave());
 
-    store->undoOrganize(undo);
+    undoOrganize(*store, undo);
     EXPECT_EQ(before, store->notes());
     EXPECT_EQ(foldersBefore.size(), store->folders().size());
     EXPECT_FALSE(store->folder(travel));
@@ -101,32 +103,33 @@ TEST_F(OrganizeTest, applyThenUndoRestoresEverything) {
 }
 
 // Groups renamed to names that differ only in case share one new folder, and undo removes it.
-TEST_F(OrganizeTest, groupsNamedAlikeIgnoringCaseShareOneFolder) {
+TEST_F(OrganizeOperationsTest, groupsNamedAlikeIgnoringCaseShareOneFolder) {
     const QUuid inbox = addFolder(QStringLiteral("Inbox"));
     const QUuid a = addNote(QStringLiteral("a"), inbox, 1000);
     const QUuid b = addNote(QStringLiteral("b"), inbox, 2000);
     const QUuid c = addNote(QStringLiteral("c"), inbox, 3000);
-    const OrganizeUndo undo = store->applyOrganize(
+    const OrganizeUndo undo = applyOrganize(
+        *store,
         {{QStringLiteral("Travel"), {a}}, {QStringLiteral("travel"), {b}}, {QStringLiteral("TRAVEL"), {c}}},
         inbox);
     ASSERT_EQ(1, undo.createdFolders.size());
     EXPECT_EQ((QStringList{QStringLiteral("Travel")}), childNames(inbox));
     for (const QUuid& note : {a, b, c})
         EXPECT_EQ(undo.createdFolders[0], folderOf(note));
-    store->undoOrganize(undo);
+    undoOrganize(*store, undo);
     EXPECT_TRUE(childNames(inbox).isEmpty());
     EXPECT_EQ(inbox, folderOf(b));
 }
 
 // Organizing the notes outside any folder makes top-level folders, and undo returns the notes to
 // no folder.
-TEST_F(OrganizeTest, topLevelScopeMakesTopLevelFolders) {
+TEST_F(OrganizeOperationsTest, topLevelScopeMakesTopLevelFolders) {
     const QUuid a = addNote(QStringLiteral("a"));
     const QUuid b = addNote(QStringLiteral("b"));
-    const OrganizeUndo undo = store->applyOrganize({{QStringLiteral("Ideas"), {a, b}}}, std::nullopt);
+    const OrganizeUndo undo = applyOrganize(*store, {{QStringLiteral("Ideas"), {a, b}}}, std::nullopt);
     ASSERT_EQ(1, undo.createdFolders.size());
     EXPECT_EQ(std::nullopt, store->folder(undo.createdFolders[0])->parent);
-    store->undoOrganize(undo);
+    undoOrganize(*store, undo);
     EXPECT_EQ(std::nullopt, folderOf(a));
     EXPECT_EQ(std::nullopt, folderOf(b));
     EXPECT_TRUE(store->folders().isEmpty());
@@ -134,7 +137,7 @@ TEST_F(OrganizeTest, topLevelScopeMakesTopLevelFolders) {
 
 // What the user did between applying and undoing: undo restores what it can and never empties a
 // folder the user filled or loses a note.
-TEST_F(OrganizeTest, undoAfterLocalChanges) {
+TEST_F(OrganizeOperationsTest, undoAfterLocalChanges) {
     struct Case {
         const char* name;
         std::function<void(const QUuid& made, const QUuid& note)> meanwhile;
@@ -155,11 +158,11 @@ TEST_F(OrganizeTest, undoAfterLocalChanges) {
         const QUuid inbox = addFolder(QStringLiteral("Inbox"));
         const QUuid x = addNote(QStringLiteral("x"), inbox);
         const QUuid y = addNote(QStringLiteral("y"), inbox);
-        const OrganizeUndo undo = store->applyOrganize({{QStringLiteral("Made"), {x, y}}}, inbox);
+        const OrganizeUndo undo = applyOrganize(*store, {{QStringLiteral("Made"), {x, y}}}, inbox);
         const QUuid made = undo.createdFolders.value(0);
         c.meanwhile(made, y);
 
-        store->undoOrganize(undo);
+        undoOrganize(*store, undo);
         EXPECT_EQ(c.madeFolderStays, store->folder(made).has_value());
         EXPECT_EQ(inbox, folderOf(x));
         for (const Note& note : store->notes())

@@ -1,4 +1,4 @@
-#include "app/HotKeyCenter.h"
+#include "hotkeys/HotKeyCenter.h"
 
 #include <QPointer>
 
