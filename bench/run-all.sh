@@ -59,6 +59,10 @@ PAIRS = {
         ("BM_SaveAfterOneEdit/10000", "BM_SaveBaseline_AtomicWrite/10000", None),
         ("BM_SaveAfterOneEdit/1000", "BM_SaveBaseline_AtomicWrite/1000", None),
         ("BM_FirstSaveAfterLoad/10000", "BM_FirstSaveBaseline_AtomicWriteAfterLoad/10000", None),
+        ("BM_MainThreadBusy_SaveAfterOneEdit_InBackground/10000",
+         "BM_MainThreadBusy_SaveAfterOneEdit_OnMainThread/10000", None),
+        ("BM_MainThreadBusy_FirstSaveAfterLoad_InBackground/10000",
+         "BM_MainThreadBusy_FirstSaveAfterLoad_OnMainThread/10000", None),
     ],
     "bench_folders": [
         ("BM_ListSections_SearchPlainTextOnly", "BM_Baseline_CaseInsensitiveSubstringTests", None),

@@ -9,12 +9,17 @@
 #include "store/NoteStore.h"
 #include "store/NotesEncoder.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <malloc.h>
+#include <memory>
+#include <optional>
 #include <simdjson.h>
 
 using namespace nimbral;
@@ -99,18 +104,28 @@ void editOneNote(NoteStore& store, int round) {
     store.binding(target.id).set(edited);
 }
 
+// Waits in the event loop until the save the store runs in the background has been reported.
+void waitForSave(NoteStore& store) {
+    while (store.isSaving() || store.hasPendingSave())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+enum class Edit { none, savedAtOnce, savedInBackground };
+
 // Resident memory a store adds after loading, and after one note was edited and saved, beside the
 // size of the notes file (counters; the time is not a figure). malloc_trim first, so memory freed
 // before is not counted.
-void residentMemory(benchmark::State& state, bool edit) {
+void residentMemory(benchmark::State& state, Edit edit) {
     const qint64 fileSize = prepareLibrary(int(state.range(0)));
     for (auto _ : state) {
         malloc_trim(0);
         const qint64 before = residentBytes();
         NoteStore store(bench::settings().defaults, bench::settings().prefs);
-        if (edit) {
-            editOneNote(store, 1);
-            store.saveNow();
+        if (edit != Edit::none) editOneNote(store, 1);
+        if (edit == Edit::savedAtOnce) store.saveNow();
+        if (edit == Edit::savedInBackground) {
+            store.saveInBackground();
+            waitForSave(store);
         }
         benchmark::DoNotOptimize(store.notes().size());
         const double added = double(residentBytes() - before);
@@ -121,11 +136,45 @@ void residentMemory(benchmark::State& state, bool edit) {
 }
 
 void BM_ResidentMemoryAfterLoad(benchmark::State& state) {
-    residentMemory(state, false);
+    residentMemory(state, Edit::none);
 }
 
 void BM_ResidentMemoryAfterEdit(benchmark::State& state) {
-    residentMemory(state, true);
+    residentMemory(state, Edit::savedAtOnce);
+}
+
+void BM_ResidentMemoryAfterEditSavedInBackground(benchmark::State& state) {
+    residentMemory(state, Edit::savedInBackground);
+}
+
+// Wall time the main thread spends outside the event loop's wait from `save` until the save it
+// made or started has been reported: what a save takes from the window. The event dispatcher tells
+// when the thread goes to wait and when it wakes.
+double mainThreadBusySeconds(NoteStore& store, const std::function<void()>& save) {
+    QElapsedTimer clock;
+    clock.start();
+    qint64 busy = 0;
+    std::optional<qint64> since = 0;
+    auto* dispatcher = QAbstractEventDispatcher::instance();
+    const auto blocks = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [&] {
+        if (since) busy += clock.nsecsElapsed() - *std::exchange(since, std::nullopt);
+    });
+    const auto wakes = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&] {
+        if (!since) since = clock.nsecsElapsed();
+    });
+    save();
+    waitForSave(store);
+    if (since) busy += clock.nsecsElapsed() - *since;
+    QObject::disconnect(blocks);
+    QObject::disconnect(wakes);
+    return double(busy) / 1e9;
+}
+
+void saveFrom(NoteStore& store, bool inBackground) {
+    if (inBackground)
+        store.saveInBackground();
+    else
+        store.saveNow();
 }
 
 
@@ -134,21 +183,66 @@ void BM_ResidentMemoryAfterEdit(benchmark::State& state) {
 // benchmark and its baselines write once untimed and are compared in the same state; the first
 // write after a load has benchmarks of its own below.
 
+// A store on the library that wrote its files twice already, `round` counting the edits made.
+std::unique_ptr<NoteStore> storeAfterTwoSaves(int& round) {
+    auto store = std::make_unique<NoteStore>(bench::settings().defaults, bench::settings().prefs);
+    store->saveNow();
+    editOneNote(*store, ++round);
+    store->saveNow();
+    return store;
+}
+
 // One note is edited, then the store saves at once.
 void BM_SaveAfterOneEdit(benchmark::State& state) {
     const qint64 fileSize = prepareLibrary(int(state.range(0)));
-    NoteStore store(bench::settings().defaults, bench::settings().prefs);
-    store.saveNow();
     int round = 0;
-    editOneNote(store, ++round);
-    store.saveNow();
+    const auto store = storeAfterTwoSaves(round);
     for (auto _ : state) {
         state.PauseTiming();
-        editOneNote(store, ++round);
+        editOneNote(*store, ++round);
         state.ResumeTiming();
-        store.saveNow();
+        store->saveNow();
     }
     state.SetBytesProcessed(state.iterations() * fileSize);
+}
+
+// The main thread's part of the save after one edit, when the store saves in the background as the
+// debounced save does, and when it saves on the main thread as that save once did (the baseline).
+void mainThreadBusyAfterOneEdit(benchmark::State& state, bool inBackground) {
+    const qint64 fileSize = prepareLibrary(int(state.range(0)));
+    int round = 0;
+    const auto store = storeAfterTwoSaves(round);
+    for (auto _ : state) {
+        editOneNote(*store, ++round);
+        state.SetIterationTime(mainThreadBusySeconds(*store, [&] { saveFrom(*store, inBackground); }));
+    }
+    state.SetBytesProcessed(state.iterations() * fileSize);
+}
+
+void BM_MainThreadBusy_SaveAfterOneEdit_InBackground(benchmark::State& state) {
+    mainThreadBusyAfterOneEdit(state, true);
+}
+
+void BM_MainThreadBusy_SaveAfterOneEdit_OnMainThread(benchmark::State& state) {
+    mainThreadBusyAfterOneEdit(state, false);
+}
+
+// The same for the first edit after a start: a store just loaded, no save made yet.
+void mainThreadBusyFirstSaveAfterLoad(benchmark::State& state, bool inBackground) {
+    for (auto _ : state) {
+        prepareLibrary(int(state.range(0)));
+        NoteStore store(bench::settings().defaults, bench::settings().prefs);
+        editOneNote(store, 1);
+        state.SetIterationTime(mainThreadBusySeconds(store, [&] { saveFrom(store, inBackground); }));
+    }
+}
+
+void BM_MainThreadBusy_FirstSaveAfterLoad_InBackground(benchmark::State& state) {
+    mainThreadBusyFirstSaveAfterLoad(state, true);
+}
+
+void BM_MainThreadBusy_FirstSaveAfterLoad_OnMainThread(benchmark::State& state) {
+    mainThreadBusyFirstSaveAfterLoad(state, false);
 }
 
 // The first save after loading, and as its baseline the same bytes written atomically at that point.
@@ -242,12 +336,43 @@ void BM_SaveBaseline_PlainWrite(benchmark::State& state) {
 // count against a smaller one.
 BENCHMARK(BM_ResidentMemoryAfterLoad)->Arg(10000)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResidentMemoryAfterEdit)->Arg(10000)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResidentMemoryAfterEditSavedInBackground)
+    ->Arg(10000)
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResidentMemoryAfterLoad)->Arg(50000)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResidentMemoryAfterEdit)->Arg(50000)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResidentMemoryAfterEditSavedInBackground)
+    ->Arg(50000)
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadBaseline_ReadAndParse)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadBaseline_ParseOnly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveAfterOneEdit)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+// A fixed count: the time counted is a small part of each round, which writes the whole file.
+BENCHMARK(BM_MainThreadBusy_SaveAfterOneEdit_InBackground)
+    ->Arg(10000)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK(BM_MainThreadBusy_SaveAfterOneEdit_OnMainThread)
+    ->Arg(10000)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK(BM_MainThreadBusy_FirstSaveAfterLoad_InBackground)
+    ->Arg(10000)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK(BM_MainThreadBusy_FirstSaveAfterLoad_OnMainThread)
+    ->Arg(10000)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 BENCHMARK(BM_FirstSaveAfterLoad)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FirstSaveBaseline_AtomicWriteAfterLoad)
     ->Arg(10000)

@@ -240,9 +240,7 @@ void AppDelegate::setRootView(RootView* root) {
 
 void AppDelegate::savePoint() {
     m_store.flushEditor();
-    // With nothing waiting to be written the files already hold the notes; rewriting a large
-    // library at every save point would only cost time (seconds on quit).
-    if (m_store.hasPendingSave() || m_store.saveFailure()) m_store.saveNow();
+    m_store.saveIfPending();
     saveFrame();
 }
 

@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 namespace nimbral {
 namespace {
@@ -113,15 +114,22 @@ bool NoteFiles::hasNotesFile() const {
     return !folder || folder->holds(notesName);
 }
 
-std::optional<QString> NoteFiles::save(const QList<Note>& notes, const QList<Folder>& folders) {
+NoteFiles::Write NoteFiles::save(const QList<Note>& notes, const QList<Folder>& folders) {
+    QString openError;
+    std::optional<FolderHandle> folder = openFolder(&openError);
+    // Shared, as the work is copied and a folder handle cannot be.
+    auto target = std::make_shared<const Target>(Target{std::move(folder), openError, m_diskSync.held()});
+    return [this, notes, folders, target] { return write(notes, folders, *target); };
+}
+
+std::optional<QString> NoteFiles::write(const QList<Note>& notes, const QList<Folder>& folders,
+                                        const Target& target) {
     FilePieces notesBytes = m_encoder.encode(notes);
     const QByteArray foldersBytes = NoteJson::encodeFolders(folders);
     m_versions.take(QDateTime::currentDateTimeUtc(), notesBytes, foldersBytes);
-    QString openError;
-    const auto folder = openFolder(&openError);
-    if (const auto& held = m_diskSync.held()) return held;
-    std::optional<QString> error = openError;
-    if (folder) {
+    if (target.held) return target.held;
+    std::optional<QString> error = target.openError;
+    if (const auto& folder = target.folder) {
         std::optional<FileSource> written;
         error = folder->write(notesName, notesBytes, &written);
         if (error && m_encoder.sourceChanged()) {

@@ -20,7 +20,7 @@ class UserDefaults;
 // rolling versions of them in the local folder, moves between the local and the synced folder,
 // finds what other computers wrote into a synced folder, and runs the watch that looks for it.
 // Files in the synced folder, and the folder itself, are never read or written through a link.
-// Lives on the main thread.
+// Lives on the main thread; the work of a save may run elsewhere.
 class NoteFiles {
 public:
     // On `folder`, or on the data folder when none is given.
@@ -44,9 +44,13 @@ public:
     QList<Folder> loadFolders();
     // Whether anything is under the notes file's name, readable or not.
     bool hasNotesFile() const;
-    // Keeps a version when one is due, then writes both files, the folders only after the notes
-    // succeeded; the reason of a failure, which is also logged, or why saves are held.
-    std::optional<QString> save(const QList<Note>& notes, const QList<Folder>& folders);
+    // The reason a save failed, or nothing when both files were written.
+    using Write = std::function<std::optional<QString>()>;
+    // Takes the notes and folders to save, and opens the folder they go to. The work returned keeps
+    // a version when one is due, then writes both files, the folders only after the notes
+    // succeeded; it gives the reason of a failure, which is also logged, or why saves are held. It
+    // may run on another thread, but never beside another save of these files.
+    Write save(const QList<Note>& notes, const QList<Folder>& folders);
 
     // Records what was just written or read as the state on disk, for synced files.
     void markSynced(const QList<Note>& notes, const QList<Folder>& folders);
@@ -69,6 +73,15 @@ private:
     std::optional<FolderHandle> openFolder(QString* error);
     void setAside(const FolderHandle& folder, const QString& name, const FileRead& file,
                   const QString& decodeError);
+    // Where a save goes, found before its work runs: the folder, or why it could not be opened,
+    // and why saves are held, if they are.
+    struct Target {
+        std::optional<FolderHandle> folder;
+        QString openError;
+        std::optional<QString> held;
+    };
+    // The work of a save: touches nothing but the encoder and the versions, which only saves use.
+    std::optional<QString> write(const QList<Note>& notes, const QList<Folder>& folders, const Target& target);
 
     UserDefaults& m_defaults;
     QString m_folder;

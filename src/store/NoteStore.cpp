@@ -39,13 +39,14 @@ NoteStore::NoteStore(UserDefaults& defaults, Prefs& prefs, const std::optional<Q
     : QObject(parent)
     , m_prefs(prefs)
     , m_listPreferences(defaults)
-    , m_files(defaults, folder) {
+    , m_files(defaults, folder)
+    , m_saves([this] { return startSave(); }) {
     m_pendingSave.setSingleShot(true);
     m_pendingSave.setInterval(saveDelayMs);
     m_pendingSave.setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5 % early
-    connect(&m_pendingSave, &QTimer::timeout, this, &NoteStore::saveNow);
+    connect(&m_pendingSave, &QTimer::timeout, this, &NoteStore::saveInBackground);
     m_saveRetry.setInterval(saveRetryMs);
-    connect(&m_saveRetry, &QTimer::timeout, this, &NoteStore::saveNow);
+    connect(&m_saveRetry, &QTimer::timeout, this, &NoteStore::saveInBackground);
 
     if (auto loaded = m_files.loadNotes(!folder)) applyLoaded(std::move(*loaded));
     setFolders(m_files.loadFolders());
@@ -90,7 +91,7 @@ void NoteStore::applyLoaded(QList<Note> notes) {
     const qsizetype welcomeNotes = notes.removeIf(
         [](const Note& note) { return note.kind == NoteKind::text && note.title == welcomeTitle; });
     setNotes(std::move(notes));
-    if (changed || welcomeNotes > 0) QTimer::singleShot(0, this, &NoteStore::saveNow);
+    if (changed || welcomeNotes > 0) QTimer::singleShot(0, this, &NoteStore::saveInBackground);
 }
 
 void NoteStore::setNotes(QList<Note> notes) {
@@ -156,16 +157,39 @@ void NoteStore::setFolderFilter(const FolderFilter& filter) {
 }
 
 void NoteStore::saveNow() {
+    m_saves.saveNow();
+}
+
+void NoteStore::saveInBackground() {
+    m_saves.request();
+}
+
+void NoteStore::saveIfPending() {
+    m_saves.finishRunning();
+    if (hasPendingSave() || m_saveFailure) saveNow();
+}
+
+SaveQueue::Work NoteStore::startSave() {
     if (isSynced()) pullFromDisk();
     m_pendingSave.stop();
-    std::optional<QString> failure = m_files.save(m_notes, m_folders);
-    if (!failure && isSynced()) markSynced();
+    // The lists are shared, not copied: an edit while the save runs copies the store's list
+    // instead, so the save writes the state of this moment whole.
+    return [this, write = m_files.save(m_notes, m_folders), notes = m_notes, folders = m_folders] {
+        const std::optional<QString> failure = write();
+        return SaveQueue::Report([this, failure, notes, folders] { saved(failure, notes, folders); });
+    };
+}
+
+void NoteStore::saved(const std::optional<QString>& failure, const QList<Note>& notes,
+                      const QList<Folder>& folders) {
+    // What was written is what the files on disk now hold, whatever changed in memory since.
+    if (!failure && isSynced()) m_files.markSynced(notes, folders);
     if (failure)
         m_saveRetry.start();
     else
         m_saveRetry.stop();
     if (failure == m_saveFailure) return;
-    m_saveFailure = std::move(failure);
+    m_saveFailure = failure;
     Q_EMIT saveFailureChanged();
 }
 
@@ -526,10 +550,13 @@ void NoteStore::startSyncWatch() {
 }
 
 void NoteStore::checkDisk() {
+    // The file a running save writes would look like another computer's; the next check comes soon.
+    if (isSaving()) return;
     if (pullFromDisk()) scheduleSave();
 }
 
 bool NoteStore::pullFromDisk() {
+    m_saves.finishRunning();
     // A pull waiting for its answer is not started again from the event loop of its question.
     if (m_askingAboutDeletions) return false;
     auto disk = m_files.changedOnDisk();
@@ -578,6 +605,8 @@ void NoteStore::selectAfterPull() {
 
 std::optional<QString> NoteStore::setICloudSync(bool on) {
     if (on == isSynced()) return std::nullopt;
+    // A running save is reported for the folder it wrote to, before the store moves.
+    m_saves.finishRunning();
     flushEditor();
     // Leaving the synced folder, the last save there takes in what other computers wrote.
     if (!on) saveNow();

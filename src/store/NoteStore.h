@@ -19,6 +19,7 @@
 #include "store/NoteListing.h"
 #include "store/NoteSearch.h"
 #include "store/NoteSection.h"
+#include "store/SaveQueue.h"
 
 #include <QObject>
 #include <QTimer>
@@ -72,9 +73,19 @@ public:
     // Only a store whose files are outside the local data folder merges with the files on disk.
     bool isSynced() const { return m_files.isSynced(); }
 
+    // Writes both files on this thread, after waiting for a save running in the background.
     void saveNow();
+    // Writes both files on the save thread from the notes and folders as they are now; while a save
+    // runs there, once more after it. The debounced and retried saves go this way.
+    void saveInBackground();
     void scheduleSave();
-    bool hasPendingSave() const { return m_pendingSave.isActive(); }
+    // Whether a change waits to be saved: a debounced save, or one more after the running one.
+    bool hasPendingSave() const { return m_pendingSave.isActive() || m_saves.requested(); }
+    bool isSaving() const { return m_saves.running(); }
+    // What quitting and the system's sleep need: waits for a save running in the background, then
+    // writes at once whatever waits to be saved or failed to be. With nothing waiting the files,
+    // which already hold the notes, are left alone.
+    void saveIfPending();
     // Why the last save failed; nothing once a save succeeded. A failed save is tried again on the
     // next change and every 30 s until one succeeds.
     const std::optional<QString>& saveFailure() const { return m_saveFailure; }
@@ -190,6 +201,9 @@ private:
     friend class NoteBinding;
 
     void applyLoaded(QList<Note> notes);
+    // Takes the notes and folders to save, after merging what other computers wrote.
+    SaveQueue::Work startSave();
+    void saved(const std::optional<QString>& failure, const QList<Note>& notes, const QList<Folder>& folders);
     // Tells of a change of one note made in this window.
     void notesChangedHere(const QUuid& id) { Q_EMIT notesChanged({{id}, NoteChange::Origin::window}); }
     qsizetype indexOf(const QUuid& id) const;
@@ -227,6 +241,9 @@ private:
     bool m_askingAboutDeletions = false;
 
     AppleNotesDialogs m_importDialogs; // of the import last started
+
+    // Last, so that it waits for a running save before the files it writes through are gone.
+    SaveQueue m_saves;
 };
 
 } // namespace nimbral

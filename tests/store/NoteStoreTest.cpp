@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -47,6 +48,19 @@ protected:
     }
 
     static void writeNotes(const QList<Note>& notes) { writeFile(notesPath(), NoteJson::encodeNotes(notes)); }
+
+    // Text notes "note 0", "note 1", ... as the notes file.
+    static void writeTextNotes(int count) {
+        QList<Note> notes;
+        for (int i = 0; i < count; ++i)
+            notes.append(textNote(QStringLiteral("note %1").arg(i), i));
+        writeNotes(notes);
+    }
+
+    static ino_t inode(const QString& path) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+    }
 
     static QList<Note> notesOnDisk() {
         const auto bytes = AtomicFile::read(notesPath());
@@ -443,15 +457,11 @@ TEST_F(NoteStoreTest, readingThroughABindingCopiesNoOtherNote) {
 TEST_F(NoteStoreTest, burstOfChangesIsWrittenOnceAfterTheLast) {
     NoteStore store(defaults, prefs);
     const QUuid id = store.notes().first().id;
-    auto inode = [] {
-        struct stat info {};
-        return ::stat(QFile::encodeName(notesPath()).constData(), &info) == 0 ? info.st_ino : ino_t(0);
-    };
-    QList<ino_t> files{inode()};
+    QList<ino_t> files{inode(notesPath())};
     QList<int> changesBeforeWrite;
     int changes = 0;
     const auto look = [&] {
-        if (const ino_t now = inode(); now != files.last()) {
+        if (const ino_t now = inode(notesPath()); now != files.last()) {
             files.append(now);
             changesBeforeWrite.append(changes);
         }
@@ -519,10 +529,7 @@ TEST_F(NoteStoreTest, saveFailureIsLoggedAndTheNextSaveSucceeds) {
 }
 
 TEST_F(NoteStoreTest, savingReencodesOnlyChangedNotesAndStaysExact) {
-    QList<Note> notes;
-    for (int i = 0; i < 50; ++i)
-        notes.append(textNote(QStringLiteral("note %1").arg(i), i));
-    writeNotes(notes);
+    writeTextNotes(50);
     NoteStore store(defaults, prefs);
     store.saveNow();
     Note edited = store.notes()[7];
@@ -532,6 +539,94 @@ TEST_F(NoteStoreTest, savingReencodesOnlyChangedNotesAndStaysExact) {
     store.add(NoteKind::mindmap);
     store.saveNow();
     EXPECT_EQ(notesOnDisk(), store.notes());
+}
+
+// A save in the background writes the notes as they were when it started, whole; edits made while
+// it runs are written by one more save after it.
+TEST_F(NoteStoreTest, aBackgroundSaveWritesTheStateItStartedFromAndTheNextOneTheEditsMadeMeanwhile) {
+    writeTextNotes(200);
+    NoteStore store(defaults, prefs);
+    const auto edit = [&](qsizetype index, const QString& text) {
+        Note note = store.notes()[index];
+        note.blocks.first().preview = text;
+        store.binding(note.id).set(note);
+    };
+    edit(1, QStringLiteral("before the save"));
+    const QList<Note> started = store.notes();
+    store.saveInBackground();
+    ASSERT_TRUE(store.isSaving());
+    edit(1, QStringLiteral("while it runs"));
+    edit(2, QStringLiteral("while it runs"));
+    store.deleteNote(store.notes()[3].id);
+    store.saveInBackground();
+    EXPECT_TRUE(store.hasPendingSave());
+    ASSERT_TRUE(test::waitUntil([&] { return !store.isSaving() && !store.hasPendingSave(); }));
+    EXPECT_EQ(notesOnDisk(), store.notes());
+    // The first save of the hour keeps a version of what it wrote.
+    const QDir versions(folder() + QStringLiteral("/versions"));
+    const QStringList kept = versions.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(kept.size(), 1);
+    const auto version = AtomicFile::read(versions.filePath(kept.first() + QStringLiteral("/notes.json")));
+    ASSERT_TRUE(version);
+    EXPECT_EQ(NoteJson::decodeNotes(*version).value, started);
+}
+
+// The failure comes back to the main thread as a synchronous one does, and the next change writes.
+TEST_F(NoteStoreTest, aFailedBackgroundSaveIsReportedOnTheMainThreadAndTheNextChangeTriesAgain) {
+    NoteStore store(defaults, prefs);
+    const QString blocked = store.fileURL();
+    QFile::remove(blocked);
+    QDir().mkdir(blocked); // a folder where the file should be makes the write fail
+    QList<bool> reportedOnMainThread;
+    QObject::connect(&store, &NoteStore::saveFailureChanged, [&] {
+        reportedOnMainThread.append(QThread::currentThread() == QCoreApplication::instance()->thread());
+    });
+    store.setNotes(store.notes() + QList<Note>{Note(NoteKind::text)});
+    store.saveInBackground();
+    ASSERT_TRUE(test::waitUntil([&] { return store.saveFailure().has_value(); }));
+    EXPECT_EQ(reportedOnMainThread, QList<bool>{true});
+    EXPECT_FALSE(store.isSaving());
+    ASSERT_EQ(logLines.size(), 1);
+    EXPECT_TRUE(logLines.first().startsWith(QStringLiteral("Nimbral: save failed: ")));
+
+    QDir().rmdir(blocked);
+    store.add(NoteKind::checklist);
+    ASSERT_TRUE(test::waitUntil([&] { return !store.saveFailure(); }));
+    EXPECT_EQ(reportedOnMainThread, (QList<bool>{true, true}));
+    EXPECT_EQ(notesOnDisk(), store.notes());
+}
+
+TEST_F(NoteStoreTest, saveNowWaitsForTheBackgroundSaveThenWritesWhatIsLeft) {
+    NoteStore store(defaults, prefs);
+    store.saveInBackground();
+    store.add(NoteKind::board);
+    store.saveNow();
+    EXPECT_FALSE(store.isSaving());
+    EXPECT_FALSE(store.hasPendingSave());
+    EXPECT_EQ(notesOnDisk(), store.notes());
+    const ino_t written = inode(notesPath());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(store.isSaving()) << "the background save's late notice started another";
+    EXPECT_EQ(inode(notesPath()), written);
+}
+
+// What quitting and the system's sleep call: nothing is lost, and nothing is written twice.
+TEST_F(NoteStoreTest, saveIfPendingWaitsForTheBackgroundSaveAndWritesOnlyWhatIsLeft) {
+    for (const bool editMeanwhile : {false, true}) {
+        SCOPED_TRACE(editMeanwhile ? "an edit while the save ran" : "no edit while the save ran");
+        NoteStore store(defaults, prefs);
+        store.add(NoteKind::text);
+        store.saveInBackground();
+        if (editMeanwhile) store.add(NoteKind::checklist);
+        store.saveIfPending();
+        EXPECT_FALSE(store.isSaving());
+        EXPECT_FALSE(store.hasPendingSave());
+        EXPECT_EQ(notesOnDisk(), store.notes());
+        // With nothing waiting any more, the next save point leaves the files alone.
+        ASSERT_TRUE(QFile::remove(notesPath()));
+        store.saveIfPending();
+        EXPECT_FALSE(QFile::exists(notesPath()));
+    }
 }
 
 TEST_F(NoteStoreTest, preloadIsUsedOnceAndLaterStoresReadTheFile) {

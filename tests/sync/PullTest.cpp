@@ -52,6 +52,31 @@ TEST_F(PullTest, pullRightAfterOwnSaveChangesNothing) {
     EXPECT_EQ(before, a->notes());
 }
 
+// A background save's file is the base of the next merge, not what changed in memory while the save
+// ran: an edit made meanwhile survives another computer's change to another note.
+TEST_F(PullTest, anEditMadeWhileASaveRunsSurvivesTheNextPull) {
+    auto a = store();
+    const QUuid x = a->add(NoteKind::text);
+    const QUuid y = a->add(NoteKind::text);
+    setText(*a, x, QStringLiteral("x saved"));
+    setText(*a, y, QStringLiteral("y saved"));
+    a->saveNow();
+    setText(*a, x, QStringLiteral("x in the background save"));
+    a->saveInBackground();
+    setText(*a, x, QStringLiteral("x typed while it ran"));
+    EXPECT_FALSE(a->pullFromDisk()) << "its own file taken for another computer's";
+    EXPECT_FALSE(a->isSaving());
+
+    editOnDisk(y, QStringLiteral("y elsewhere"));
+    EXPECT_TRUE(a->pullFromDisk());
+    EXPECT_EQ(textOf(*a, x), QStringLiteral("x typed while it ran"));
+    EXPECT_EQ(textOf(*a, y), QStringLiteral("y elsewhere"));
+    a->saveNow();
+    const auto b = store();
+    EXPECT_EQ(textOf(*b, x), QStringLiteral("x typed while it ran"));
+    EXPECT_EQ(textOf(*b, y), QStringLiteral("y elsewhere"));
+}
+
 // A new note made on a computer in another language reaches one in the source language with the
 // title that computer shows, since only the showing is translated.
 TEST_F(PullTest, aNewNoteKeepsItsTitleReadableInEachComputersLanguage) {
