@@ -103,6 +103,15 @@ void settle() {
     QCoreApplication::processEvents();
 }
 
+// Runs the event loop until the document's column stops growing: views made late measure their
+// text and ask for another round of layout, which moves the blocks after them.
+void settleLayout(const QScrollArea& document) {
+    for (int height = -1; height != document.widget()->height();) {
+        height = document.widget()->height();
+        settle();
+    }
+}
+
 void openDocument(benchmark::State& state) {
     Document d(longDocument());
     for (auto _ : state) {
@@ -143,10 +152,11 @@ void keystrokeIn(benchmark::State& state, const QList<Block>& blocks) {
     DocumentEditor editor(d.store, d.note);
     editor.resize(700, 800);
     editor.show();
-    settle();
     const QUuid last = DocumentBlocks::textBlockIDs(blocks).last();
     editor.ensureView(last);
+    settleLayout(editor);
     BlockTextView* view = editor.textEditor(last)->textView();
+    // Scrolled to once the blocks have their places, so the typing happens where it shows.
     editor.ensureWidgetVisible(view);
     view->setFocus();
     view->setSelectedRange({view->textLength(), 0});
