@@ -84,7 +84,7 @@ PAIRS = {
     ],
     "bench_document": [
         ("openDocument", "openOneTextView", None),
-        ("keystrokeInLastBlock", "keystrokeInOneBlock", None),
+        ("keystrokeInLastBlock", "keystrokeInOneBlock", 1.2),
         ("pullTenChangesIntoOpenNote", "pullTenChangesWithNoNoteOpen", None),
     ],
     "bench_views": [
